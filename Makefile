@@ -1,0 +1,54 @@
+# Corvelle: `make run` builds and starts the program under Wine on the
+# current display; `make test` builds and runs every test headless.
+JOBS ?= $(shell nproc)
+BUILD := build
+NATIVE := $(BUILD)/native
+X64 := $(BUILD)/x64
+X86 := $(BUILD)/x86
+ASSET_TOOL := $(abspath $(NATIVE))/tools/make_assets
+
+.PHONY: all deps native x64 x86 build run test test-native test-win bench fuzz clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+native: deps
+	@cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(NATIVE) -j $(JOBS)
+
+x64: native
+	@cmake -S . -B $(X64) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCORVELLE_ASSET_TOOL=$(ASSET_TOOL) >/dev/null
+	@cmake --build $(X64) -j $(JOBS)
+	@mkdir -p $(BUILD)/bin && cp $(X64)/bin/corvelle.exe $(X64)/bin/tessel.dll $(BUILD)/bin/
+
+x86: native
+	@cmake -S . -B $(X86) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCORVELLE_ASSET_TOOL=$(ASSET_TOOL) >/dev/null
+	@cmake --build $(X86) -j $(JOBS)
+	@mkdir -p $(BUILD)/bin32 && cp $(X86)/bin/corvelle.exe $(X86)/bin/tessel.dll $(BUILD)/bin32/
+
+build: x64 x86
+
+run: x64
+	@WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=" wine $(BUILD)/bin/corvelle.exe
+
+test: build
+	@scripts/run-tests.sh
+
+# One build's tests only, e.g. `make test-one DIR=build/x64 R=startup`.
+test-one: build
+	@scripts/test-env.sh ctest --test-dir $(DIR) --output-on-failure -R '$(R)'
+
+bench: deps
+	@cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DCORVELLE_SANITIZE=OFF -DCORVELLE_TESTS=OFF -DCORVELLE_BENCH=ON >/dev/null
+	@cmake --build $(BUILD)/bench -j $(JOBS)
+	@scripts/run-benches.sh $(BUILD)/bench
+
+fuzz: deps
+	@cmake -S . -B $(BUILD)/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCORVELLE_SANITIZE=OFF -DCORVELLE_TESTS=OFF -DCORVELLE_FUZZ=ON >/dev/null
+	@cmake --build $(BUILD)/fuzz -j $(JOBS)
+	@$(BUILD)/fuzz/tests/fuzz/fuzz_strips -runs=$${RUNS:-1000000} -max_len=64
+
+clean:
+	rm -rf $(BUILD)

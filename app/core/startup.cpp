@@ -1,0 +1,21 @@
+#include "app/core/startup.h"
+
+#include <cwchar>
+
+namespace corvelle {
+
+bool starts_minimised(const wchar_t* command_line) {
+    return command_line && std::wcscmp(command_line, L"min") == 0;
+}
+
+size main_window_size(const system_metrics_for_size& m) {
+    return {576 + 2 * (m.cx_border + m.cx_edge),
+            318 + m.cy_size + m.cy_menu_size + 2 * (m.cy_border + m.cy_edge)};
+}
+
+start_position choose_start_position(int stored_x, int stored_y, int screen_cx, int screen_cy, size window) {
+    if (stored_x != 0 || stored_y != 0) return {stored_x, stored_y, false};
+    return {(screen_cx - window.width) / 2, (screen_cy - window.height) / 2, true};
+}
+
+}  // namespace corvelle

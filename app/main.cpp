@@ -1,0 +1,132 @@
+// Entry point: loads the colour-control library, places the main window,
+// keeps to one instance and runs the program's one message loop.
+#include "res/resource_ids.h"
+#include "app/core/startup.h"
+#include "app/ini_file.h"
+#include "app/main_window.h"
+#include "ui/window_record.h"
+#include "ui/winexception.h"
+
+#include <commctrl.h>
+
+namespace corvelle {
+
+namespace {
+
+using initialize_function = int(WINAPI*)();
+
+size window_size_from_system() {
+    return main_window_size({GetSystemMetrics(SM_CXBORDER), GetSystemMetrics(SM_CXEDGE), GetSystemMetrics(SM_CYSIZE),
+                             GetSystemMetrics(SM_CYMENUSIZE), GetSystemMetrics(SM_CYBORDER),
+                             GetSystemMetrics(SM_CYEDGE)});
+}
+
+// Brings a running instance (or its open dialog) to the front; false when
+// there is none.
+bool activate_running_instance() {
+    HWND running = FindWindowW(main_window_class, nullptr);
+    if (!running || !IsWindow(running)) return false;
+    HWND popup = GetLastActivePopup(running);
+    HWND target = popup && IsWindow(popup) ? popup : running;
+    SetForegroundWindow(target);
+    if (IsIconic(target)) ShowWindow(target, SW_RESTORE);
+    return true;
+}
+
+window_record main_window_record(HINSTANCE instance, int x, int y, size s, unsigned char* start_minimised) {
+    window_record r = window_record::make(main_window_proc, main_window_class, instance);
+    r.window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_APP));
+    r.window_class.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
+                                                           GetSystemMetrics(SM_CXSMICON),
+                                                           GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    r.window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    r.title = main_window_title;
+    r.ex_style = WS_EX_STATICEDGE;
+    r.style = WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE;
+    r.x = x;
+    r.y = y;
+    r.width = s.width;
+    r.height = s.height;
+    r.create_param = start_minimised;
+    return r;
+}
+
+int run_message_loop(HWND main, HACCEL accelerators) {
+    MSG msg;
+    BOOL got;
+    while ((got = GetMessageW(&msg, nullptr, 0, 0)) != 0) {
+        if (got == -1) break;
+        if (TranslateAcceleratorW(main, accelerators, &msg)) continue;
+        if (IsDialogMessageW(main, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return int(msg.wParam);
+}
+
+int start(HINSTANCE instance, const wchar_t* command_line, int show_command) {
+    InitCommonControls();
+    unsigned char start_minimised = starts_minimised(command_line) ? 1 : 0;
+
+    // The library stays loaded for the life of the process.
+    HMODULE library = LoadLibraryW(L"tessel.dll");
+    if (!library) {
+        MessageBoxW(nullptr, L"Cannot load library.", L"Error", MB_ICONERROR);
+        return 0;
+    }
+    FARPROC found = GetProcAddress(library, "tessel_initialize");
+    // Through void(*)() so the compiler accepts the change of signature.
+    auto initialize = reinterpret_cast<initialize_function>(reinterpret_cast<void (*)()>(found));
+    if (!initialize) {
+        MessageBoxW(nullptr, L"Cannot find function.", L"Error", MB_ICONERROR);
+        return 0;
+    }
+    initialize();
+
+    const size window_size = window_size_from_system();
+    ini_file settings(L"corvo");
+    const int stored_x = settings.read_int(L"x_pos");
+    const int stored_y = settings.read_int(L"y_pos");
+    const start_position pos = choose_start_position(stored_x, stored_y, GetSystemMetrics(SM_CXSCREEN),
+                                                     GetSystemMetrics(SM_CYSCREEN), window_size);
+    if (pos.write_back) {
+        settings.write_int(settings_section, L"x_pos", pos.x);
+        settings.write_int(settings_section, L"y_pos", pos.y);
+    }
+
+    window_record record = main_window_record(instance, pos.x, pos.y, window_size, &start_minimised);
+    if (activate_running_instance()) return 0;
+
+    try {
+        record.register_class();
+        record.create();
+        if (start_minimised) {
+            record.show(SW_MINIMIZE);
+        } else {
+            record.show(show_command);
+        }
+    } catch (const winexception& e) {
+        wchar_t text[512];
+        wsprintfW(text, L"(Main) %s Error %d", e.text, e.code);
+        MessageBoxW(nullptr, text, L"Corvelle", MB_OK | MB_ICONWARNING);
+        return 0;
+    } catch (...) {
+        MessageBoxW(nullptr, L"(Main) Unknown", L"Exception", MB_OK | MB_ICONWARNING);
+        return 0;
+    }
+
+    HACCEL accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDA_MAIN));
+    return run_message_loop(record.window, accelerators);
+}
+
+}  // namespace
+
+}  // namespace corvelle
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR command_line, int show_command) {
+    try {
+        return corvelle::start(instance, command_line, show_command);
+    } catch (...) {
+        return 0;  // nothing escapes the entry point
+    }
+}

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs every test: the native core tests, then the Windows tests of both
+# targets under Wine on a private display.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+start=$(date +%s)
+ctest --test-dir build/native --output-on-failure -j "$(nproc)"
+scripts/test-env.sh bash -c '
+  set -e
+  ctest --test-dir build/x64 --output-on-failure
+  ctest --test-dir build/x86 --output-on-failure
+'
+echo "All tests passed in $(( $(date +%s) - start )) s."

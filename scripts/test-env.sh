@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs a command with its own virtual display and Wine prefix:
+#   scripts/test-env.sh <command...>
+# The prefix lives in build/wineprefix and is kept between runs; the
+# display and the prefix's wineserver are ended afterwards.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+export WINEPREFIX=${WINEPREFIX:-$root/build/wineprefix}
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree=;mshtml="
+export WINEARCH=win64
+
+# A prefix made before the 32-bit Wine was installed cannot run anything.
+if [ -d "$WINEPREFIX" ] && [ ! -f "$WINEPREFIX/.corvelle-ready" ]; then
+  rm -rf "$WINEPREFIX"
+fi
+
+display=""
+for n in $(seq 91 140); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
+done
+[ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  kill "$xvfb_pid" >/dev/null 2>&1 || true
+  wait "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=":$display"
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+
+if [ ! -f "$WINEPREFIX/.corvelle-ready" ]; then
+  mkdir -p "$WINEPREFIX"
+  wineboot -i >/dev/null 2>&1
+  wineserver -w
+  touch "$WINEPREFIX/.corvelle-ready"
+fi
+wineserver -p >/dev/null 2>&1 || true   # keep one server for the whole run
+
+"$@"

@@ -1,0 +1,59 @@
+// The object behind every window of the library's classes. The shared
+// window procedure turns messages into these virtual operations.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+namespace tessel {
+
+struct palette_map;
+
+class control_base {
+public:
+    control_base() = default;
+    control_base(const control_base&) = delete;
+    control_base& operator=(const control_base&) = delete;
+
+    virtual void destroy() { delete this; }
+    virtual bool create(HWND window, const CREATESTRUCTA& cs);
+    virtual bool hit_test(int x, int y);
+    virtual LRESULT dialog_code();
+    virtual void mouse_move(int x, int y, WPARAM keys) = 0;
+    virtual void button_down(int x, int y, WPARAM keys);
+    virtual void button_up(int x, int y, WPARAM keys);
+    virtual void double_click(HWND window);
+    virtual void key_down(WPARAM key, LPARAM key_data) = 0;
+    virtual void focus_gained();
+    virtual void focus_lost();
+    virtual void paint(const PAINTSTRUCT& ps) = 0;
+    virtual void colours_changed();
+    virtual bool resize(int cx, int cy);
+    virtual LRESULT user_message(UINT message, WPARAM wparam, LPARAM lparam);
+    virtual LRESULT notify(uint32_t code);
+
+    HWND window() const { return window_; }
+    HWND notify_target() const { return notify_target_; }
+    const palette_map* palette() const { return palette_; }
+
+protected:
+    virtual ~control_base() = default;
+    void invalidate() const { InvalidateRect(window_, nullptr, FALSE); }
+
+    HWND window_ = nullptr;
+    DWORD style_ = 0;
+    RECT client_rect_ = {};
+    RECT active_rect_ = {};
+    bool dragging_ = false;
+    HWND notify_target_ = nullptr;
+    const palette_map* palette_ = nullptr;
+};
+
+// A control that ignores the mouse and the keyboard (well, controller).
+class passive_control : public control_base {
+public:
+    void mouse_move(int, int, WPARAM) override {}
+    void key_down(WPARAM, LPARAM) override {}
+};
+
+}  // namespace tessel

@@ -1,0 +1,24 @@
+// Process-wide state of tessel.dll and its class registration.
+#pragma once
+#include <windows.h>
+
+namespace tessel {
+
+struct library_state {
+    HINSTANCE module = nullptr;
+    bool registered = false;
+    int attach_count = 0;
+    HCURSOR picker_drag_cursor = nullptr;
+    bool picker_cursor_owned = false;  // loaded from our resources, destroyed on unload
+};
+
+library_state& library();
+
+// Registers the five classes; on any failure unregisters all of them and
+// answers false.
+bool register_classes(HINSTANCE module);
+void unregister_classes(HINSTANCE module);
+
+LRESULT CALLBACK control_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+}  // namespace tessel

@@ -1,0 +1,86 @@
+#include "tessel/control_base.h"
+#include "tessel/controls.h"
+#include "tessel/library.h"
+
+#include <windowsx.h>
+
+namespace tessel {
+
+namespace {
+
+control_base* object_of(HWND window) { return reinterpret_cast<control_base*>(GetWindowLongPtrA(window, 0)); }
+
+int class_index_of(const char* name) {
+    if (!name || IS_INTRESOURCE(name)) return -1;
+    for (int i = 0; i < class_count; ++i)
+        if (lstrcmpiA(name, class_names[i]) == 0) return i;
+    return -1;
+}
+
+LRESULT create_object(HWND window, const CREATESTRUCTA& cs) {
+    control_base* object = make_control(class_index_of(cs.lpszClass));
+    if (!object) return FALSE;
+    if (!object->create(window, cs)) {
+        object->destroy();
+        return FALSE;
+    }
+    SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(object));
+    return TRUE;
+}
+
+LRESULT dispatch(control_base& object, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    const int x = GET_X_LPARAM(lparam), y = GET_Y_LPARAM(lparam);
+    switch (message) {
+        case WM_SIZE: object.resize(LOWORD(lparam), HIWORD(lparam)); return 0;
+        case WM_WINDOWPOSCHANGING: {
+            const auto* pos = reinterpret_cast<const WINDOWPOS*>(lparam);
+            object.resize(pos->cx, pos->cy);
+            return 0;
+        }
+        case WM_SETFOCUS: object.focus_gained(); return 0;
+        case WM_KILLFOCUS: object.focus_lost(); return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            if (BeginPaint(window, &ps)) {
+                object.paint(ps);
+                EndPaint(window, &ps);
+            }
+            return 0;
+        }
+        case WM_SYSCOLORCHANGE:
+        case WM_DISPLAYCHANGE: object.colours_changed(); return 0;
+        case WM_NCDESTROY:
+            // Forget the object with it, so a stray later message finds none.
+            SetWindowLongPtrA(window, 0, 0);
+            object.destroy();
+            return 0;
+        case WM_NCHITTEST: return object.hit_test(x, y) ? HTCLIENT : HTNOWHERE;
+        case WM_GETDLGCODE: return object.dialog_code();
+        case WM_KEYDOWN: object.key_down(wparam, lparam); return 0;
+        case WM_MOUSEMOVE: object.mouse_move(x, y, wparam); return 0;
+        case WM_LBUTTONDOWN: object.button_down(x, y, wparam); return 0;
+        case WM_LBUTTONUP: object.button_up(x, y, wparam); return 0;
+        case WM_LBUTTONDBLCLK: object.double_click(window); return 0;
+        default:
+            if (message >= WM_USER && message <= 0x7FFF) return object.user_message(message, wparam, lparam);
+            return DefWindowProcA(window, message, wparam, lparam);
+    }
+}
+
+}  // namespace
+
+LRESULT CALLBACK control_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    // Nothing may be thrown through the system's call-back frames.
+    try {
+        control_base* object = object_of(window);
+        if (!object) {
+            if (message == WM_NCCREATE) return create_object(window, *reinterpret_cast<const CREATESTRUCTA*>(lparam));
+            return 0;
+        }
+        return dispatch(*object, window, message, wparam, lparam);
+    } catch (...) {
+        return message == WM_NCCREATE ? FALSE : 0;
+    }
+}
+
+}  // namespace tessel

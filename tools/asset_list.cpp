@@ -1,0 +1,17 @@
+#include "tools/asset_list.h"
+
+#include "assets/pictures.h"
+#include "assets/win_formats.h"
+
+const std::vector<asset>& asset_list() {
+    static const std::vector<asset> list = {
+        {"app_icon.ico",
+         [] {
+             std::vector<argb_image> sizes;
+             for (int size : {128, 96, 72, 64, 48, 32, 24, 16}) sizes.push_back(draw_app_icon(size));
+             return encode_ico(sizes);
+         }},
+        {"drag.cur", [] { return encode_mono_cur(draw_drag_cursor()); }},
+    };
+    return list;
+}

@@ -1,0 +1,79 @@
+#include "assets/pictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+struct rgba { double r, g, b, a; };
+
+rgba hsv(double hue_deg, double s, double v) {
+    const double h6 = std::fmod(hue_deg, 360.0) / 60.0;
+    const int sector = int(h6);
+    const double f = h6 - sector;
+    const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    switch (sector) {
+        case 0: return {v, t, p, 1};
+        case 1: return {q, v, p, 1};
+        case 2: return {p, v, t, 1};
+        case 3: return {p, q, v, 1};
+        case 4: return {t, p, v, 1};
+        default: return {v, p, q, 1};
+    }
+}
+
+// Colour of the icon at a point given in units of the icon's radius.
+rgba icon_sample(double x, double y) {
+    const double r = std::hypot(x, y);
+    if (r > 1.0) return {0, 0, 0, 0};
+    if (r > 0.90) return {0.16, 0.16, 0.20, 1};  // rim
+    if (r < 0.16 && r > 0.09) return {1, 1, 1, 1};    // pick ring
+    if (r <= 0.09 && r > 0.05) return {0.1, 0.1, 0.1, 1};
+    const double hue = std::atan2(-y, x) * 180.0 / pi + 360.0;
+    return hsv(hue, std::min(1.0, r / 0.90), 1.0);
+}
+
+}  // namespace
+
+argb_image draw_app_icon(int size) {
+    argb_image img(size, size);
+    const int samples = 4;
+    const double radius = size / 2.0 - 0.5;
+    for (int py = 0; py < size; ++py) {
+        for (int px = 0; px < size; ++px) {
+            double r = 0, g = 0, b = 0, a = 0;
+            for (int sy = 0; sy < samples; ++sy) {
+                for (int sx = 0; sx < samples; ++sx) {
+                    const double x = (px + (sx + 0.5) / samples - size / 2.0) / radius;
+                    const double y = (py + (sy + 0.5) / samples - size / 2.0) / radius;
+                    const rgba c = icon_sample(x, y);
+                    r += c.r * c.a; g += c.g * c.a; b += c.b * c.a; a += c.a;
+                }
+            }
+            if (a == 0) continue;
+            const auto channel = [&](double premultiplied) { return uint32_t(std::lround(premultiplied / a * 255.0)); };
+            const uint32_t alpha = uint32_t(std::lround(a / (samples * samples) * 255.0));
+            img.at(px, py) = alpha << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
+        }
+    }
+    return img;
+}
+
+mono_image draw_drag_cursor() {
+    mono_image cur(32, 32);
+    cur.hotspot_x = 7;
+    cur.hotspot_y = 7;
+    // Pixel centres at distance d from the hotspot: the outer ring (black)
+    // takes 6.5 <= d < 7.5, the white ring just inside 5.5 <= d < 6.5, so the
+    // ring spans columns 0..14.
+    for (int y = 0; y < 15; ++y) {
+        for (int x = 0; x < 15; ++x) {
+            const double d = std::hypot(x - 7, y - 7);
+            if (d >= 6.5 && d < 7.5) cur.at(x, y) = mono_pixel::black;
+            else if (d >= 5.5 && d < 6.5) cur.at(x, y) = mono_pixel::white;
+        }
+    }
+    return cur;
+}

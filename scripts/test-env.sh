@@ -38,5 +38,8 @@ if [ ! -f "$WINEPREFIX/.corvelle-ready" ]; then
   touch "$WINEPREFIX/.corvelle-ready"
 fi
 wineserver -p >/dev/null 2>&1 || true   # keep one server for the whole run
+# Start Wine's desktop services now, detached from our output: started by
+# the first test instead, they would inherit ctest's pipe and hold it open.
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 
 "$@"

@@ -29,7 +29,8 @@ bool register_one(HINSTANCE module, int index) {
             lib.picker_drag_cursor = LoadCursorA(nullptr, IDC_CROSS);
         }
     }
-    return RegisterClassA(&wc) != 0;
+    library().class_registered[index] = RegisterClassA(&wc) != 0;
+    return library().class_registered[index];
 }
 
 }  // namespace
@@ -52,7 +53,10 @@ void unregister_classes(HINSTANCE module) {
             lib.picker_drag_cursor = nullptr;
             lib.picker_cursor_owned = false;
         }
-        UnregisterClassA(class_names[i], module);
+        // Only our own: a class of the same name that made registration
+        // fail belongs to someone else.
+        if (lib.class_registered[i]) UnregisterClassA(class_names[i], module);
+        lib.class_registered[i] = false;
     }
 }
 

@@ -10,6 +10,7 @@ struct library_state {
     int attach_count = 0;
     HCURSOR picker_drag_cursor = nullptr;
     bool picker_cursor_owned = false;  // loaded from our resources, destroyed on unload
+    bool class_registered[5] = {};     // by registration order
 };
 
 library_state& library();

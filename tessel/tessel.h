@@ -15,7 +15,7 @@ extern "C" {
 #define TESSEL_CLASS_GRADIENT   "tessel_gradient"
 #define TESSEL_CLASS_CONTROLLER "tessel_controller"
 
-#ifndef RC_INVOKED
+#if defined(_WIN32) && !defined(RC_INVOKED)
 #ifdef TESSEL_BUILDING
 #define TESSEL_API __declspec(dllexport)
 #else

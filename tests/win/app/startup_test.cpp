@@ -1,0 +1,196 @@
+// corvelle.exe started in a temporary folder, checked as a user sees it:
+// its window, its corvo.ini, its message boxes and its exit code.
+#include "app_runner.h"
+#include "wait.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::app_files;
+using testing_support::app_runner;
+using testing_support::build_folder;
+using testing_support::message_box_text;
+using testing_support::wait_until;
+
+SIZE expected_size() {
+    return {576 + 2 * (GetSystemMetrics(SM_CXBORDER) + GetSystemMetrics(SM_CXEDGE)),
+            318 + GetSystemMetrics(SM_CYSIZE) + GetSystemMetrics(SM_CYMENUSIZE) +
+                2 * (GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYEDGE))};
+}
+
+RECT rect_of(HWND w) {
+    RECT r = {};
+    GetWindowRect(w, &r);
+    return r;
+}
+
+app_files with_ini(const std::string& text) {
+    app_files f;
+    f.ini_text = text;
+    return f;
+}
+
+TEST(startup, FirstStartOpensCentredAndStoresThePositionAtOnce) {
+    app_runner app;
+    ASSERT_FALSE(app.ini_exists());
+    const DWORD pid = app.start();
+    HWND main = app.main_window(pid);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(testing_support::window_text(main), L"Corvelle");
+    EXPECT_FALSE(IsIconic(main));
+    EXPECT_TRUE(IsWindowVisible(main));
+
+    const SIZE s = expected_size();
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - s.cx) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - s.cy) / 2;
+    const RECT r = rect_of(main);
+    EXPECT_EQ(r.left, x);
+    EXPECT_EQ(r.top, y);
+    EXPECT_EQ(r.right - r.left, s.cx);
+    EXPECT_EQ(r.bottom - r.top, s.cy);
+    // A fixed-size window: caption, system menu, minimise box only.
+    const LONG style = GetWindowLongW(main, GWL_STYLE);
+    EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN), LONG(0x02CA0000));
+    EXPECT_EQ(style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+    EXPECT_TRUE(GetWindowLongW(main, GWL_EXSTYLE) & WS_EX_STATICEDGE);
+
+    // Written before the window was even shown, so already there now.
+    EXPECT_EQ(app.ini_value(L"x_pos"), std::to_wstring(x));
+    EXPECT_EQ(app.ini_value(L"y_pos"), std::to_wstring(y));
+
+    app.end(pid);
+}
+
+TEST(startup, StoredPositionsAreUsedAsTheyStand) {
+    struct row {
+        const char* ini;
+        int x, y;
+    };
+    const row rows[] = {
+        {"[common]\r\nx_pos=100\r\ny_pos=200\r\n", 100, 200},
+        {"[common]\r\nx_pos=\r\ny_pos=100\r\n", -1, 100},        // empty value: -1
+        {"[common]\r\nx_pos=-50\r\ny_pos=-60\r\n", -50, -60},    // off screen, not clamped
+        {"[common]\r\nx_pos=0\r\ny_pos=30\r\n", 0, 30},
+        {"[common]\r\nx_pos=  77abc\r\ny_pos=+12\r\n", 77, 12},  // digits up to the first non-digit
+        {"[common]\r\nx_pos=1234567890123\r\ny_pos=5\r\n", 123456789, 5},  // nine characters kept
+        {"[common]\r\nx_pos=\r\ny_pos=\r\n", -1, -1},
+    };
+    for (const row& r : rows) {
+        app_runner app(with_ini(r.ini));
+        const std::string before = app.ini_bytes();
+        const DWORD pid = app.start();
+        HWND main = app.main_window(pid);
+        ASSERT_NE(main, nullptr) << r.ini;
+        const RECT rect = rect_of(main);
+        EXPECT_EQ(rect.left, r.x) << r.ini;
+        EXPECT_EQ(rect.top, r.y) << r.ini;
+        EXPECT_EQ(app.ini_bytes(), before) << r.ini;  // nothing is written back
+        app.end(pid);
+    }
+}
+
+TEST(startup, ZeroOrUnreadablePositionsAreCentredAndStored) {
+    const SIZE s = expected_size();
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - s.cx) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - s.cy) / 2;
+    const char* inis[] = {
+        "[common]\r\nx_pos=0\r\ny_pos=0\r\n",
+        "[common]\r\nx_pos=abc\r\ny_pos=-\r\n",
+        "[other]\r\nx_pos=300\r\ny_pos=300\r\n",  // keys of another section
+        "\x01\x02\xff\xfe garbage \x7f\r\n[common\r\nx_pos",
+    };
+    for (const char* ini : inis) {
+        app_runner app(with_ini(ini));
+        const DWORD pid = app.start();
+        HWND main = app.main_window(pid);
+        ASSERT_NE(main, nullptr) << ini;
+        EXPECT_EQ(rect_of(main).left, x) << ini;
+        EXPECT_EQ(rect_of(main).top, y) << ini;
+        EXPECT_EQ(app.ini_value(L"x_pos"), std::to_wstring(x)) << ini;
+        EXPECT_EQ(app.ini_value(L"y_pos"), std::to_wstring(y)) << ini;
+        app.end(pid);
+    }
+}
+
+TEST(startup, OnlyTheExactWordMinStartsMinimised) {
+    struct row {
+        const wchar_t* args;
+        bool minimised;
+    };
+    for (const row& r : {row{L"min", true}, row{L"MIN", false}, row{L"min x", false}, row{L"", false}}) {
+        app_runner app;
+        const DWORD pid = app.start(r.args);
+        HWND main = app.main_window(pid);
+        ASSERT_NE(main, nullptr) << r.args;
+        if (r.minimised) EXPECT_TRUE(wait_until([&] { return IsIconic(main) != FALSE; })) << r.args;
+        else EXPECT_FALSE(IsIconic(main)) << r.args;
+        app.end(pid);
+    }
+}
+
+TEST(startup, SecondStartRestoresTheFirstAndExitsWithoutAWindow) {
+    app_runner app;
+    const DWORD first = app.start(L"min");
+    HWND main = app.main_window(first);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(wait_until([&] { return IsIconic(main) != FALSE; }));
+
+    const DWORD second = app.start();
+    EXPECT_EQ(app.wait_exit(second), 0u);
+    EXPECT_TRUE(wait_until([&] { return !IsIconic(main); })) << "the running instance was not restored";
+    EXPECT_TRUE(app.windows_of(second).empty());
+    EXPECT_EQ(FindWindowExW(nullptr, main, L"cv_winclass", nullptr), nullptr) << "a second main window exists";
+    app.end(first);
+}
+
+TEST(startup, ClosingTheWindowEndsTheProcessWithCodeZero) {
+    app_runner app;
+    const DWORD pid = app.start();
+    HWND main = app.main_window(pid);
+    ASSERT_NE(main, nullptr);
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(app.wait_exit(pid), 0u);
+}
+
+// The failure paths each show one box and end with code 0.
+struct failure_row {
+    const char* name;
+    app_files files;
+    const wchar_t* caption;
+    std::wstring text_prefix;
+    bool ini_written;
+};
+
+TEST(startup, FailuresShowTheirBoxAndEndWithCodeZero) {
+    app_files missing;
+    missing.with_library = false;
+    app_files no_init;
+    no_init.library_source = build_folder() + L"\\fixture_no_init.dll";
+    app_files failing_window;
+    failing_window.library_source = build_folder() + L"\\fixture_failing_window.dll";
+
+    const failure_row rows[] = {
+        {"missing library", missing, L"Error", L"Cannot load library.", false},
+        {"no tessel_initialize", no_init, L"Error", L"Cannot find function.", false},
+        {"main window refused", failing_window, L"Corvelle", L"(Main) Internal error: Window Creation Failed. Error ",
+         true},
+    };
+    for (const failure_row& r : rows) {
+        app_runner app(r.files);
+        const DWORD pid = app.start();
+        HWND box = app.wait_window(pid, L"#32770", r.caption);
+        ASSERT_NE(box, nullptr) << r.name;
+        const std::wstring text = message_box_text(box);
+        if (r.text_prefix.back() == L' ') EXPECT_EQ(text.substr(0, r.text_prefix.size()), r.text_prefix) << r.name;
+        else EXPECT_EQ(text, r.text_prefix) << r.name;
+        EXPECT_EQ(app.windows_of(pid).size(), 1u) << r.name << ": only the box";
+        EXPECT_EQ(FindWindowW(L"cv_winclass", nullptr), nullptr) << r.name;
+        // The settings file is touched only by the centred position.
+        EXPECT_EQ(app.ini_exists(), r.ini_written) << r.name;
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(app.wait_exit(pid), 0u) << r.name;
+    }
+}
+
+}  // namespace

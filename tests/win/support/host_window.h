@@ -1,0 +1,41 @@
+// A plain top-level window to parent controls in tests. It logs what it
+// receives into an optional message_log and answers notifications with a
+// settable result.
+#pragma once
+#include "message_log.h"
+
+#include <windows.h>
+
+namespace testing_support {
+
+class host_window {
+public:
+    explicit host_window(int width = 400, int height = 400, message_log* log = nullptr);
+    ~host_window();
+    host_window(const host_window&) = delete;
+    host_window& operator=(const host_window&) = delete;
+
+    HWND hwnd() const { return window_; }
+    void set_log(message_log* log) { log_ = log; }
+    LRESULT notify_result = 0;  // answer to WM_NOTIFY and TSM_CHILDNOTIFY
+
+    // A child window of any class, ANSI (the library's classes) or wide.
+    HWND create_child(const char* class_name, DWORD style, int x, int y, int width, int height, int id) const;
+
+private:
+    static LRESULT CALLBACK proc(HWND, UINT, WPARAM, LPARAM);
+    HWND window_ = nullptr;
+    message_log* log_ = nullptr;
+};
+
+// Client-area pixels of a window (as shown on screen) or of a DC.
+struct pixel_grid {
+    int width = 0, height = 0;
+    std::vector<COLORREF> pixels;
+    COLORREF at(int x, int y) const { return pixels[size_t(y) * width + x]; }
+};
+
+pixel_grid read_window_pixels(HWND window);
+pixel_grid read_dc_pixels(HDC dc, int width, int height);
+
+}  // namespace testing_support

@@ -1,0 +1,190 @@
+// The window descriptor, its errors, the creation-error channel and the
+// unthemed theme brush.
+#include "host_window.h"
+#include "ui/creation_error.h"
+#include "ui/theme_brush.h"
+#include "ui/window_record.h"
+#include "ui/winexception.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using corvelle::window_record;
+
+HINSTANCE self() { return GetModuleHandleW(nullptr); }
+
+LRESULT CALLBACK plain_proc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcW(w, m, wp, lp); }
+
+int register_calls = 0;
+
+TEST(window_record, FreshRecordHoldsTheDefaults) {
+    const window_record r = window_record::make(plain_proc, L"test_defaults", self());
+    EXPECT_EQ(r.window_class.cbSize, sizeof(WNDCLASSEXW));
+    EXPECT_EQ(r.window_class.style, 0u);
+    EXPECT_EQ(r.window_class.cbClsExtra, 0);
+    EXPECT_EQ(r.window_class.cbWndExtra, 0);
+    EXPECT_EQ(r.window_class.lpfnWndProc, plain_proc);
+    EXPECT_EQ(r.window_class.hInstance, self());
+    EXPECT_EQ(r.window_class.hCursor, LoadCursorW(nullptr, IDC_ARROW));
+    EXPECT_EQ(r.window_class.hbrBackground, reinterpret_cast<HBRUSH>(COLOR_MENU + 1));
+    EXPECT_EQ(r.window_class.hIcon, nullptr);
+    EXPECT_EQ(r.window_class.hIconSm, nullptr);
+    EXPECT_EQ(r.window_class.lpszMenuName, nullptr);
+    EXPECT_STREQ(r.window_class.lpszClassName, L"test_defaults");
+    EXPECT_STREQ(r.class_name, L"test_defaults");
+    EXPECT_EQ(r.window, nullptr);
+    EXPECT_EQ(r.title, nullptr);
+    EXPECT_EQ(r.parent, nullptr);
+    EXPECT_EQ(r.menu_or_id, nullptr);
+    EXPECT_EQ(r.create_param, nullptr);
+    EXPECT_EQ(r.ex_style, 0u);
+    EXPECT_EQ(r.style, 0u);
+    EXPECT_EQ(r.x, int(CW_USEDEFAULT));
+    EXPECT_EQ(r.y, 0);
+    EXPECT_EQ(r.width, int(CW_USEDEFAULT));
+    EXPECT_EQ(r.height, 0);
+    EXPECT_EQ(r.instance, self());
+}
+
+LRESULT CALLBACK counting_proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_NCCREATE) ++register_calls;
+    return DefWindowProcW(w, m, wp, lp);
+}
+
+TEST(window_record, SecondRegistrationOfANameSucceedsAndKeepsTheFirstClass) {
+    window_record first = window_record::make(counting_proc, L"test_twice", self());
+    first.register_class();
+    window_record second = window_record::make(plain_proc, L"test_twice", self());
+    EXPECT_NO_THROW(second.register_class());
+    // The window runs the first record's procedure: nothing was re-registered.
+    register_calls = 0;
+    HWND w = second.create_at(0, 0, 10, 10);
+    EXPECT_EQ(register_calls, 1);
+    DestroyWindow(w);
+    UnregisterClassW(L"test_twice", self());
+}
+
+TEST(window_record, FailedRegistrationRaisesThePlainTextError) {
+    window_record r = window_record::make(plain_proc, L"test_bad_class", self());
+    r.window_class.cbSize = 3;  // the system refuses such a description
+    try {
+        r.register_class();
+        FAIL() << "registration should have failed";
+    } catch (const corvelle::winexception&) {
+        FAIL() << "must not be a winexception";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Internal error: RegisterClassEx failed.");
+    }
+}
+
+TEST(window_record, FailedCreationRaisesWinexceptionWithTheSystemCode) {
+    window_record r = window_record::make(nullptr, L"STATIC", self());
+    r.style = WS_CHILD;  // a child without a parent
+    try {
+        r.create_at(0, 0, 10, 10);
+        FAIL() << "creation should have failed";
+    } catch (const corvelle::winexception& e) {
+        EXPECT_EQ(e.code, int(ERROR_TLW_WITH_WSCHILD));
+        EXPECT_STREQ(e.text, L"Internal error: Window Creation Failed.");
+    }
+    EXPECT_EQ(r.window, nullptr);
+}
+
+TEST(window_record, CreateAtStoresThePlaceAndShowIsHarmless) {
+    window_record r = window_record::make(nullptr, L"STATIC", self());
+    r.style = WS_POPUP;
+    HWND w = r.create_at(11, 22, 33, 44);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(r.window, w);
+    EXPECT_EQ(r.x, 11);
+    EXPECT_EQ(r.height, 44);
+    r.show(SW_SHOWNOACTIVATE);
+    EXPECT_TRUE(IsWindowVisible(w));
+    RECT rc;
+    GetWindowRect(w, &rc);
+    EXPECT_EQ(rc.left, 11);
+    EXPECT_EQ(rc.bottom - rc.top, 44);
+    DestroyWindow(w);
+}
+
+// A window whose creation handler throws: the error is recorded and the
+// creator sees that very error, not a generic creation failure.
+LRESULT CALLBACK throwing_proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_CREATE)
+        return corvelle::guarded<LRESULT>(-1, []() -> LRESULT { throw corvelle::winexception{1234, L"inner"}; });
+    return DefWindowProcW(w, m, wp, lp);
+}
+
+TEST(creation_error, ErrorInsideWmCreateReachesTheCreator) {
+    window_record r = window_record::make(throwing_proc, L"test_throwing", self());
+    r.style = WS_POPUP;
+    r.register_class();
+    try {
+        r.create();
+        FAIL() << "creation should have failed";
+    } catch (const corvelle::winexception& e) {
+        EXPECT_EQ(e.code, 1234);
+        EXPECT_STREQ(e.text, L"inner");
+    }
+    // The slot is empty again: the next failure is the plain one.
+    window_record child = window_record::make(nullptr, L"STATIC", self());
+    child.style = WS_CHILD;
+    try {
+        child.create();
+    } catch (const corvelle::winexception& e) {
+        EXPECT_EQ(e.code, int(ERROR_TLW_WITH_WSCHILD));
+    }
+    UnregisterClassW(L"test_throwing", self());
+}
+
+TEST(theme_brush, UnthemedOwnerMakesNoBrushAndReturnsTheFallback) {
+    testing_support::host_window host;
+    HWND pane = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 5, 5, 50, 50, host.hwnd(), nullptr,
+                                nullptr, nullptr);
+    corvelle::theme_brush brush;
+    brush.capture_from(host.hwnd());
+    EXPECT_EQ(brush.brush, nullptr);
+
+    HDC dc = GetDC(pane);
+    SetBkMode(dc, OPAQUE);
+    HBRUSH fallback = GetSysColorBrush(COLOR_BTNFACE);
+    EXPECT_EQ(brush.static_color(dc, pane, host.hwnd(), fallback), fallback);
+    EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+    ReleaseDC(pane, dc);
+
+    // paint_background only validates.
+    InvalidateRect(pane, nullptr, FALSE);
+    brush.paint_background(pane, host.hwnd());
+    RECT update;
+    EXPECT_FALSE(GetUpdateRect(pane, &update, FALSE));
+    brush.release();
+}
+
+TEST(theme_brush, ThemedCaptureMakesABrushAlignedToTheControl) {
+    testing_support::host_window host(200, 200);
+    HWND control = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 30, 40, 20, 20, host.hwnd(), nullptr,
+                                   nullptr, nullptr);
+    corvelle::theme_brush brush;
+    brush.themed = 1;
+    brush.capture_from(host.hwnd());
+    ASSERT_NE(brush.brush, nullptr);
+    HBRUSH first = brush.brush;
+    brush.capture_from(host.hwnd());  // replaces the brush
+    EXPECT_NE(brush.brush, nullptr);
+    (void)first;
+
+    HDC dc = GetDC(control);
+    EXPECT_EQ(brush.static_color(dc, control, host.hwnd(), nullptr), brush.brush);
+    POINT origin;
+    GetBrushOrgEx(dc, &origin);
+    EXPECT_EQ(origin.x, -30);
+    EXPECT_EQ(origin.y, -40);
+    ReleaseDC(control, dc);
+    brush.release();
+    EXPECT_EQ(brush.brush, nullptr);
+}
+
+}  // namespace

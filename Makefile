@@ -1,6 +1,7 @@
 # Corvelle: `make run` builds and starts the program under Wine on the
 # current display; `make test` builds and runs every test headless.
 JOBS ?= $(shell nproc)
+MAKEFLAGS += --no-print-directory
 BUILD := build
 NATIVE := $(BUILD)/native
 X64 := $(BUILD)/x64
@@ -34,11 +35,11 @@ run: x64
 	@WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=" wine $(BUILD)/bin/corvelle.exe
 
 test: build
-	@scripts/run-tests.sh
+	@BUILD=$(BUILD) scripts/run-tests.sh
 
 # One build's tests only, e.g. `make test-one DIR=build/x64 R=startup`.
 test-one: build
-	@scripts/test-env.sh ctest --test-dir $(DIR) --output-on-failure -R '$(R)'
+	@WINEPREFIX=$(abspath $(BUILD))/wineprefix scripts/test-env.sh ctest --test-dir $(DIR) --output-on-failure -R '$(R)'
 
 bench: deps
 	@cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DCORVELLE_SANITIZE=OFF -DCORVELLE_TESTS=OFF -DCORVELLE_BENCH=ON >/dev/null

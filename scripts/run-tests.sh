@@ -5,10 +5,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 start=$(date +%s)
-ctest --test-dir build/native --output-on-failure -j "$(nproc)"
-scripts/test-env.sh bash -c '
+build=${BUILD:-build}
+ctest --test-dir "$build/native" --output-on-failure -j "$(nproc)"
+WINEPREFIX=${WINEPREFIX:-$root/$build/wineprefix} scripts/test-env.sh bash -c "
   set -e
-  ctest --test-dir build/x64 --output-on-failure
-  ctest --test-dir build/x86 --output-on-failure
-'
+  ctest --test-dir '$build/x64' --output-on-failure
+  ctest --test-dir '$build/x86' --output-on-failure
+"
 echo "All tests passed in $(( $(date +%s) - start )) s."

@@ -10,8 +10,11 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree=;mshtml="
 export WINEARCH=win64
 
-# A prefix made before the 32-bit Wine was installed cannot run anything.
-if [ -d "$WINEPREFIX" ] && [ ! -f "$WINEPREFIX/.corvelle-ready" ]; then
+# A prefix made before the 32-bit Wine was installed cannot run anything,
+# and one from an older version of this script lacks its settings.
+prefix_version=2
+if [ -d "$WINEPREFIX" ] && [ "$(cat "$WINEPREFIX/.corvelle-ready" 2>/dev/null)" != "$prefix_version" ]; then
+  wineserver -k >/dev/null 2>&1 || true
   rm -rf "$WINEPREFIX"
 fi
 
@@ -34,8 +37,11 @@ for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; d
 if [ ! -f "$WINEPREFIX/.corvelle-ready" ]; then
   mkdir -p "$WINEPREFIX"
   wineboot -i >/dev/null 2>&1
+  # Without a window manager, Wine waits 2 s on every hide of a window it
+  # thinks is managed; tests show and hide many windows.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   wineserver -w
-  touch "$WINEPREFIX/.corvelle-ready"
+  echo "$prefix_version" > "$WINEPREFIX/.corvelle-ready"
 fi
 wineserver -p >/dev/null 2>&1 || true   # keep one server for the whole run
 # Start Wine's desktop services now, detached from our output: started by

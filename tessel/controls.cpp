@@ -1,23 +1,22 @@
 #include "tessel/controls.h"
 
-#include <new>
+#include "tessel/controller.h"
+#include "tessel/gradient.h"
+#include "tessel/picker.h"
+#include "tessel/slider.h"
+#include "tessel/well.h"
 
 namespace tessel {
 
-namespace {
-
-// The controls' own behaviours (strips, field, swatch, linking) are not
-// built yet; for now each class is a bare control on the shared base.
-class bare_control : public passive_control {
-public:
-    void paint(const PAINTSTRUCT&) override {}
-};
-
-}  // namespace
-
 control_base* make_control(int class_index) {
-    if (class_index < 0 || class_index >= class_count) return nullptr;
-    return new (std::nothrow) bare_control();
+    switch (class_index) {
+        case 0: return make_well();
+        case 1: return make_slider();
+        case 2: return make_picker();
+        case 3: return make_gradient();
+        case 4: return make_controller();
+        default: return nullptr;
+    }
 }
 
 }  // namespace tessel

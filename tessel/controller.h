@@ -1,0 +1,9 @@
+// The tessel_controller window class's object.
+#pragma once
+#include "tessel/control_base.h"
+
+namespace tessel {
+
+control_base* make_controller();
+
+}  // namespace tessel

@@ -1,6 +1,8 @@
 // The window descriptor, its errors, the creation-error channel and the
 // unthemed theme brush.
+#include "app_runner.h"
 #include "host_window.h"
+#include "wait.h"
 #include "ui/creation_error.h"
 #include "ui/theme_brush.h"
 #include "ui/window_record.h"
@@ -185,6 +187,29 @@ TEST(theme_brush, ThemedCaptureMakesABrushAlignedToTheControl) {
     ReleaseDC(control, dc);
     brush.release();
     EXPECT_EQ(brush.brush, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The box a component shows for a window it could not make; it blocks, so
+// it runs on a second thread while this one reads and closes it.
+TEST(show_creation_error, BoxReadsTextErrorCodeCaptionedException) {
+    HANDLE worker = CreateThread(
+        nullptr, 0,
+        [](LPVOID) -> DWORD {
+            corvelle::show_creation_error({1406, L"Internal error: Window Creation Failed."});
+            return 0;
+        },
+        nullptr, 0, nullptr);
+    ASSERT_NE(worker, nullptr);
+    HWND box = nullptr;
+    ASSERT_TRUE(testing_support::wait_until([&] { return (box = FindWindowW(L"#32770", L"Exception")) != nullptr; }));
+    EXPECT_EQ(testing_support::message_box_text(box), L"Internal error: Window Creation Failed. Error 1406");
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(WaitForSingleObject(worker, 5000), WAIT_OBJECT_0);
+    CloseHandle(worker);
 }
 
 }  // namespace

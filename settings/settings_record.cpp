@@ -1,0 +1,98 @@
+#include "settings/settings_record.h"
+
+#include "app/module_path.h"
+#include "settings/core/autostart_value.h"
+
+namespace corvelle {
+
+namespace {
+
+// The Run value's text; nothing when missing, too long or unreadable.
+std::optional<std::wstring> read_run_value(HKEY key) {
+    wchar_t data[run_value_chars] = {};
+    DWORD bytes = sizeof data;
+    if (RegQueryValueExW(key, run_value_name, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &bytes) !=
+        ERROR_SUCCESS)
+        return std::nullopt;
+    return run_value_text(data, bytes);
+}
+
+std::wstring lower_case(std::wstring text) {
+    if (!text.empty()) CharLowerBuffW(&text[0], DWORD(text.size()));
+    return text;
+}
+
+}  // namespace
+
+void settings_record::load_settings(HINSTANCE new_instance, HWND new_main_window) {
+    instance = new_instance;
+    main_window = new_main_window;
+    file = ini_file(settings_file_base);
+    check_autostart();
+    tabindex = file.read_int(L"tabindex");
+    trayalways = file.read_int(L"trayalways") != 0;
+    trayminimize = file.read_int(L"trayminimize") != 0;
+    hsbrgb = file.read_int(L"hsbrgb");
+    htmlformat = file.read_int(L"htmlformat");
+    currentcolor = file.read_int(L"currentcolor");
+    copyaction = file.read_int(L"copyaction");
+    defzoom = file.read_int(L"defzoom");
+    siderulers = file.read_int(L"siderulers") != 0;
+    currentaction = file.read_int(L"currentaction");
+}
+
+void settings_record::save_settings() {
+    file.write_int(settings_section, L"x_pos", x_pos);
+    file.write_int(settings_section, L"y_pos", y_pos);
+    file.write_int(settings_section, L"tabindex", tabindex);
+    file.write_int(settings_section, L"trayalways", trayalways ? 1 : 0);
+    file.write_int(settings_section, L"trayminimize", trayminimize ? 1 : 0);
+    file.write_int(settings_section, L"hsbrgb", hsbrgb);
+    file.write_int(settings_section, L"htmlformat", htmlformat);
+    file.write_int(settings_section, L"currentcolor", currentcolor);
+    file.write_int(settings_section, L"copyaction", copyaction);
+    file.write_int(settings_section, L"defzoom", defzoom);
+    file.write_int(settings_section, L"siderulers", siderulers ? 1 : 0);
+    file.write_int(settings_section, L"currentaction", currentaction);
+}
+
+void settings_record::check_autostart() {
+    autostart = false;
+    HKEY key;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, run_key_path, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+        return;
+    const std::optional<std::wstring> value = read_run_value(key);
+    autostart = value && !value->empty();
+    RegCloseKey(key);
+}
+
+void settings_record::set_autostart(bool on) {
+    autostart = false;
+    const std::wstring expected = lower_case(autostart_command(module_file_path(instance)));
+    HKEY key;
+    // A missing Run key is not created: the option then simply stays off.
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, run_key_path, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return;
+    const std::wstring current = lower_case(read_run_value(key).value_or(std::wstring()));
+    switch (plan_autostart(on, current, expected)) {
+        case autostart_change::none:
+            autostart = true;
+            break;
+        case autostart_change::write: {
+            HKEY writable;
+            if (RegCreateKeyExW(HKEY_CURRENT_USER, run_key_path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &writable,
+                                nullptr) != ERROR_SUCCESS)
+                break;
+            const DWORD bytes = DWORD((expected.size() + 1) * sizeof(wchar_t));
+            autostart = RegSetValueExW(writable, run_value_name, 0, REG_SZ,
+                                       reinterpret_cast<const BYTE*>(expected.c_str()), bytes) == ERROR_SUCCESS;
+            RegCloseKey(writable);
+            break;
+        }
+        case autostart_change::remove:
+            RegDeleteValueW(key, run_value_name);
+            break;
+    }
+    RegCloseKey(key);
+}
+
+}  // namespace corvelle

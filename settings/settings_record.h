@@ -1,0 +1,44 @@
+// The shared settings and state record. The main window owns it for the
+// whole run; panes hold addresses of its fields and change them in place.
+// It reaches corvo.ini only at load and at exit.
+#pragma once
+#include "app/ini_file.h"
+
+#include <windows.h>
+
+namespace corvelle {
+
+constexpr const wchar_t* settings_file_base = L"corvo";
+
+struct settings_record {
+    HINSTANCE instance = nullptr;
+    HWND main_window = nullptr;
+    ini_file file{settings_file_base};
+    int x_pos = 0;
+    int y_pos = 0;
+    int tabcount = 0;
+    int tabindex = 0;
+    bool autostart = false;
+    bool trayalways = true;
+    bool trayminimize = true;
+    // These five lie together: panes are handed the address of hsbrgb and
+    // of copyaction and reach the neighbours from there.
+    int hsbrgb = 0;
+    int htmlformat = 0;
+    int currentcolor = 0;
+    int copyaction = 0;
+    int defzoom = 0;
+    bool siderulers = true;
+    int currentaction = 0;
+
+    // Values are kept as read, in range or not, and written back so.
+    void load_settings(HINSTANCE instance, HWND main_window);
+    // All twelve keys, every time; other keys of the file stay.
+    void save_settings();
+    // Any non-empty Run value counts as on.
+    void check_autostart();
+    // Writes or deletes the Run value; autostart says whether it is on.
+    void set_autostart(bool on);
+};
+
+}  // namespace corvelle

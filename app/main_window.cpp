@@ -1,41 +1,261 @@
 #include "app/main_window.h"
 
+#include "app/clipboard.h"
+#include "app/core/main_window_rules.h"
+#include "app/home_page.h"
+#include "app/messages.h"
+#include "app/module_path.h"
+#include "app/tray.h"
+#include "res/resource_ids.h"
 #include "ui/creation_error.h"
+#include "ui/winexception.h"
+
+#include <commctrl.h>
+#include <htmlhelp.h>
+#include <shellapi.h>
+
+#include <memory>
 
 namespace corvelle {
 
 namespace {
 
+// Carries the state from WM_DESTROY, which clears GWLP_USERDATA, to
+// WM_NCDESTROY: panes hold addresses of the settings until they are gone.
+constexpr const wchar_t* dying_state_property = L"corvelle.main_window";
+
 main_window* state_of(HWND window) {
     return reinterpret_cast<main_window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
+HFONT gui_font() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+
+void mark_view_for_tab(main_window& w, int tab_index) {
+    mark_view(w.menus, view_command_for_tab(tab_index, IDM_VIEW_RULER, IDM_VIEW_PICKER));
+}
+
+void create_status_bar(main_window& w) {
+    w.status_bar = window_record::make(nullptr, STATUSCLASSNAMEW, w.instance);
+    w.status_bar.title = L"";
+    w.status_bar.style = WS_CHILD | WS_VISIBLE | CCS_BOTTOM;
+    w.status_bar.parent = w.window;
+    w.status_bar.menu_or_id = reinterpret_cast<HMENU>(INT_PTR(IDC_STATUSBAR));
+    w.status_bar.create();
+    SendMessageW(w.status_bar.window, WM_SETFONT, reinterpret_cast<WPARAM>(gui_font()), FALSE);
+    w.status_bar.show(SW_SHOWNORMAL);
+    RECT bar = {};
+    GetClientRect(w.status_bar.window, &bar);
+    RECT frame = {};
+    GetWindowRect(w.window, &frame);
+    MoveWindow(w.window, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top + bar.bottom,
+               TRUE);
+    SendMessageW(w.status_bar.window, WM_SIZE, 0, 0);  // docks at the new bottom
+}
+
+void build_content(main_window& w, const CREATESTRUCTW& cs) {
+    w.settings.load_settings(w.instance, w.window);
+
+    RECT client = {};
+    GetClientRect(w.window, &client);  // before the menu takes its share
+    try {
+        w.tabs.create(w.window, w.instance, w.settings, client.right, client.bottom);
+    } catch (const winexception& e) {
+        show_creation_error(e);
+    }
+
+    w.minimized = cs.lpCreateParams && *static_cast<const unsigned char*>(cs.lpCreateParams) == 1;
+    if (w.settings.trayalways || (w.settings.trayminimize && w.minimized)) set_tray_icon(w, true);
+
+    w.menus = attach_menu_bar(w.window);
+    try {
+        create_status_bar(w);
+    } catch (const winexception& e) {
+        show_creation_error(e);
+    }
+
+    w.tabs.insert_tab(L"Eyedropper and Pixel Ruler");
+    w.tabs.insert_tab(L"Color Picker");
+    w.settings.tabcount = w.tabs.state->count;
+    w.tabs.select_tab(w.settings.tabindex);
+    mark_view_for_tab(w, w.settings.tabindex);
+}
+
 LRESULT on_create(HWND window, const CREATESTRUCTW& cs) {
-    auto* state = new main_window;
+    auto state = std::make_unique<main_window>();
     state->window = window;
-    state->start_minimised = cs.lpCreateParams && *static_cast<const unsigned char*>(cs.lpCreateParams) != 0;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+    state->instance = cs.hInstance;
+    try {
+        build_content(*state, cs);
+    } catch (...) {
+        if (state->trayicon) set_tray_icon(*state, false);  // the icon must not outlive a failed window
+        throw;
+    }
+    // Stored last, so that messages sent while building find no half-made state.
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
     return 0;
 }
 
 void on_destroy(HWND window) {
-    delete state_of(window);
+    main_window* w = state_of(window);
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    if (w) {
+        if (w->trayicon) set_tray_icon(*w, false);
+        w->settings.save_settings();
+        SetPropW(window, dying_state_property, w);
+    }
     PostQuitMessage(0);
+}
+
+void on_nc_destroy(HWND window) {
+    delete static_cast<main_window*>(RemovePropW(window, dying_state_property));
+}
+
+void on_move(main_window& w) {
+    RECT r = {};
+    GetWindowRect(w.window, &r);
+    const position p = recorded_position({r.left, r.top, r.right, r.bottom}, GetSystemMetrics(SM_CXSCREEN),
+                                         GetSystemMetrics(SM_CYSCREEN), IsIconic(w.window) != FALSE);
+    w.settings.x_pos = p.x;
+    w.settings.y_pos = p.y;
+}
+
+void paint_separator(HWND window) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
+    RECT client = {};
+    GetClientRect(window, &client);
+    const int colours[] = {COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT};
+    for (int row = 0; row < 2; ++row) {
+        HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(colours[row]));
+        HGDIOBJ previous = SelectObject(dc, pen);
+        MoveToEx(dc, 0, row, nullptr);
+        LineTo(dc, client.right, row);
+        SelectObject(dc, previous);
+        DeleteObject(pen);
+    }
+    EndPaint(window, &ps);
+}
+
+// The help file beside the program, not one found in whatever folder is
+// current: a help file can carry scripts.
+void open_help(const main_window& w) {
+    const std::wstring file = module_folder(w.instance) + L"\\help.chm";
+    HtmlHelpW(GetDesktopWindow(), file.c_str(), HH_DISPLAY_TOC, 0);
+    HtmlHelpW(GetDesktopWindow(), (file + L"::/intro.html").c_str(), HH_DISPLAY_TOPIC, 0);
+}
+
+void show_tab_from_menu(main_window& w, int tab_index, int command) {
+    if (w.minimized) ShowWindow(w.window, SW_RESTORE);
+    w.settings.tabindex = wrap_tab_index(tab_index, w.settings.tabcount);
+    w.tabs.select_tab(w.settings.tabindex);
+    mark_view(w.menus, command);
+}
+
+void on_menu_command(main_window& w, int command) {
+    switch (command) {
+        case IDM_EXIT:
+            SendMessageW(w.window, WM_CLOSE, 0, 0);
+            break;
+        case IDM_OPTIONS:
+        case IDM_ABOUT:
+            // The options dialog runs from here once it exists.
+            break;
+        case IDM_VIEW_RULER:
+            show_tab_from_menu(w, ruler_tab, IDM_VIEW_RULER);
+            break;
+        case IDM_VIEW_PICKER:
+            show_tab_from_menu(w, picker_tab, IDM_VIEW_PICKER);
+            break;
+        case IDM_HELP:
+            open_help(w);
+            break;
+        case IDM_HOMEPAGE:
+            ShellExecuteW(w.window, L"open", home_page_address, nullptr, nullptr, SW_SHOWDEFAULT);
+            break;
+        default:
+            break;
+    }
+}
+
+void on_accelerator(main_window& w, int command) {
+    if (command == IDA_NEXT_TAB || command == IDA_PREV_TAB) {
+        const long long step = command == IDA_NEXT_TAB ? 1 : -1;
+        w.settings.tabindex = wrap_tab_index(w.settings.tabindex + step, w.settings.tabcount);
+        w.tabs.select_tab(w.settings.tabindex);
+    }
+    if (command >= IDA_CTRL_F1 && command <= IDA_PREV_TAB) mark_view_for_tab(w, w.settings.tabindex);
+}
+
+void on_command(main_window& w, WPARAM wparam) {
+    const int command = LOWORD(wparam);
+    const int code = HIWORD(wparam);
+    if (code == 0) on_menu_command(w, command);
+    if (code == 1) on_accelerator(w, command);
+}
+
+void on_notify(main_window& w, WPARAM wparam, const NMHDR& header) {
+    if (wparam != WPARAM(IDC_MAINTAB) || header.code != UINT(TCN_SELCHANGE)) return;
+    const int selected = int(SendMessageW(w.tabs.control.window, TCM_GETCURSEL, 0, 0));
+    w.tabs.select_tab(selected);
+    w.settings.tabindex = wrap_tab_index(selected, w.settings.tabcount);
+    mark_view_for_tab(w, selected);
+}
+
+LRESULT dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_DESTROY:
+            on_destroy(window);
+            return 0;
+        case WM_NCDESTROY:
+            on_nc_destroy(window);
+            return DefWindowProcW(window, message, wparam, lparam);
+        default:
+            break;
+    }
+    main_window* w = state_of(window);
+    if (!w) return DefWindowProcW(window, message, wparam, lparam);
+    switch (message) {
+        case WM_CLOSE:
+            DestroyWindow(window);
+            return 0;
+        case WM_MOVE:
+            on_move(*w);
+            break;
+        case WM_SIZE:
+            on_size(*w, wparam);
+            return 0;
+        case WM_PAINT:
+            paint_separator(window);
+            return 0;
+        case WM_NOTIFY:
+            on_notify(*w, wparam, *reinterpret_cast<const NMHDR*>(lparam));
+            break;
+        case WM_COMMAND:
+            on_command(*w, wparam);
+            break;
+        case MSG_TRAY:
+            on_tray_message(*w, UINT(lparam));
+            return 0;
+        case MSG_COPY_TEXT:
+            copy_text_to_clipboard(*w, reinterpret_cast<const wchar_t*>(lparam));
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
 }
 
 }  // namespace
 
 LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    switch (message) {
-        case WM_CREATE:
-            // -1 fails CreateWindowExW; the recorded error reaches start-up.
-            return guarded<LRESULT>(-1, [&] { return on_create(window, *reinterpret_cast<CREATESTRUCTW*>(lparam)); });
-        case WM_DESTROY:
-            on_destroy(window);
-            return 0;
-        default:
-            return DefWindowProcW(window, message, wparam, lparam);
+    if (message == WM_CREATE) {
+        // -1 fails CreateWindowExW; the recorded error reaches start-up.
+        return guarded<LRESULT>(-1, [&] { return on_create(window, *reinterpret_cast<CREATESTRUCTW*>(lparam)); });
+    }
+    try {
+        return dispatch(window, message, wparam, lparam);
+    } catch (...) {
+        return 0;  // nothing crosses the system's call-back frame; no error is shown
     }
 }
 

@@ -1,5 +1,11 @@
-// The main window of class "cv_winclass".
+// The main window of class "cv_winclass": settings, menus, the tab control
+// and the status bar, the notification-area icon and clipboard output.
 #pragma once
+#include "app/menus.h"
+#include "app/tab_set.h"
+#include "settings/settings_record.h"
+#include "ui/window_record.h"
+
 #include <windows.h>
 
 namespace corvelle {
@@ -7,10 +13,18 @@ namespace corvelle {
 constexpr const wchar_t* main_window_class = L"cv_winclass";
 constexpr const wchar_t* main_window_title = L"Corvelle";
 
-// Per-window state, kept in GWLP_USERDATA from WM_CREATE to WM_DESTROY.
+// Per-window state, kept in GWLP_USERDATA from the end of WM_CREATE to
+// WM_DESTROY and freed once the child windows are gone.
 struct main_window {
     HWND window = nullptr;
-    bool start_minimised = false;
+    HINSTANCE instance = nullptr;
+    settings_record settings;
+    menu_set menus;
+    tab_set tabs;
+    window_record status_bar = {};
+    bool dialogopen = false;
+    bool minimized = false;
+    bool trayicon = false;
 };
 
 LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -62,7 +62,7 @@ BOOL CALLBACK collect(HWND window, LPARAM lparam) {
 
 }  // namespace
 
-app_runner::app_runner(const app_files& files) : folder_(fresh_temp_folder()) {
+app_runner::app_runner(const app_files& files) : folder_(fresh_temp_folder()), desktop_(files.desktop) {
     const std::wstring from = build_folder();
     CopyFileW((from + L"\\corvelle.exe").c_str(), (folder_ + L"\\corvelle.exe").c_str(), FALSE);
     if (files.with_library) {
@@ -108,6 +108,7 @@ DWORD app_runner::start(const std::wstring& arguments) {
     if (!arguments.empty()) command += L" " + arguments;
     STARTUPINFOW si = {};
     si.cb = sizeof si;
+    if (!desktop_.empty()) si.lpDesktop = &desktop_[0];
     PROCESS_INFORMATION pi = {};
     if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder_.c_str(), &si, &pi))
         return 0;
@@ -181,6 +182,21 @@ std::wstring class_of(HWND window) {
     wchar_t name[256] = {};
     GetClassNameW(window, name, 256);
     return name;
+}
+
+bool enter_virtual_desktop(const wchar_t* name, int width, int height) {
+    // Wine's explorer reads the size of a named desktop from here.
+    HKEY key;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\Explorer\\Desktops", 0, nullptr, 0, KEY_SET_VALUE,
+                        nullptr, &key, nullptr) == ERROR_SUCCESS) {
+        wchar_t size[32];
+        wsprintfW(size, L"%dx%d", width, height);
+        RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(size),
+                       DWORD((lstrlenW(size) + 1) * sizeof(wchar_t)));
+        RegCloseKey(key);
+    }
+    HDESK desktop = CreateDesktopW(name, nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    return desktop && SetThreadDesktop(desktop);
 }
 
 std::wstring message_box_text(HWND box) {

@@ -17,6 +17,7 @@ struct app_files {
     bool with_library = true;
     std::wstring library_source;  // another DLL to install as tessel.dll
     std::string ini_text;         // written as corvo.ini when not empty
+    std::wstring desktop;         // started on this desktop, not the caller's
 };
 
 class app_runner {
@@ -50,6 +51,7 @@ public:
 
 private:
     std::wstring folder_;
+    std::wstring desktop_;
     std::vector<PROCESS_INFORMATION> processes_;
     PROCESS_INFORMATION* find(DWORD pid);
 };
@@ -58,5 +60,11 @@ private:
 std::wstring message_box_text(HWND box);
 std::wstring window_text(HWND window);
 std::wstring class_of(HWND window);
+
+// Moves the calling thread (which must own no window yet) to a desktop of
+// its own that Wine shows as a virtual desktop of that size with a taskbar
+// and its notification area. Programs started with app_files::desktop set
+// to the name run there too.
+bool enter_virtual_desktop(const wchar_t* name, int width, int height);
 
 }  // namespace testing_support

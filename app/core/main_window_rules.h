@@ -1,0 +1,23 @@
+// Decisions of the main window that need no window system: tab wrap, the
+// View menu's mark and the position recorded for the next start.
+#pragma once
+
+namespace corvelle {
+
+// With n tabs: above n - 1 becomes 0, below 0 becomes n - 1. Wide, so a
+// stored index at the end of the int range can still be stepped by one.
+int wrap_tab_index(long long value, int tab_count);
+
+// The View command to mark for a tab index; 0 when none is.
+int view_command_for_tab(int tab_index, int ruler_command, int picker_command);
+
+struct window_edges { int left, top, right, bottom; };
+struct position { int x, y; };
+
+// Flush with the right or bottom edge when the window reaches past it,
+// never negative. A minimised window records 0, 0 (it opens centred next
+// time) wherever the system parks it: Windows at -32000, Wine without a
+// window manager at the bottom of the screen.
+position recorded_position(const window_edges& window, int screen_cx, int screen_cy, bool minimised);
+
+}  // namespace corvelle

@@ -1,0 +1,49 @@
+// The main window's tab control with its tab-state block: which tab is
+// selected and what the panes of the two tabs are handed.
+#pragma once
+#include "ui/window_record.h"
+
+#include <memory>
+
+namespace corvelle {
+
+struct ruler_pane;
+struct picker_pane;
+struct color_controls;
+struct settings_record;
+
+// Tab indices.
+constexpr int ruler_tab = 0;
+constexpr int picker_tab = 1;
+
+struct tab_state {
+    int control_id;
+    int count;
+    int current;
+    // Filled in by the pane container once the panes exist.
+    ruler_pane* ruler = nullptr;
+    picker_pane* picker = nullptr;
+    color_controls* controls = nullptr;
+    bool* siderulers;
+    int* currentaction;
+    int* hsbrgb;  // with htmlformat, currentcolor, copyaction, defzoom after it
+    int* copyaction;
+    int default_zoom;
+};
+
+struct tab_set {
+    window_record control;
+    std::unique_ptr<tab_state> state;
+
+    // Makes the block and the control (x 5, y 7) inside a main client area
+    // of that size. Raises winexception when the control cannot be made;
+    // the block exists either way.
+    void create(HWND main_window, HINSTANCE instance, settings_record& settings, int client_width,
+                int client_height);
+    void insert_tab(const wchar_t* text);
+    // False, changing nothing, when the index is past the tabs; false too
+    // for an index that names no pane (after selecting it).
+    bool select_tab(int index);
+};
+
+}  // namespace corvelle

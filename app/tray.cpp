@@ -1,0 +1,77 @@
+#include "app/tray.h"
+
+#include "app/core/tray_rules.h"
+#include "app/main_window.h"
+#include "app/menus.h"
+#include "app/messages.h"
+#include "res/resource_ids.h"
+
+#include <shellapi.h>
+
+namespace corvelle {
+
+namespace {
+
+// The first version of the record, which every shell understands.
+NOTIFYICONDATAW icon_record(const main_window& w) {
+    NOTIFYICONDATAW data = {};
+    data.cbSize = NOTIFYICONDATAW_V1_SIZE;
+    data.hWnd = w.window;
+    data.uID = 0;
+    data.uFlags = NIF_ICON | NIF_TIP;
+    lstrcpynW(data.szTip, main_window_title, ARRAYSIZE(data.szTip));
+    return data;
+}
+
+}  // namespace
+
+bool set_tray_icon(main_window& w, bool on) {
+    NOTIFYICONDATAW data = icon_record(w);
+    if (!on) {
+        Shell_NotifyIconW(NIM_DELETE, &data);
+        w.trayicon = false;
+        return false;
+    }
+    data.uFlags |= NIF_MESSAGE;
+    data.uCallbackMessage = MSG_TRAY;
+    data.hIcon = static_cast<HICON>(LoadImageW(w.instance, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, 16, 16, LR_SHARED));
+    if (Shell_NotifyIconW(NIM_ADD, &data)) {
+        w.trayicon = true;
+        return true;
+    }
+    // No notification area: minimise normally from now on.
+    w.trayicon = false;
+    w.settings.trayalways = false;
+    w.settings.trayminimize = false;
+    return false;
+}
+
+void on_size(main_window& w, WPARAM size_type) {
+    const size_response r =
+        respond_to_size(int(size_type), {w.settings.trayalways, w.settings.trayminimize, w.trayicon});
+    if (r.set_minimized) w.minimized = r.minimized_value;
+    if (r.add_icon) set_tray_icon(w, true);
+    if (r.hide_if_icon && w.trayicon) ShowWindow(w.window, SW_HIDE);
+    if (r.remove_icon) set_tray_icon(w, false);
+}
+
+void on_tray_message(main_window& w, UINT mouse_message) {
+    switch (mouse_message) {
+        case WM_LBUTTONDOWN:
+            if (w.minimized) {
+                ShowWindow(w.window, SW_SHOWNORMAL);
+                SetForegroundWindow(w.window);
+                SetFocus(w.window);
+            } else {
+                ShowWindow(w.window, SW_MINIMIZE);
+            }
+            break;
+        case WM_RBUTTONUP:
+            track_tray_menu(w.window);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace corvelle

@@ -1,0 +1,95 @@
+#include "app/core/main_window_rules.h"
+#include "app/core/tray_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+using corvelle::wrap_tab_index;
+
+TEST(WrapTabIndex, PastTheEndIsFirstBelowZeroIsLast) {
+    struct row { long long value; int count; int wrapped; };
+    const row rows[] = {
+        {0, 2, 0}, {1, 2, 1}, {2, 2, 0}, {5, 2, 0}, {-1, 2, 1}, {-7, 2, 1},
+        // A stored index at the ends of the int range, stepped by one.
+        {INT_MAX + 1LL, 2, 0}, {INT_MIN - 1LL, 2, 1},
+        // No tabs yet: nothing to wrap to.
+        {0, 0, 0}, {-1, 0, -1},
+    };
+    for (const row& r : rows) EXPECT_EQ(wrap_tab_index(r.value, r.count), r.wrapped) << r.value << " of " << r.count;
+}
+
+TEST(ViewCommandForTab, OnlyTheTwoTabsHaveAMark) {
+    EXPECT_EQ(corvelle::view_command_for_tab(0, 3502, 3503), 3502);
+    EXPECT_EQ(corvelle::view_command_for_tab(1, 3502, 3503), 3503);
+    for (int other : {-1, 2, 5, INT_MAX}) EXPECT_EQ(corvelle::view_command_for_tab(other, 3502, 3503), 0) << other;
+}
+
+TEST(RecordedPosition, FlushWithTheFarEdgeAndNeverNegative) {
+    struct row { const char* name; corvelle::window_edges w; int x, y; bool minimised = false; };
+    const row rows[] = {
+        {"on screen", {100, 200, 682, 561}, 100, 200},
+        {"past the right edge", {1000, 50, 1582, 411}, 1280 - 582, 50},
+        {"past the bottom edge", {10, 900, 592, 1261}, 10, 1024 - 361},
+        {"touching the edges", {698, 663, 1280, 1024}, 698, 663},
+        {"left and above", {-40, -5, 542, 356}, 0, 0},
+        {"minimised at -32000", {-32000, -32000, -31840, -31969}, 0, 0, true},
+        {"minimised at the bottom", {0, 1000, 160, 1024}, 0, 0, true},
+        {"wider than the screen", {0, 0, 1400, 361}, 0, 0},
+    };
+    for (const row& r : rows) {
+        const auto p = corvelle::recorded_position(r.w, 1280, 1024, r.minimised);
+        EXPECT_EQ(p.x, r.x) << r.name;
+        EXPECT_EQ(p.y, r.y) << r.name;
+    }
+}
+
+// The notification-area table: for each pair of settings, what minimising
+// and restoring do, starting without an icon or with one.
+TEST(RespondToSize, FollowsTheTrayTable) {
+    using corvelle::respond_to_size;
+    struct row {
+        bool always, minimize, icon;
+        int size_type;
+        bool minimized, add, hide, remove;
+    };
+    const int restored = 0, minimized = 1;
+    const row rows[] = {
+        {false, false, false, minimized, true, false, false, false},
+        {false, false, false, restored, false, false, false, false},
+        {true, false, true, minimized, true, false, false, false},
+        {true, false, true, restored, false, false, false, false},
+        {false, true, false, minimized, true, true, true, false},
+        {false, true, true, restored, false, false, false, true},
+        {true, true, true, minimized, true, false, true, false},
+        {true, true, true, restored, false, false, false, false},
+        // Minimised again while the icon is already there: no second add.
+        {false, true, true, minimized, true, false, true, false},
+    };
+    for (const row& r : rows) {
+        const auto got = respond_to_size(r.size_type, {r.always, r.minimize, r.icon});
+        const std::string name = std::to_string(r.always) + std::to_string(r.minimize) + std::to_string(r.icon) +
+                                 " size " + std::to_string(r.size_type);
+        EXPECT_TRUE(got.set_minimized) << name;
+        EXPECT_EQ(got.minimized_value, r.minimized) << name;
+        EXPECT_EQ(got.add_icon, r.add) << name;
+        EXPECT_EQ(got.hide_if_icon, r.hide) << name;
+        EXPECT_EQ(got.remove_icon, r.remove) << name;
+    }
+    // Maximise and the other size types change nothing.
+    for (int other : {2, 3, 4}) {
+        const auto got = respond_to_size(other, {true, true, true});
+        EXPECT_FALSE(got.set_minimized || got.add_icon || got.hide_if_icon || got.remove_icon) << other;
+    }
+}
+
+TEST(AfterCopyAction, OneMinimisesTwoClosesAnythingElseNothing) {
+    using corvelle::after_copy;
+    EXPECT_EQ(corvelle::after_copy_action(1), after_copy::minimize);
+    EXPECT_EQ(corvelle::after_copy_action(2), after_copy::close);
+    for (int other : {0, -1, 3, 7, INT_MAX}) EXPECT_EQ(corvelle::after_copy_action(other), after_copy::nothing) << other;
+}
+
+}  // namespace

@@ -1,0 +1,401 @@
+// The main window made inside the test process: its menus, children,
+// commands, tab marks, separator line and clipboard output. Its settings
+// file is corvo.ini beside this test program, written fresh by each test.
+#include "app_runner.h"
+#include "host_window.h"
+#include "wait.h"
+
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "res/resource_ids.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using corvelle::main_window;
+using testing_support::build_folder;
+using testing_support::wait_until;
+
+std::wstring ini_path() { return build_folder() + L"\\corvo.ini"; }
+
+std::wstring ini_value(const wchar_t* key) {
+    WritePrivateProfileStringW(nullptr, nullptr, nullptr, ini_path().c_str());
+    wchar_t value[64];
+    GetPrivateProfileStringW(L"common", key, L"<missing>", value, 64, ini_path().c_str());
+    return value;
+}
+
+class main_window_test : public testing::Test {
+protected:
+    HWND main = nullptr;
+
+    void SetUp() override { DeleteFileW(ini_path().c_str()); }
+    void TearDown() override {
+        if (main && IsWindow(main)) DestroyWindow(main);
+        testing_support::pump_messages();
+        DeleteFileW(ini_path().c_str());
+    }
+
+    // The window as start-up makes it, with this settings file.
+    HWND open(const std::string& ini = "") {
+        if (!ini.empty()) {
+            FILE* f = _wfopen(ini_path().c_str(), L"wb");
+            std::fwrite(ini.data(), 1, ini.size(), f);
+            std::fclose(f);
+        }
+        corvelle::window_record r =
+            corvelle::window_record::make(corvelle::main_window_proc, corvelle::main_window_class, GetModuleHandleW(nullptr));
+        r.window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        r.title = corvelle::main_window_title;
+        r.ex_style = WS_EX_STATICEDGE;
+        r.style = WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE;
+        r.x = 100;
+        r.y = 100;
+        r.width = window_width();
+        r.height = window_height();
+        r.create_param = &start_minimised;
+        r.register_class();
+        main = r.create();
+        UpdateWindow(main);
+        return main;
+    }
+
+    static int window_width() { return 576 + 2 * (GetSystemMetrics(SM_CXBORDER) + GetSystemMetrics(SM_CXEDGE)); }
+    static int window_height() {
+        return 318 + GetSystemMetrics(SM_CYSIZE) + GetSystemMetrics(SM_CYMENUSIZE) +
+               2 * (GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYEDGE));
+    }
+
+    main_window& state() { return *reinterpret_cast<main_window*>(GetWindowLongPtrW(main, GWLP_USERDATA)); }
+    HWND tabs() { return GetDlgItem(main, corvelle::IDC_MAINTAB); }
+    HWND status() { return GetDlgItem(main, corvelle::IDC_STATUSBAR); }
+    int selected_tab() { return int(SendMessageW(tabs(), TCM_GETCURSEL, 0, 0)); }
+    HMENU view_menu() { return GetSubMenu(GetMenu(main), 2); }
+    bool marked(UINT command) { return (GetMenuState(view_menu(), command, MF_BYCOMMAND) & MF_CHECKED) != 0; }
+    // Which View item carries the mark: 0 for none.
+    UINT mark() { return marked(IDM_VIEW_RULER) ? IDM_VIEW_RULER : marked(IDM_VIEW_PICKER) ? IDM_VIEW_PICKER : 0; }
+    void command(int id, int code) { SendMessageW(main, WM_COMMAND, MAKEWPARAM(id, code), 0); }
+
+    unsigned char start_minimised = 0;
+};
+
+std::wstring menu_text(HMENU menu, int position) {
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, UINT(position), text, 128, MF_BYPOSITION);
+    return text;
+}
+
+bool is_separator(HMENU menu, int position) {
+    MENUITEMINFOW info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE;
+    GetMenuItemInfoW(menu, UINT(position), TRUE, &info);
+    return (info.fType & MFT_SEPARATOR) != 0;
+}
+
+TEST_F(main_window_test, MenuBarHoldsTheFourMenusWithTheirItemsAndIdentifiers) {
+    open();
+    struct item { UINT id; const wchar_t* text; };  // id 0: separator
+    struct popup { const wchar_t* text; std::vector<item> items; };
+    const popup expected[] = {
+        {L"&File", {{IDM_EXIT, L"E&xit"}}},
+        {L"&Edit", {{IDM_OPTIONS, L"&Options..."}}},
+        {L"&View", {{IDM_VIEW_RULER, L"Capture and Ruler"}, {IDM_VIEW_PICKER, L"Color Picker"}}},
+        {L"&Help",
+         {{IDM_HELP, L"&Help..."}, {IDM_HOMEPAGE, L"&Visit Corvelle Home..."}, {0, nullptr}, {IDM_ABOUT, L"&About..."}}},
+    };
+    HMENU bar = GetMenu(main);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(GetMenuItemCount(bar), 4);
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(menu_text(bar, p), expected[p].text);
+        HMENU sub = GetSubMenu(bar, p);
+        ASSERT_NE(sub, nullptr) << p;
+        ASSERT_EQ(GetMenuItemCount(sub), int(expected[p].items.size())) << p;
+        for (int i = 0; i < int(expected[p].items.size()); ++i) {
+            const item& e = expected[p].items[size_t(i)];
+            if (!e.text) {
+                EXPECT_TRUE(is_separator(sub, i)) << p << "/" << i;
+                continue;
+            }
+            EXPECT_EQ(GetMenuItemID(sub, i), e.id) << p << "/" << i;
+            EXPECT_EQ(menu_text(sub, i), e.text) << p << "/" << i;
+        }
+    }
+}
+
+TEST_F(main_window_test, TabControlAndStatusBarHaveTheirClassesStylesAndPlaces) {
+    open();
+    ASSERT_NE(tabs(), nullptr);
+    ASSERT_NE(status(), nullptr);
+    EXPECT_EQ(testing_support::class_of(tabs()), L"SysTabControl32");
+    EXPECT_EQ(DWORD(GetWindowLongW(tabs(), GWL_STYLE)), 0x56008008u);
+    EXPECT_TRUE(GetWindowLongW(tabs(), GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
+    RECT t = {};
+    GetWindowRect(tabs(), &t);
+    MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&t), 2);
+    RECT client = {};
+    GetClientRect(main, &client);
+    EXPECT_EQ(t.left, 5);
+    EXPECT_EQ(t.top, 7);
+    EXPECT_EQ(t.right - t.left, client.right - 10);
+    // The client height was taken before the menu was attached.
+    const int status_height = [&] { RECT s; GetClientRect(status(), &s); return int(s.bottom); }();
+    const int client_before_menu = client.bottom - status_height + GetSystemMetrics(SM_CYMENUSIZE);
+    EXPECT_NEAR(t.bottom - t.top, client_before_menu - GetSystemMetrics(SM_CYMENUSIZE) - 12, 1);
+
+    EXPECT_EQ(testing_support::class_of(status()), L"msctls_statusbar32");
+    EXPECT_EQ(DWORD(GetWindowLongW(status(), GWL_STYLE)) & 0xFFFF000Fu, 0x50000003u);
+    EXPECT_EQ(testing_support::window_text(status()), L"");
+    // Docked at the bottom of the grown window.
+    RECT s = {};
+    GetWindowRect(status(), &s);
+    MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&s), 2);
+    EXPECT_EQ(s.bottom, client.bottom);
+    RECT frame = {};
+    GetWindowRect(main, &frame);
+    EXPECT_EQ(frame.bottom - frame.top, window_height() + status_height);
+    EXPECT_EQ(frame.right - frame.left, window_width());
+
+    const HGDIOBJ gui_font = GetStockObject(DEFAULT_GUI_FONT);
+    EXPECT_EQ(reinterpret_cast<HGDIOBJ>(SendMessageW(tabs(), WM_GETFONT, 0, 0)), gui_font);
+    EXPECT_EQ(reinterpret_cast<HGDIOBJ>(SendMessageW(status(), WM_GETFONT, 0, 0)), gui_font);
+
+    ASSERT_EQ(SendMessageW(tabs(), TCM_GETITEMCOUNT, 0, 0), 2);
+    const wchar_t* names[] = {L"Eyedropper and Pixel Ruler", L"Color Picker"};
+    for (int i = 0; i < 2; ++i) {
+        wchar_t text[64] = {};
+        TCITEMW item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = 64;
+        SendMessageW(tabs(), TCM_GETITEMW, WPARAM(i), reinterpret_cast<LPARAM>(&item));
+        EXPECT_STREQ(text, names[i]);
+    }
+    EXPECT_EQ(state().settings.tabcount, 2);
+    EXPECT_EQ(state().tabs.state->count, 2);
+    EXPECT_EQ(state().tabs.state->control_id, 1500);
+}
+
+TEST_F(main_window_test, StoredTabIndexSelectsTheTabAndItsViewMark) {
+    struct row { const char* ini; int tab, current; UINT mark; };
+    const row rows[] = {
+        {"", 0, 0, IDM_VIEW_RULER},
+        {"[common]\r\ntabindex=1\r\n", 1, 1, IDM_VIEW_PICKER},
+        // Refused: nothing selected by the program, no mark, 5 kept.
+        {"[common]\r\ntabindex=5\r\n", 0, 0, 0},
+        // Selected, which leaves no tab selected, but no pane is named.
+        {"[common]\r\ntabindex=-1\r\n", -1, -1, 0},
+    };
+    for (const row& r : rows) {
+        open(r.ini);
+        EXPECT_EQ(selected_tab(), r.tab) << r.ini;
+        EXPECT_EQ(state().tabs.state->current, r.current) << r.ini;
+        EXPECT_EQ(mark(), r.mark) << r.ini;
+        DestroyWindow(main);
+    }
+}
+
+// Menu commands act only with code 0, tab accelerators only with code 1;
+// every accelerator sets the mark from the tab index again.
+TEST_F(main_window_test, CommandsSwitchTabsWithTheWrapRuleAndTheirCode) {
+    struct row { const char* name; int start; int id, code; int tab; UINT mark; };
+    const row rows[] = {
+        {"Ctrl+Tab", 0, IDA_NEXT_TAB, 1, 1, IDM_VIEW_PICKER},
+        {"Ctrl+Tab wraps", 1, IDA_NEXT_TAB, 1, 0, IDM_VIEW_RULER},
+        {"Ctrl+Shift+Tab wraps", 0, IDA_PREV_TAB, 1, 1, IDM_VIEW_PICKER},
+        {"Ctrl+Shift+Tab", 1, IDA_PREV_TAB, 1, 0, IDM_VIEW_RULER},
+        {"Ctrl+F1", 1, IDA_CTRL_F1, 1, 1, IDM_VIEW_PICKER},
+        {"next tab as a menu code", 0, IDA_NEXT_TAB, 0, 0, IDM_VIEW_RULER},
+        {"View picker", 0, IDM_VIEW_PICKER, 0, 1, IDM_VIEW_PICKER},
+        {"View ruler", 1, IDM_VIEW_RULER, 0, 0, IDM_VIEW_RULER},
+        {"View picker as an accelerator code", 0, IDM_VIEW_PICKER, 1, 0, IDM_VIEW_RULER},
+    };
+    for (const row& r : rows) {
+        open("[common]\r\ntabindex=" + std::to_string(r.start) + "\r\n");
+        command(r.id, r.code);
+        EXPECT_EQ(selected_tab(), r.tab) << r.name;
+        EXPECT_EQ(state().settings.tabindex, r.tab) << r.name;
+        EXPECT_EQ(state().tabs.state->current, r.tab) << r.name;
+        EXPECT_EQ(mark(), r.mark) << r.name;
+        DestroyWindow(main);
+    }
+}
+
+TEST_F(main_window_test, RefusedTabIndexIsPutRightByTheFirstTabCommand) {
+    open("[common]\r\ntabindex=5\r\n");
+    command(IDA_CTRL_F1, 1);
+    EXPECT_EQ(mark(), 0u);
+    EXPECT_EQ(state().settings.tabindex, 5);
+    command(IDA_NEXT_TAB, 1);  // 6 wraps to the first tab
+    EXPECT_EQ(selected_tab(), 0);
+    EXPECT_EQ(state().settings.tabindex, 0);
+    EXPECT_EQ(mark(), UINT(IDM_VIEW_RULER));
+
+    DestroyWindow(main);
+    open("[common]\r\ntabindex=2147483647\r\n");
+    command(IDA_NEXT_TAB, 1);  // no overflow past the int range
+    EXPECT_EQ(state().settings.tabindex, 0);
+    command(IDA_PREV_TAB, 1);
+    EXPECT_EQ(state().settings.tabindex, 1);
+}
+
+TEST_F(main_window_test, TabChangeNotificationKeepsIndexAndMarkInStep) {
+    open();
+    SendMessageW(tabs(), TCM_SETCURSEL, 1, 0);
+    NMHDR header = {tabs(), UINT_PTR(corvelle::IDC_MAINTAB), UINT(TCN_SELCHANGE)};
+    SendMessageW(main, WM_NOTIFY, corvelle::IDC_MAINTAB, reinterpret_cast<LPARAM>(&header));
+    EXPECT_EQ(state().settings.tabindex, 1);
+    EXPECT_EQ(state().tabs.state->current, 1);
+    EXPECT_EQ(mark(), UINT(IDM_VIEW_PICKER));
+    // The same code from another control is not a tab change.
+    SendMessageW(tabs(), TCM_SETCURSEL, 0, 0);
+    NMHDR other = {status(), UINT_PTR(corvelle::IDC_STATUSBAR), UINT(TCN_SELCHANGE)};
+    SendMessageW(main, WM_NOTIFY, corvelle::IDC_STATUSBAR, reinterpret_cast<LPARAM>(&other));
+    EXPECT_EQ(state().settings.tabindex, 1);
+}
+
+TEST_F(main_window_test, MovesAreRecordedClampedToTheScreen) {
+    open();
+    const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+    RECT frame = {};
+    GetWindowRect(main, &frame);
+    const int w = frame.right - frame.left, h = frame.bottom - frame.top;
+    struct row { int x, y, recorded_x, recorded_y; };
+    const row rows[] = {
+        {120, 80, 120, 80},
+        {cx - w / 2, 40, cx - w, 40},
+        {30, cy - h / 3, 30, cy - h},
+        {-50, -20, 0, 0},
+    };
+    for (const row& r : rows) {
+        SetWindowPos(main, nullptr, r.x, r.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        EXPECT_EQ(state().settings.x_pos, r.recorded_x) << r.x << "," << r.y;
+        EXPECT_EQ(state().settings.y_pos, r.recorded_y) << r.x << "," << r.y;
+    }
+    ShowWindow(main, SW_MINIMIZE);  // parked wherever the system parks it
+    EXPECT_EQ(state().settings.x_pos, 0);
+    EXPECT_EQ(state().settings.y_pos, 0);
+}
+
+TEST_F(main_window_test, SeparatorLineRunsAlongTheTopOfTheClientArea) {
+    open();
+    SetForegroundWindow(main);
+    RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const testing_support::pixel_grid pixels = testing_support::read_window_pixels(main);
+    ASSERT_GT(pixels.width, 10);
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), light = GetSysColor(COLOR_BTNHIGHLIGHT),
+                   face = GetSysColor(COLOR_BTNFACE);
+    for (int x : {0, 1, pixels.width / 2, pixels.width - 1}) {
+        EXPECT_EQ(pixels.at(x, 0), shadow) << x;
+        EXPECT_EQ(pixels.at(x, 1), light) << x;
+        EXPECT_EQ(pixels.at(x, 3), face) << x;  // above the tab control (y 7)
+    }
+}
+
+TEST_F(main_window_test, ExitCommandAndCloseEndTheWindowAndSaveTheSettings) {
+    struct row { const char* name; UINT message; WPARAM wparam; };
+    const row rows[] = {
+        {"File Exit", WM_COMMAND, MAKEWPARAM(IDM_EXIT, 0)},
+        {"close box", WM_SYSCOMMAND, SC_CLOSE},
+        {"WM_CLOSE", WM_CLOSE, 0},
+    };
+    for (const row& r : rows) {
+        open("[common]\r\ntabindex=1\r\nhtmlformat=3\r\n");
+        command(IDM_VIEW_RULER, 0);
+        SendMessageW(main, r.message, r.wparam, 0);
+        EXPECT_FALSE(IsWindow(main)) << r.name;
+        EXPECT_EQ(ini_value(L"tabindex"), L"0") << r.name;
+        EXPECT_EQ(ini_value(L"htmlformat"), L"3") << r.name;
+        EXPECT_EQ(ini_value(L"x_pos"), L"100") << r.name;
+        // A menu Exit arriving as an accelerator code does nothing.
+        open();
+        command(IDM_EXIT, 1);
+        EXPECT_TRUE(IsWindow(main)) << r.name;
+        DestroyWindow(main);
+        DeleteFileW(ini_path().c_str());
+    }
+}
+
+std::string clipboard_bytes(UINT format) {
+    std::string bytes;
+    HANDLE data = GetClipboardData(format);
+    if (!data) return "<none>";
+    const char* p = static_cast<const char*>(GlobalLock(data));
+    const size_t size = GlobalSize(data);
+    if (p) bytes.assign(p, size);
+    GlobalUnlock(data);
+    return bytes;
+}
+
+std::string narrow_text(UINT format) {
+    const std::string b = clipboard_bytes(format);
+    return b.substr(0, b.find('\0'));
+}
+
+std::wstring wide_text() {
+    const std::string b = clipboard_bytes(CF_UNICODETEXT);
+    std::wstring w(reinterpret_cast<const wchar_t*>(b.data()), b.size() / sizeof(wchar_t));
+    return w.substr(0, w.find(L'\0'));
+}
+
+TEST_F(main_window_test, CopiedTextIsOnTheClipboardInThreeFormsOwnedByTheMainWindow) {
+    open();
+    struct row { const wchar_t* text; const char* ansi; };
+    const row rows[] = {
+        {L"#1A2B3C", "#1A2B3C"},
+        {L"ffcc00", "ffcc00"},
+        {L"", ""},
+        // A character the ANSI code page lacks arrives as its replacement
+        // in every form.
+        {L"\x4e00" L"12", nullptr},
+    };
+    for (const row& r : rows) {
+        SendMessageW(main, corvelle::MSG_COPY_TEXT, 0, reinterpret_cast<LPARAM>(r.text));
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EXPECT_EQ(GetClipboardOwner(), main);
+        const std::string ansi = narrow_text(CF_TEXT);
+        if (r.ansi) EXPECT_EQ(ansi, r.ansi);
+        else EXPECT_EQ(ansi.find('\x4e'), std::string::npos);
+        wchar_t back[64] = {};
+        MultiByteToWideChar(CP_ACP, MB_PRECOMPOSED, ansi.c_str(), -1, back, 64);
+        EXPECT_EQ(wide_text(), back);
+        char oem[64] = {};
+        CharToOemBuffA(ansi.c_str(), oem, DWORD(ansi.size() + 1));
+        EXPECT_EQ(narrow_text(CF_OEMTEXT), oem);
+        CloseClipboard();
+    }
+    EXPECT_TRUE(IsWindow(main));
+    EXPECT_FALSE(IsIconic(main));
+}
+
+TEST_F(main_window_test, AfterCopyActionFollowsCopyaction) {
+    struct row { int copyaction; bool iconic, closed; };
+    for (const row& r : {row{0, false, false}, row{1, true, false}, row{2, false, true}, row{7, false, false}}) {
+        open("[common]\r\ncopyaction=" + std::to_string(r.copyaction) + "\r\n");
+        SendMessageW(main, corvelle::MSG_COPY_TEXT, 0, reinterpret_cast<LPARAM>(L"#000000"));
+        testing_support::pump_messages();  // the close is posted
+        EXPECT_EQ(!IsWindow(main), r.closed) << r.copyaction;
+        if (r.closed) {
+            EXPECT_EQ(ini_value(L"copyaction"), L"2");
+        } else {
+            EXPECT_EQ(IsIconic(main) != FALSE, r.iconic) << r.copyaction;
+            DestroyWindow(main);
+        }
+    }
+}
+
+TEST_F(main_window_test, CopyWithoutATextDoesNothing) {
+    open("[common]\r\ncopyaction=2\r\n");
+    EXPECT_EQ(SendMessageW(main, corvelle::MSG_COPY_TEXT, 0, 0), 0);
+    testing_support::pump_messages();
+    EXPECT_TRUE(IsWindow(main));
+}
+
+}  // namespace

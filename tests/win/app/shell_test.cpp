@@ -1,0 +1,371 @@
+// corvelle.exe in a temporary folder, driven with real keystrokes, clicks
+// and messages, and checked with what a user's tools read: the settings
+// file (also through Python's configparser), the clipboard through xclip.
+#include "app_runner.h"
+#include "input.h"
+#include "processes.h"
+#include "remote.h"
+#include "wait.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using testing_support::app_files;
+using testing_support::app_runner;
+using testing_support::wait_until;
+
+constexpr UINT MSG_COPY_TEXT = 25820;  // the copy buttons' message to the main window
+
+app_files with_ini(const std::string& text) {
+    app_files f;
+    f.ini_text = text;
+    return f;
+}
+
+RECT rect_of(HWND w) {
+    RECT r = {};
+    GetWindowRect(w, &r);
+    return r;
+}
+
+HWND tab_control(HWND main) { return GetDlgItem(main, 1500); }
+int selected_tab(HWND main) { return int(SendMessageW(tab_control(main), TCM_GETCURSEL, 0, 0)); }
+
+// Ends the program the way a user does and waits for the process.
+DWORD close_normally(app_runner& app, DWORD pid, HWND main) {
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    return app.wait_exit(pid);
+}
+
+std::string save_order_text(int x, int y) {
+    return "[common]\r\nx_pos=" + std::to_string(x) + "\r\ny_pos=" + std::to_string(y) +
+           "\r\ntabindex=0\r\ntrayalways=0\r\ntrayminimize=0\r\nhsbrgb=0\r\nhtmlformat=0\r\ncurrentcolor=0\r\n"
+           "copyaction=0\r\ndefzoom=0\r\nsiderulers=0\r\ncurrentaction=0\r\n";
+}
+
+// What Python's configparser makes of the file: "key=value" lines of the
+// section "common" in file order.
+std::string configparser_view(const std::string& ini_bytes) {
+    const std::string copy = testing_support::host_temp_file("configparser.ini");
+    FILE* f = _wfopen(testing_support::windows_name_of_host_file(copy).c_str(), L"wb");
+    if (!f) return "<no copy>";
+    std::fwrite(ini_bytes.data(), 1, ini_bytes.size(), f);
+    std::fclose(f);
+    const std::string out = testing_support::host_shell(
+        "python3 -c \"import configparser,sys; c=configparser.ConfigParser(); c.read(sys.argv[1]); "
+        "print(chr(10).join(k+'='+v for k,v in c['common'].items()))\" '" + copy + "'; rm -f '" + copy + "'");
+    return out;
+}
+
+TEST(shell, FirstRunSavesTheTwelveKeysInOrder) {
+    app_runner app;
+    const DWORD pid = app.start();
+    HWND main = app.main_window(pid);
+    ASSERT_NE(main, nullptr);
+    const RECT r = rect_of(main);
+    ASSERT_EQ(close_normally(app, pid, main), 0u);
+
+    const std::string bytes = app.ini_bytes();
+    EXPECT_EQ(bytes, save_order_text(r.left, r.top));
+    const std::string expected_view = "x_pos=" + std::to_string(r.left) + "\ny_pos=" + std::to_string(r.top) +
+                                      "\ntabindex=0\ntrayalways=0\ntrayminimize=0\nhsbrgb=0\nhtmlformat=0\n"
+                                      "currentcolor=0\ncopyaction=0\ndefzoom=0\nsiderulers=0\ncurrentaction=0\n";
+    EXPECT_EQ(configparser_view(bytes), expected_view);
+}
+
+// Stored values come back at exit as the settings store keeps them.
+TEST(shell, StoredValuesAreWrittenBackAsKept) {
+    struct row {
+        const char* name;
+        std::string ini;
+        std::vector<std::pair<const wchar_t*, const wchar_t*>> after;
+    };
+    const row rows[] = {
+        {"empty trayalways reads as on", "[common]\r\nx_pos=10\r\ny_pos=10\r\ntrayalways=\r\n",
+         {{L"trayalways", L"1"}, {L"trayminimize", L"0"}}},
+        {"white survives", "[common]\r\nx_pos=10\r\ny_pos=10\r\ncurrentcolor=16777215\r\n", {{L"currentcolor", L"16777215"}}},
+        {"ten characters cut to nine", "[common]\r\nx_pos=10\r\ny_pos=10\r\ncurrentcolor=1234567890\r\n",
+         {{L"currentcolor", L"123456789"}}},
+        {"out of range kept", "[common]\r\nx_pos=10\r\ny_pos=10\r\nhtmlformat=7\r\ntabindex=5\r\nhsbrgb=-3\r\ndefzoom=99\r\ncopyaction=9\r\ncurrentaction=2\r\n",
+         {{L"htmlformat", L"7"}, {L"tabindex", L"5"}, {L"hsbrgb", L"-3"}, {L"defzoom", L"99"}, {L"copyaction", L"9"},
+          {L"currentaction", L"2"}}},
+        {"booleans as 0 or 1", "[common]\r\nx_pos=10\r\ny_pos=10\r\nsiderulers=-7\r\ntrayminimize=0\r\n",
+         {{L"siderulers", L"1"}, {L"trayminimize", L"0"}}},
+        {"other keys and sections stay",
+         "[other]\r\nname=value\r\n[common]\r\nextra=keep me\r\nx_pos=10\r\ny_pos=10\r\n",
+         {{L"extra", L"keep me"}, {L"x_pos", L"10"}}},
+    };
+    for (const row& r : rows) {
+        app_runner app(with_ini(r.ini));
+        const DWORD pid = app.start();
+        HWND main = app.main_window(pid);
+        ASSERT_NE(main, nullptr) << r.name;
+        ASSERT_EQ(close_normally(app, pid, main), 0u) << r.name;
+        for (const auto& kv : r.after) EXPECT_EQ(app.ini_value(kv.first), kv.second) << r.name << ": " << kv.first;
+        if (r.ini.find("[other]") != std::string::npos) {
+            WritePrivateProfileStringW(nullptr, nullptr, nullptr, app.ini_path().c_str());
+            wchar_t v[32] = {};
+            GetPrivateProfileStringW(L"other", L"name", L"", v, 32, app.ini_path().c_str());
+            EXPECT_STREQ(v, L"value") << r.name;
+        }
+    }
+}
+
+// Files a user should never have, but might: the program starts as usual,
+// ends with code 0 and keeps what it keeps.
+TEST(shell, HostileSettingsFilesStartNormally) {
+    struct row {
+        const char* name;
+        std::string ini;
+        bool read_only;
+        bool locked;  // held open without sharing by another program all along
+        const wchar_t* currentcolor_after;
+    };
+    const row rows[] = {
+        {"binary junk", std::string("\x00\x01\xff\xfe\x7f[common\r\n\x80\x81=\x82\r\n", 18) + "\r\n=\r\n[\r\n", false,
+         false, L"0"},
+        {"huge numbers", "[common]\r\nx_pos=99999999999999\r\ny_pos=-99999999999\r\ncurrentcolor=99999999999999999\r\n"
+                         "tabindex=99999999999\r\n", false, false, L"999999999"},
+        {"missing section", "[colours]\r\ncurrentcolor=255\r\n", false, false, L"0"},
+        // Root, as on these machines, may write a read-only file anyway; the
+        // value must survive either way.
+        {"read-only file", "[common]\r\nx_pos=10\r\ny_pos=10\r\ncurrentcolor=255\r\n", true, false, L"255"},
+        {"file nobody may open", "[common]\r\nx_pos=10\r\ny_pos=10\r\ncurrentcolor=255\r\n", false, true, L"255"},
+    };
+    for (const row& r : rows) {
+        app_runner app(with_ini(r.ini));
+        if (r.read_only) SetFileAttributesW(app.ini_path().c_str(), FILE_ATTRIBUTE_READONLY);
+        const std::string before = app.ini_bytes();
+        HANDLE lock = r.locked ? CreateFileW(app.ini_path().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
+                               : INVALID_HANDLE_VALUE;
+        const DWORD pid = app.start();
+        HWND main = app.main_window(pid);
+        ASSERT_NE(main, nullptr) << r.name;
+        EXPECT_EQ(app.windows_of(pid).size(), 1u) << r.name << ": a box beside the window";
+        ASSERT_EQ(close_normally(app, pid, main), 0u) << r.name;
+        if (lock != INVALID_HANDLE_VALUE) {
+            CloseHandle(lock);
+            EXPECT_EQ(app.ini_bytes(), before) << r.name;
+        }
+        EXPECT_EQ(app.ini_value(L"currentcolor"), r.currentcolor_after) << r.name;
+        EXPECT_NE(app.ini_value(L"x_pos"), L"<missing>") << r.name;
+        if (std::string(r.name) == "missing section") {
+            WritePrivateProfileStringW(nullptr, nullptr, nullptr, app.ini_path().c_str());
+            wchar_t v[16] = {};
+            GetPrivateProfileStringW(L"colours", L"currentcolor", L"", v, 16, app.ini_path().c_str());
+            EXPECT_STREQ(v, L"255") << "the other section was lost";
+        }
+        SetFileAttributesW(app.ini_path().c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab through the system's input queue, from the
+// window and from the tab control holding the focus, with wrapping.
+TEST(shell, CtrlTabKeysSwitchTabsWithWrapAlsoFromAFocusedChild) {
+    app_runner app(with_ini("[common]\r\nx_pos=50\r\ny_pos=50\r\n"));
+    const DWORD pid = app.start();
+    HWND main = app.main_window(pid);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(testing_support::bring_to_front(main));
+    ASSERT_EQ(selected_tab(main), 0);
+
+    testing_support::press_keys({VK_CONTROL, VK_TAB});
+    EXPECT_TRUE(wait_until([&] { return selected_tab(main) == 1; })) << "Ctrl+Tab";
+    testing_support::press_keys({VK_CONTROL, VK_TAB});
+    EXPECT_TRUE(wait_until([&] { return selected_tab(main) == 0; })) << "Ctrl+Tab on the last tab wraps";
+    testing_support::press_keys({VK_CONTROL, VK_SHIFT, VK_TAB});
+    EXPECT_TRUE(wait_until([&] { return selected_tab(main) == 1; })) << "Ctrl+Shift+Tab on the first tab wraps";
+
+    // Focus in a child: the accelerators are translated before it sees them.
+    const DWORD app_thread = GetWindowThreadProcessId(main, nullptr);
+    ASSERT_TRUE(AttachThreadInput(GetCurrentThreadId(), app_thread, TRUE));
+    SetFocus(tab_control(main));
+    const bool child_focused = GetFocus() == tab_control(main);
+    AttachThreadInput(GetCurrentThreadId(), app_thread, FALSE);
+    ASSERT_TRUE(child_focused);
+    testing_support::press_keys({VK_CONTROL, VK_SHIFT, VK_TAB});
+    EXPECT_TRUE(wait_until([&] { return selected_tab(main) == 0; })) << "Ctrl+Shift+Tab from the tab control";
+    testing_support::press_keys({VK_CONTROL, VK_TAB});
+    EXPECT_TRUE(wait_until([&] { return selected_tab(main) == 1; })) << "Ctrl+Tab from the tab control";
+
+    ASSERT_EQ(close_normally(app, pid, main), 0u);
+    EXPECT_EQ(app.ini_value(L"tabindex"), L"1");
+}
+
+TEST(shell, ClickingATabSelectsItAndIsSaved) {
+    app_runner app(with_ini("[common]\r\nx_pos=60\r\ny_pos=60\r\n"));
+    const DWORD pid = app.start();
+    HWND main = app.main_window(pid);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(testing_support::bring_to_front(main));
+    HWND tabs = tab_control(main);
+    for (int tab : {1, 0, 1}) {
+        const RECT item = testing_support::remote_rect(tabs, TCM_GETITEMRECT, WPARAM(tab));
+        ASSERT_GT(item.right, item.left) << tab;
+        testing_support::click_at(testing_support::screen_centre(tabs, item));
+        EXPECT_TRUE(wait_until([&] { return selected_tab(main) == tab; })) << tab;
+    }
+    ASSERT_EQ(close_normally(app, pid, main), 0u);
+    EXPECT_EQ(app.ini_value(L"tabindex"), L"1");
+}
+
+// 1 opens the colour tab; 5 is refused, so the program selects nothing and
+// saves the 5 again.
+TEST(shell, StoredTabIndexAtStart) {
+    struct row { int stored, selected; };
+    for (const row& r : {row{1, 1}, row{5, 0}}) {
+        app_runner app(with_ini("[common]\r\nx_pos=60\r\ny_pos=60\r\ntabindex=" + std::to_string(r.stored) + "\r\n"));
+        const DWORD pid = app.start();
+        HWND main = app.main_window(pid);
+        ASSERT_NE(main, nullptr) << r.stored;
+        EXPECT_EQ(selected_tab(main), r.selected) << r.stored;
+        ASSERT_EQ(close_normally(app, pid, main), 0u) << r.stored;
+        EXPECT_EQ(app.ini_value(L"tabindex"), std::to_wstring(r.stored)) << r.stored;
+    }
+}
+
+TEST(shell, FileExitByKeyboardAndTheCloseBoxSaveTheSettings) {
+    struct row { const char* name; bool keyboard; };
+    for (const row& r : {row{"Alt+F, X", true}, row{"close box", false}}) {
+        app_runner app(with_ini("[common]\r\nx_pos=70\r\ny_pos=70\r\ntabindex=1\r\n"));
+        const DWORD pid = app.start();
+        HWND main = app.main_window(pid);
+        ASSERT_NE(main, nullptr) << r.name;
+        ASSERT_TRUE(testing_support::bring_to_front(main)) << r.name;
+        testing_support::press_keys({VK_CONTROL, VK_TAB});  // a change that only the save can carry
+        ASSERT_TRUE(wait_until([&] { return selected_tab(main) == 0; })) << r.name;
+        if (r.keyboard) {
+            testing_support::press_keys({VK_MENU, 'F'});
+            testing_support::press_keys({'X'});
+        } else {
+            PostMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0);  // what the caption's close box sends
+        }
+        EXPECT_EQ(app.wait_exit(pid), 0u) << r.name;
+        EXPECT_EQ(app.ini_value(L"tabindex"), L"0") << r.name;
+        EXPECT_EQ(app.ini_value(L"x_pos"), L"70") << r.name;
+    }
+}
+
+TEST(shell, AWindowLeftPastTheRightEdgeOpensFlushWithItNextTime) {
+    app_runner app(with_ini("[common]\r\nx_pos=100\r\ny_pos=100\r\n"));
+    const int screen = GetSystemMetrics(SM_CXSCREEN);
+    DWORD pid = app.start();
+    HWND main = app.main_window(pid);
+    ASSERT_NE(main, nullptr);
+    const int width = rect_of(main).right - rect_of(main).left;
+    SetWindowPos(main, nullptr, screen - width / 3, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(wait_until([&] { return rect_of(main).left == screen - width / 3; }));
+    ASSERT_EQ(close_normally(app, pid, main), 0u);
+    EXPECT_EQ(app.ini_value(L"x_pos"), std::to_wstring(screen - width));
+    EXPECT_EQ(app.ini_value(L"y_pos"), L"120");
+
+    pid = app.start();
+    main = app.main_window(pid);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(rect_of(main).right, screen);
+    EXPECT_EQ(rect_of(main).top, 120);
+    app.end(pid);
+}
+
+// The clipboard as seen from outside.
+std::string xclip() { return testing_support::host_shell("xclip -o -selection clipboard"); }
+
+void put_on_clipboard(const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    memcpy(GlobalLock(block), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(block);
+    SetClipboardData(CF_UNICODETEXT, block);
+    CloseClipboard();
+}
+
+std::string clipboard_form(UINT format) {
+    std::string text = "<none>";
+    if (HANDLE h = GetClipboardData(format)) {
+        const char* p = static_cast<const char*>(GlobalLock(h));
+        if (format == CF_UNICODETEXT) {
+            text.clear();
+            for (const wchar_t* w = reinterpret_cast<const wchar_t*>(p); *w; ++w) text += char(*w);
+        } else {
+            text = p;
+        }
+        GlobalUnlock(h);
+    }
+    return text;
+}
+
+bool copy_text(DWORD pid, HWND main, const std::wstring& text) {
+    testing_support::remote_text remote(pid, text);
+    DWORD_PTR result = 0;
+    return remote.valid() &&
+           SendMessageTimeoutW(main, MSG_COPY_TEXT, 0, remote.address(), SMTO_ABORTIFHUNG, 5000, &result);
+}
+
+TEST(shell, CopiedTextReachesTheClipboardInAllThreeForms) {
+    app_runner app(with_ini("[common]\r\nx_pos=80\r\ny_pos=80\r\n"));
+    const DWORD pid = app.start();
+    HWND main = app.main_window(pid);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(copy_text(pid, main, L"#1A2B3C"));
+    EXPECT_EQ(xclip(), "#1A2B3C");
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EXPECT_EQ(clipboard_form(CF_TEXT), "#1A2B3C");
+    EXPECT_EQ(clipboard_form(CF_UNICODETEXT), "#1A2B3C");
+    EXPECT_EQ(clipboard_form(CF_OEMTEXT), "#1A2B3C");
+    CloseClipboard();
+    EXPECT_FALSE(IsIconic(main));
+    app.end(pid);
+}
+
+TEST(shell, AfterCopyTheWindowMinimisesOrTheProgramEnds) {
+    {
+        app_runner app(with_ini("[common]\r\nx_pos=80\r\ny_pos=80\r\ncopyaction=1\r\n"));
+        const DWORD pid = app.start();
+        HWND main = app.main_window(pid);
+        ASSERT_NE(main, nullptr);
+        ASSERT_TRUE(copy_text(pid, main, L"AABBCC"));
+        EXPECT_TRUE(wait_until([&] { return IsIconic(main) != FALSE; }));
+        EXPECT_TRUE(IsWindowVisible(main)) << "without trayminimize it stays in the taskbar";
+        EXPECT_EQ(xclip(), "AABBCC");
+        app.end(pid);
+    }
+    {
+        app_runner app(with_ini("[common]\r\nx_pos=80\r\ny_pos=80\r\ncopyaction=2\r\nhtmlformat=2\r\n"));
+        const DWORD pid = app.start();
+        HWND main = app.main_window(pid);
+        ASSERT_NE(main, nullptr);
+        ASSERT_TRUE(copy_text(pid, main, L"#aabbcc"));
+        EXPECT_EQ(app.wait_exit(pid), 0u);
+        EXPECT_EQ(xclip(), "#aabbcc");
+        EXPECT_EQ(app.ini_value(L"copyaction"), L"2") << "settings saved on the way out";
+        EXPECT_EQ(app.ini_value(L"htmlformat"), L"2");
+    }
+}
+
+TEST(shell, WhileAnotherProgramHoldsTheClipboardNothingHappens) {
+    for (int copyaction : {1, 2}) {
+        app_runner app(with_ini("[common]\r\nx_pos=80\r\ny_pos=80\r\ncopyaction=" + std::to_string(copyaction) + "\r\n"));
+        const DWORD pid = app.start();
+        HWND main = app.main_window(pid);
+        ASSERT_NE(main, nullptr);
+        put_on_clipboard(L"before");
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        const bool handled = copy_text(pid, main, L"#FFFFFF");
+        EXPECT_EQ(clipboard_form(CF_UNICODETEXT), "before") << copyaction;
+        CloseClipboard();
+        EXPECT_TRUE(handled) << copyaction;
+        testing_support::pump_messages();
+        EXPECT_EQ(xclip(), "before") << copyaction;
+        EXPECT_FALSE(IsIconic(main)) << copyaction;
+        EXPECT_EQ(app.wait_exit(pid, 500), DWORD(STILL_ACTIVE)) << copyaction << ": the program ended";
+        app.end(pid);
+    }
+}
+
+}  // namespace

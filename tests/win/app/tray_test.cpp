@@ -1,0 +1,210 @@
+// The notification-area icon of corvelle.exe inside a Wine virtual desktop,
+// which has a taskbar with a notification area. The icon is looked up the
+// way the shell keys it: by its window and identifier.
+#include "app_runner.h"
+#include "input.h"
+#include "wait.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <shellapi.h>
+
+#include <string>
+
+namespace {
+
+using testing_support::app_files;
+using testing_support::app_runner;
+using testing_support::wait_until;
+
+constexpr const wchar_t* desktop_name = L"corvelle_tray";
+constexpr UINT MSG_TRAY = 2222;  // the icon's callback message
+
+class virtual_desktop : public testing::Environment {
+    void SetUp() override { ASSERT_TRUE(testing_support::enter_virtual_desktop(desktop_name, 1024, 768)); }
+};
+testing::Environment* const desktop = testing::AddGlobalTestEnvironment(new virtual_desktop);
+
+app_files on_desktop(const std::string& ini) {
+    app_files f;
+    f.ini_text = "[common]\r\nx_pos=100\r\ny_pos=100\r\n" + ini;
+    f.desktop = desktop_name;
+    return f;
+}
+
+// The shell answers a change to an icon only if it has one for that window.
+bool has_icon(HWND main) {
+    NOTIFYICONDATAW data = {};
+    data.cbSize = NOTIFYICONDATAW_V1_SIZE;
+    data.hWnd = main;
+    data.uID = 0;
+    return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+}
+
+int selected_tab(HWND main) { return int(SendMessageW(GetDlgItem(main, 1500), TCM_GETCURSEL, 0, 0)); }
+
+bool minimised_and_hidden(HWND main) { return IsIconic(main) && !IsWindowVisible(main); }
+bool shown_normally(HWND main) { return !IsIconic(main) && IsWindowVisible(main); }
+
+TEST(tray, TheFourRowsOfTheTrayTable) {
+    struct row { int always, minimize; bool icon_at_start, hidden_when_minimised, icon_when_minimised, icon_after_restore; };
+    const row rows[] = {
+        {0, 0, false, false, false, false},
+        {1, 0, true, false, true, true},
+        {0, 1, false, true, true, false},
+        {1, 1, true, true, true, true},
+    };
+    for (const row& r : rows) {
+        const std::string name = "trayalways " + std::to_string(r.always) + ", trayminimize " + std::to_string(r.minimize);
+        app_runner app(on_desktop("trayalways=" + std::to_string(r.always) + "\r\ntrayminimize=" +
+                                  std::to_string(r.minimize) + "\r\n"));
+        const DWORD pid = app.start();
+        HWND main = app.main_window(pid);
+        ASSERT_NE(main, nullptr) << name;
+        EXPECT_EQ(has_icon(main), r.icon_at_start) << name;
+
+        PostMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);  // the minimise box
+        ASSERT_TRUE(wait_until([&] { return IsIconic(main) && IsWindowVisible(main) != r.hidden_when_minimised; }))
+            << name;
+        EXPECT_TRUE(wait_until([&] { return has_icon(main) == r.icon_when_minimised; })) << name;
+
+        PostMessageW(main, WM_SYSCOMMAND, SC_RESTORE, 0);
+        ASSERT_TRUE(wait_until([&] { return shown_normally(main); })) << name;
+        // The window shows before its size message has been handled.
+        EXPECT_TRUE(wait_until([&] { return has_icon(main) == r.icon_after_restore; })) << name;
+
+        PostMessageW(main, WM_CLOSE, 0, 0);
+        EXPECT_EQ(app.wait_exit(pid), 0u) << name;
+        EXPECT_FALSE(has_icon(main)) << name << ": the icon outlived the program";
+        EXPECT_EQ(app.ini_value(L"trayalways"), std::to_wstring(r.always)) << name;
+        EXPECT_EQ(app.ini_value(L"trayminimize"), std::to_wstring(r.minimize)) << name;
+    }
+}
+
+TEST(tray, StartedWithMinOnlyTheIconShowsAndALeftClickToggles) {
+    app_runner app(on_desktop("trayalways=0\r\ntrayminimize=1\r\n"));
+    const DWORD pid = app.start(L"min");
+    HWND main = nullptr;
+    ASSERT_TRUE(wait_until([&] { return (main = FindWindowW(L"cv_winclass", nullptr)) != nullptr; }, 10000));
+    ASSERT_TRUE(wait_until([&] { return minimised_and_hidden(main); }));
+    EXPECT_TRUE(has_icon(main));
+    EXPECT_TRUE(app.windows_of(pid).empty()) << "only the icon may be visible";
+
+    PostMessageW(main, MSG_TRAY, 0, WM_LBUTTONDOWN);
+    ASSERT_TRUE(wait_until([&] { return shown_normally(main); }));
+    EXPECT_TRUE(wait_until([&] { return !has_icon(main); })) << "restoring removes the icon";
+    EXPECT_EQ(GetForegroundWindow(), main);
+
+    PostMessageW(main, MSG_TRAY, 0, WM_LBUTTONDOWN);
+    ASSERT_TRUE(wait_until([&] { return minimised_and_hidden(main); }));
+    EXPECT_TRUE(has_icon(main));
+
+    // Other mouse messages on the icon do nothing.
+    for (UINT other : {UINT(WM_LBUTTONUP), UINT(WM_MOUSEMOVE), UINT(WM_LBUTTONDBLCLK)}) PostMessageW(main, MSG_TRAY, 0, other);
+    SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+    EXPECT_TRUE(minimised_and_hidden(main));
+    PostMessageW(main, WM_CLOSE, 0, 0);  // hidden, so closed here rather than by the runner
+    EXPECT_EQ(app.wait_exit(pid), 0u);
+    EXPECT_FALSE(has_icon(main));
+}
+
+// The popup menu of the icon, chosen with the keyboard as a user may.
+HWND wait_popup_menu(DWORD pid) {
+    HWND menu = nullptr;
+    wait_until([&] {
+        menu = FindWindowW(L"#32768", nullptr);
+        DWORD owner = 0;
+        if (menu) GetWindowThreadProcessId(menu, &owner);
+        return menu && owner == pid && IsWindowVisible(menu);
+    });
+    return menu;
+}
+
+TEST(tray, TheIconMenuRestoresTheWindowOnTheChosenTabOrEndsTheProgram) {
+    struct row { const char* item; int downs; int start_tab; int tab; };
+    const row rows[] = {
+        {"Color Picker", 1, 0, 1},
+        {"Eyedropper and Pixel Ruler", 2, 1, 0},
+        {"Exit", 3, 1, -1},
+    };
+    for (const row& r : rows) {
+        app_runner app(on_desktop("trayalways=1\r\ntrayminimize=1\r\ntabindex=" + std::to_string(r.start_tab) + "\r\n"));
+        const DWORD pid = app.start();
+        HWND main = app.main_window(pid);
+        ASSERT_NE(main, nullptr) << r.item;
+        PostMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        ASSERT_TRUE(wait_until([&] { return minimised_and_hidden(main); })) << r.item;
+
+        PostMessageW(main, MSG_TRAY, 0, WM_RBUTTONUP);
+        ASSERT_NE(wait_popup_menu(pid), nullptr) << r.item;
+        for (int i = 0; i < r.downs; ++i) testing_support::press_keys({VK_DOWN});
+        testing_support::press_keys({VK_RETURN});
+
+        if (r.tab < 0) {
+            EXPECT_EQ(app.wait_exit(pid), 0u) << r.item;
+            EXPECT_FALSE(has_icon(main)) << r.item;
+            continue;
+        }
+        EXPECT_TRUE(wait_until([&] { return shown_normally(main); })) << r.item;
+        EXPECT_TRUE(wait_until([&] { return selected_tab(main) == r.tab; })) << r.item;
+        EXPECT_TRUE(has_icon(main)) << r.item << ": trayalways keeps the icon";
+        PostMessageW(main, WM_CLOSE, 0, 0);
+        EXPECT_EQ(app.wait_exit(pid), 0u) << r.item;
+        EXPECT_EQ(app.ini_value(L"tabindex"), std::to_wstring(r.tab)) << r.item;
+    }
+}
+
+// A notification area that refuses every icon, found first by the shell
+// functions because it is the topmost window of its class.
+class refusing_tray {
+public:
+    refusing_tray() {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = proc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"Shell_TrayWnd";
+        RegisterClassW(&wc);
+        window_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"Shell_TrayWnd", nullptr, WS_POPUP, 0, 0, 0, 0,
+                                  nullptr, nullptr, wc.hInstance, nullptr);
+    }
+    ~refusing_tray() { DestroyWindow(window_); }
+    HWND window() const { return window_; }
+    static int requests;
+
+private:
+    static LRESULT CALLBACK proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+        if (m == WM_COPYDATA) {
+            ++requests;
+            return FALSE;
+        }
+        return DefWindowProcW(w, m, wp, lp);
+    }
+    HWND window_;
+};
+int refusing_tray::requests = 0;
+
+TEST(tray, WithoutANotificationAreaBothTraySettingsGoOffAndTheWindowMinimisesNormally) {
+    refusing_tray tray;
+    ASSERT_NE(tray.window(), nullptr);
+    ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), tray.window()) << "the real notification area would answer";
+    refusing_tray::requests = 0;
+
+    app_runner app(on_desktop("trayalways=1\r\ntrayminimize=1\r\n"));
+    const DWORD pid = app.start();
+    HWND main = app.main_window(pid);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(wait_until([&] { return refusing_tray::requests > 0; })) << "the icon was never asked for";
+
+    PostMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(wait_until([&] { return IsIconic(main) != FALSE; }));
+    SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+    EXPECT_TRUE(IsWindowVisible(main)) << "hidden with no icon to bring it back";
+    EXPECT_EQ(app.windows_of(pid).size(), 1u) << "no message is shown";
+
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    ASSERT_EQ(app.wait_exit(pid), 0u);
+    EXPECT_EQ(app.ini_value(L"trayalways"), L"0");
+    EXPECT_EQ(app.ini_value(L"trayminimize"), L"0");
+}
+
+}  // namespace

@@ -193,16 +193,15 @@ TEST(theme_brush, ThemedCaptureMakesABrushAlignedToTheControl) {
 
 namespace {
 
+DWORD WINAPI show_error_box(LPVOID) {
+    corvelle::show_creation_error({1406, L"Internal error: Window Creation Failed."});
+    return 0;
+}
+
 // The box a component shows for a window it could not make; it blocks, so
 // it runs on a second thread while this one reads and closes it.
 TEST(show_creation_error, BoxReadsTextErrorCodeCaptionedException) {
-    HANDLE worker = CreateThread(
-        nullptr, 0,
-        [](LPVOID) -> DWORD {
-            corvelle::show_creation_error({1406, L"Internal error: Window Creation Failed."});
-            return 0;
-        },
-        nullptr, 0, nullptr);
+    HANDLE worker = CreateThread(nullptr, 0, show_error_box, nullptr, 0, nullptr);
     ASSERT_NE(worker, nullptr);
     HWND box = nullptr;
     ASSERT_TRUE(testing_support::wait_until([&] { return (box = FindWindowW(L"#32770", L"Exception")) != nullptr; }));

@@ -1,4 +1,5 @@
-// The tessel_picker window class's object.
+// The tessel_picker window class's object: the two-dimensional colour
+// field, which holds the colour of a linked set.
 #pragma once
 #include "tessel/control_base.h"
 

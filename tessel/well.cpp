@@ -1,15 +1,78 @@
 #include "tessel/well.h"
 
+#include "tessel/drawing.h"
+#include "tessel/gdi_holders.h"
+#include "tessel/tessel.h"
+
 #include <new>
 
 namespace tessel {
 
 namespace {
 
-// Not built yet: a bare control on the shared base.
 class well : public passive_control {
 public:
-    void paint(const PAINTSTRUCT&) override {}
+    bool create(HWND window, const CREATESTRUCTA& cs) override {
+        control_base::create(window, cs);
+        return resize(cs.cx, cs.cy);
+    }
+
+    bool resize(int cx, int cy) override {
+        // A record without a usable size (SWP_NOSIZE carries 0 x 0) keeps
+        // the rectangles of the last real size.
+        if (cx <= 0 || cy <= 0) return false;
+        control_base::resize(cx, cy);
+        // The well paints one pixel inside the base rule's rectangle.
+        client_rect_ = {0, 0, cx - 1, cy - 1};
+        return true;
+    }
+
+    void double_click(HWND) override {
+        // Always to the parent, even without a control id or with a target.
+        NMHDR header = {};
+        header.hwndFrom = window_;
+        header.idFrom = UINT_PTR(GetDlgCtrlID(window_));
+        header.code = TSN_WELLDBLCLK;
+        if (HWND parent = GetParent(window_))
+            SendMessageA(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+    }
+
+    void paint(const PAINTSTRUCT& ps) override {
+        const RECT& r = client_rect_;
+        gdi_object<HBRUSH> brush(CreateSolidBrush(colour_));
+        {
+            selection selected_brush(ps.hdc, brush.get());
+            selection selected_pen(ps.hdc, GetStockObject(NULL_PEN));
+            Rectangle(ps.hdc, 2, 2, r.right, r.bottom);
+        }
+        draw_frame(ps.hdc, r.left, r.top, r.right, r.bottom, frame_grey_only);
+    }
+
+    LRESULT user_message(UINT message, WPARAM wparam, LPARAM lparam) override {
+        // The common messages answer 1; the map is kept but never applied.
+        if (const LRESULT common = control_base::user_message(message, wparam, lparam)) return common;
+        switch (message) {
+            case TSM_GETCOLOR: return LRESULT(colour_);
+            case TSM_SETCOLOR: {
+                // Only the colour bytes: a COLORREF's top byte would select
+                // a palette brush.
+                const COLORREF c = COLORREF(lparam) & 0x00FFFFFF;
+                if (c != colour_) {
+                    colour_ = c;
+                    invalidate();
+                }
+                return 0;
+            }
+            default:
+                invalidate();
+                return 0;
+        }
+    }
+
+private:
+    ~well() override = default;
+
+    COLORREF colour_ = 0;
 };
 
 }  // namespace

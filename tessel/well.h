@@ -1,4 +1,4 @@
-// The tessel_well window class's object.
+// The tessel_well window class's object: a framed swatch of one colour.
 #pragma once
 #include "tessel/control_base.h"
 

@@ -46,6 +46,11 @@ bench: deps
 	@cmake --build $(BUILD)/bench -j $(JOBS)
 	@scripts/run-benches.sh $(BUILD)/bench
 
+# The Windows drag-step benchmark of the linked colour controls, under Wine.
+.PHONY: bench-win
+bench-win: x64
+	@WINEPREFIX=$(abspath $(BUILD))/wineprefix scripts/test-env.sh wine $(X64)/bin/drag_step_bench.exe
+
 fuzz: deps
 	@cmake -S . -B $(BUILD)/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCORVELLE_SANITIZE=OFF -DCORVELLE_TESTS=OFF -DCORVELLE_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD)/fuzz -j $(JOBS)

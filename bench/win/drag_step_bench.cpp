@@ -1,0 +1,180 @@
+// One drag step of the colour tab's linked set, timed under the real
+// window system: a mouse move over the picker field while dragging, with
+// every linked control repainted. Beside it, in the same run and
+// interleaved with it, the floor: repainting a plain window of the
+// picker's size that only copies a prepared bitmap. Prints both medians
+// and their ratio; the target is a drag step within 5 times the floor.
+#include "tessel/tessel.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int side = 258;  // the host's picker
+constexpr int steps = 3000;
+
+HDC prepared_dc = nullptr;
+
+// Paint counting for the untimed pass: the linked windows, subclassed.
+struct counted {
+    HWND window;
+    WNDPROC previous;
+    int paints;
+};
+counted watched[3];
+
+LRESULT CALLBACK counting_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    for (counted& c : watched) {
+        if (c.window != window) continue;
+        if (message == WM_PAINT) ++c.paints;
+        return CallWindowProcA(c.previous, window, message, wparam, lparam);
+    }
+    return DefWindowProcA(window, message, wparam, lparam);
+}
+
+LRESULT CALLBACK plain_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_PAINT) {
+        PAINTSTRUCT ps;
+        if (HDC dc = BeginPaint(window, &ps)) {
+            BitBlt(dc, 0, 0, side, side, prepared_dc, 0, 0, SRCCOPY);
+            EndPaint(window, &ps);
+        }
+        return 0;
+    }
+    return DefWindowProcA(window, message, wparam, lparam);
+}
+
+HWND make_window(const char* class_name, DWORD style, HWND parent, int x, int y, int w, int h, int id) {
+    return CreateWindowExA(parent ? WS_EX_TRANSPARENT : 0, class_name, "", style, x, y, w, h, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+}
+
+// A 32-bit DIB section of the picker's size, filled once, in its own DC.
+bool prepare_bitmap() {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = side;
+    info.bmiHeader.biHeight = side;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap) return false;
+    auto* pixels = static_cast<uint32_t*>(bits);
+    for (int i = 0; i < side * side; ++i) pixels[i] = uint32_t(i * 2654435761u) & 0xFFFFFF;
+    prepared_dc = CreateCompatibleDC(nullptr);
+    SelectObject(prepared_dc, bitmap);
+    return true;
+}
+
+double now_us(LARGE_INTEGER frequency) {
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return double(t.QuadPart) * 1e6 / double(frequency.QuadPart);
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+}  // namespace
+
+int main() {
+    if (!LoadLibraryW(L"tessel.dll")) {
+        std::fprintf(stderr, "cannot load tessel.dll\n");
+        return 1;
+    }
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = plain_proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "bench_plain";
+    RegisterClassA(&wc);
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = "bench_pane";
+    RegisterClassA(&wc);
+    if (!prepare_bitmap()) return 1;
+
+    // The colour tab's pane with its set; below it a pane of the same kind
+    // holding the plain window where the picker would be.
+    HWND pane = make_window("bench_pane", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, nullptr, 10, 10, 548, 266, 0);
+    HWND slider = make_window(TESSEL_CLASS_SLIDER, 0x50007280, pane, 268, 0, 74, 266, 7003);
+    HWND controller = make_window(TESSEL_CLASS_CONTROLLER, 0x50000008, pane, 435, 3, 10, 10, 7000);
+    HWND well = make_window(TESSEL_CLASS_WELL, 0x50000008, pane, 347, 3, 100, 62, 7001);
+    HWND picker = make_window(TESSEL_CLASS_PICKER, 0x50000008, pane, 4, 4, side, side, 7002);
+    HWND floor_pane = make_window("bench_pane", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, nullptr, 10, 300, 548, 266, 0);
+    HWND plain = make_window("bench_plain", WS_CHILD | WS_VISIBLE, floor_pane, 4, 4, side, side, 1);
+    if (!pane || !slider || !controller || !well || !picker || !floor_pane || !plain) {
+        std::fprintf(stderr, "cannot create the windows\n");
+        return 1;
+    }
+    SendMessageA(controller, TSM_SETLINK, 0, 0);
+    SendMessageA(controller, TSM_SETMODE, 0, MODE_RED);
+    SendMessageA(controller, TSM_ATTACH, 0, reinterpret_cast<LPARAM>(well));
+    SendMessageA(controller, TSM_ATTACH, 1, reinterpret_cast<LPARAM>(picker));
+    SendMessageA(controller, TSM_ATTACH, 2, reinterpret_cast<LPARAM>(slider));
+    SendMessageA(controller, TSM_SETCOLOR, 0, RGB(40, 160, 200));
+    SendMessageA(controller, TSM_SETMODE, 0, MODE_HUE | MODE_INVERTED);
+    UpdateWindow(pane);
+    UpdateWindow(floor_pane);
+    pump();
+
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    HWND linked[] = {picker, slider, well};
+    SendMessageA(picker, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(128, 128));
+    // A different field point each step, so x and y always change.
+    auto drag_step = [&](int i) {
+        const int x = 1 + (i * 37) % 256, y = 1 + (i * 53) % 256;
+        SendMessageA(picker, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
+        for (HWND w : linked) UpdateWindow(w);
+    };
+    std::vector<double> drag, floor;
+    drag.reserve(steps);
+    floor.reserve(steps);
+    for (int i = 0; i < steps + 100; ++i) {
+        double t0 = now_us(frequency);
+        drag_step(i);
+        double t1 = now_us(frequency);
+        InvalidateRect(plain, nullptr, FALSE);
+        UpdateWindow(plain);
+        double t2 = now_us(frequency);
+        if (i >= 100) {  // the first steps warm caches and the window surfaces
+            drag.push_back(t1 - t0);
+            floor.push_back(t2 - t1);
+        }
+        pump();
+    }
+
+    // Untimed: how many paints one step costs each linked control.
+    for (int i = 0; i < 3; ++i) {
+        watched[i] = {linked[i], nullptr, 0};
+        watched[i].previous = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(linked[i], GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(counting_proc)));
+    }
+    constexpr int counted_steps = 100;
+    for (int i = 0; i < counted_steps; ++i) drag_step(i);
+    SendMessageA(picker, WM_LBUTTONUP, 0, MAKELPARAM(128, 128));
+
+    const double d = median(drag), f = median(floor);
+    std::printf("drag step (mouse move over the picker, picker, slider and well repainted): median %.1f us\n", d);
+    std::printf("floor (plain %dx%d window copying a prepared bitmap): median %.1f us\n", side, side, f);
+    std::printf("ratio %.2f (target: at most 5), %d steps each, interleaved\n", d / f, steps);
+    std::printf("paints per drag step: picker %.2f, slider %.2f, well %.2f\n", watched[0].paints / double(counted_steps),
+                watched[1].paints / double(counted_steps), watched[2].paints / double(counted_steps));
+    DestroyWindow(floor_pane);
+    DestroyWindow(pane);
+    return 0;
+}

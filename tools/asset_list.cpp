@@ -2,6 +2,7 @@
 
 #include "assets/pictures.h"
 #include "assets/win_formats.h"
+#include "tessel/core/palette.h"
 
 const std::vector<asset>& asset_list() {
     static const std::vector<asset> list = {
@@ -12,6 +13,9 @@ const std::vector<asset>& asset_list() {
              return encode_ico(sizes);
          }},
         {"drag.cur", [] { return encode_mono_cur(draw_drag_cursor()); }},
+        {"palette_1001.bin", [] { return tessel::palette_bytes(tessel::web_palette()); }},
+        {"palette_1002.bin", [] { return tessel::palette_bytes(tessel::system_palette()); }},
+        {"palette_1003.bin", [] { return tessel::palette_bytes(tessel::ramp_palette()); }},
     };
     return list;
 }

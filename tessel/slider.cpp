@@ -119,7 +119,10 @@ public:
             case TSM_GETMIN: return min_;
             case TSM_GETMAX: return max_;
             case TSM_SETMODE: set_mode(lparam); break;
-            case TSM_SETOTHER: set_other(wparam, lparam); break;
+            case TSM_SETOTHER:
+                // An accepted value has just been painted: nothing is left to invalidate.
+                if (set_other(wparam, lparam)) return 0;
+                break;
             case TSM_SETSTYLEFLAGS: flags_ = DWORD(lparam) & 0xFF00; break;
             case TSM_SETVALUE: position_ = position_of_value(saturated_int(lparam), min_, max_, inverted()); break;
             case TSM_SETMIN: set_range(min_, saturated_int(lparam)); break;
@@ -152,12 +155,13 @@ private:
         invalidate();
     }
 
-    void set_other(WPARAM index, LPARAM value) {
-        if (index > 1) return;
+    bool set_other(WPARAM index, LPARAM value) {
+        if (index > 1) return false;
         const auto limit = other_limit(mode_ & 0x7F, int(index));
-        if (!limit || value < 0 || value > *limit || value == other_[index]) return;
+        if (!limit || value < 0 || value > *limit || value == other_[index]) return false;
         other_[index] = int(value);
         repaint_now();
+        return true;
     }
 
     void set_range(int& end, int value) {

@@ -38,14 +38,7 @@ bool strip_control::resize(int cx, int cy) {
     return surface_.resize(cx, cy, layout_for(cx, cy));
 }
 
-void strip_control::paint(const PAINTSTRUCT& ps) {
-    // A SWP_NOSIZE record may carry numbers the window never got: follow
-    // the real client size.
-    RECT client = {};
-    if (GetClientRect(window_, &client) && (client.right != client_rect_.right || client.bottom != client_rect_.bottom))
-        resize(client.right, client.bottom);
-    surface_.present(ps.hdc, [&](HDC dc) { compose(dc); });
-}
+void strip_control::paint(const PAINTSTRUCT& ps) { surface_.present(ps.hdc, [&](HDC dc) { compose(dc); }); }
 
 void fill_system(HDC dc, const RECT& r, int colour_index) {
     // System colour brushes are shared and never deleted.

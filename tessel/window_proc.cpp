@@ -33,8 +33,9 @@ LRESULT dispatch(control_base& object, HWND window, UINT message, WPARAM wparam,
     switch (message) {
         case WM_SIZE: object.resize(LOWORD(lparam), HIWORD(lparam)); return 0;
         case WM_WINDOWPOSCHANGING: {
+            // A record with SWP_NOSIZE carries no size, whatever its numbers.
             const auto* pos = reinterpret_cast<const WINDOWPOS*>(lparam);
-            object.resize(pos->cx, pos->cy);
+            if (!(pos->flags & SWP_NOSIZE)) object.resize(pos->cx, pos->cy);
             return 0;
         }
         case WM_SETFOCUS: object.focus_gained(); return 0;

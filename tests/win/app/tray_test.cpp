@@ -108,6 +108,25 @@ TEST(tray, StartedWithMinOnlyTheIconShowsAndALeftClickToggles) {
     EXPECT_FALSE(has_icon(main));
 }
 
+// Where a lone icon sits: Wine's taskbar puts the notification area at
+// the right end of its bottom bar, the first icon rightmost.
+POINT lone_icon_position() {
+    RECT desk = {};
+    GetWindowRect(GetDesktopWindow(), &desk);
+    const int icon = GetSystemMetrics(SM_CXSMICON);
+    return {desk.right - icon / 2 - 3, desk.bottom - icon / 2 - 3};
+}
+
+// A user's right click on the icon: the pointer comes to it from
+// elsewhere. (Wine's taskbar loses a real left click on the icon now and
+// then, so the left-click toggle above is driven with the shell's message.)
+void right_click_icon() {
+    RECT desk = {};
+    GetWindowRect(GetDesktopWindow(), &desk);
+    testing_support::move_to({desk.right / 2, desk.bottom / 2});
+    testing_support::click_at(lone_icon_position(), true);
+}
+
 // The popup menu of the icon, chosen with the keyboard as a user may.
 HWND wait_popup_menu(DWORD pid) {
     HWND menu = nullptr;
@@ -121,11 +140,11 @@ HWND wait_popup_menu(DWORD pid) {
 }
 
 TEST(tray, TheIconMenuRestoresTheWindowOnTheChosenTabOrEndsTheProgram) {
-    struct row { const char* item; int downs; int start_tab; int tab; };
+    struct row { const char* item; int downs; int start_tab; int tab; bool real_click; };
     const row rows[] = {
-        {"Color Picker", 1, 0, 1},
-        {"Eyedropper and Pixel Ruler", 2, 1, 0},
-        {"Exit", 3, 1, -1},
+        {"Color Picker", 1, 0, 1, true},
+        {"Eyedropper and Pixel Ruler", 2, 1, 0, false},
+        {"Exit", 3, 1, -1, false},
     };
     for (const row& r : rows) {
         app_runner app(on_desktop("trayalways=1\r\ntrayminimize=1\r\ntabindex=" + std::to_string(r.start_tab) + "\r\n"));
@@ -135,7 +154,8 @@ TEST(tray, TheIconMenuRestoresTheWindowOnTheChosenTabOrEndsTheProgram) {
         PostMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
         ASSERT_TRUE(wait_until([&] { return minimised_and_hidden(main); })) << r.item;
 
-        PostMessageW(main, MSG_TRAY, 0, WM_RBUTTONUP);
+        if (r.real_click) right_click_icon();
+        else PostMessageW(main, MSG_TRAY, 0, WM_RBUTTONUP);
         ASSERT_NE(wait_popup_menu(pid), nullptr) << r.item;
         for (int i = 0; i < r.downs; ++i) testing_support::press_keys({VK_DOWN});
         testing_support::press_keys({VK_RETURN});

@@ -24,13 +24,26 @@ void press_keys(std::initializer_list<WORD> keys) {
     SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-void click_at(POINT screen, bool right_button) {
+namespace {
+INPUT mouse_move(POINT screen) {
     const int cx = GetSystemMetrics(SM_CXSCREEN) - 1, cy = GetSystemMetrics(SM_CYSCREEN) - 1;
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = LONG(screen.x * 65535 / cx);
+    in.mi.dy = LONG(screen.y * 65535 / cy);
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return in;
+}
+}  // namespace
+
+void move_to(POINT screen) {
+    INPUT in = mouse_move(screen);
+    SendInput(1, &in, sizeof(INPUT));
+}
+
+void click_at(POINT screen, bool right_button) {
     INPUT in[3] = {};
-    in[0].type = INPUT_MOUSE;
-    in[0].mi.dx = LONG(screen.x * 65535 / cx);
-    in[0].mi.dy = LONG(screen.y * 65535 / cy);
-    in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    in[0] = mouse_move(screen);
     in[1] = in[0];
     in[1].mi.dwFlags = (right_button ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN) | MOUSEEVENTF_ABSOLUTE;
     in[2] = in[0];

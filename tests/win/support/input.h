@@ -11,6 +11,9 @@ namespace testing_support {
 // VK_TAB} is Ctrl+Tab.
 void press_keys(std::initializer_list<WORD> keys);
 
+// Moves the pointer to a screen point.
+void move_to(POINT screen);
+
 // A click at a screen point, left or right button.
 void click_at(POINT screen, bool right_button = false);
 

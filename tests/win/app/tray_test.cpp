@@ -3,6 +3,7 @@
 // way the shell keys it: by its window and identifier.
 #include "app_runner.h"
 #include "input.h"
+#include "remote.h"
 #include "wait.h"
 
 #include <commctrl.h>
@@ -19,6 +20,7 @@ using testing_support::wait_until;
 
 constexpr const wchar_t* desktop_name = L"corvelle_tray";
 constexpr UINT MSG_TRAY = 2222;  // the icon's callback message
+constexpr UINT MSG_COPY_TEXT = 25820;  // the copy buttons' message to the main window
 
 class virtual_desktop : public testing::Environment {
     void SetUp() override { ASSERT_TRUE(testing_support::enter_virtual_desktop(desktop_name, 1024, 768)); }
@@ -172,6 +174,21 @@ TEST(tray, TheIconMenuRestoresTheWindowOnTheChosenTabOrEndsTheProgram) {
         EXPECT_EQ(app.wait_exit(pid), 0u) << r.item;
         EXPECT_EQ(app.ini_value(L"tabindex"), std::to_wstring(r.tab)) << r.item;
     }
+}
+
+TEST(tray, CopyAndHideLeavesOnlyTheIcon) {
+    app_runner app(on_desktop("trayalways=0\r\ntrayminimize=1\r\ncopyaction=1\r\n"));
+    const DWORD pid = app.start();
+    HWND main = app.main_window(pid);
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(has_icon(main));
+    testing_support::remote_text text(pid, L"#102030");
+    ASSERT_TRUE(text.valid());
+    PostMessageW(main, MSG_COPY_TEXT, 0, text.address());
+    EXPECT_TRUE(wait_until([&] { return minimised_and_hidden(main); }));
+    EXPECT_TRUE(has_icon(main));
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(app.wait_exit(pid), 0u);
 }
 
 // A notification area that refuses every icon, found first by the shell

@@ -1,0 +1,139 @@
+// The picker's 256 x 256 field in every mode, with and without a palette
+// map, beside the memory floor (a loop that only stores the same buffer)
+// and a naive fill that converts every pixel on its own.
+#include "tessel/core/palette.h"
+#include "tessel/core/strips.h"
+#include "tessel/tessel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The machines these run on are shared: the median of a few repetitions
+// keeps one busy moment from deciding a ratio.
+constexpr int repetitions = 5;
+
+using tessel::pixel;
+
+constexpr int side = 256;
+constexpr int z_of_mode[9] = {128, 128, 128, 2100, 700, 800, 2100, 500, 700};
+
+const tessel::palette_map* system_map() {
+    static const auto map = [] {
+        auto m = std::make_unique<tessel::palette_map>();
+        tessel::build_map(*m, tessel::system_palette());
+        return m;
+    }();
+    return map.get();
+}
+
+void store_floor(benchmark::State& state) {
+    std::vector<pixel> buffer(side * side);
+    pixel value = 0;
+    for (auto _ : state) {
+        std::fill(buffer.begin(), buffer.end(), value++);
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * side * side);
+}
+BENCHMARK(store_floor)->Repetitions(repetitions)->ReportAggregatesOnly(true);
+
+void fill_field(benchmark::State& state) {
+    const int mode = int(state.range(0));
+    const tessel::palette_map* map = state.range(1) ? system_map() : nullptr;
+    std::vector<pixel> buffer(side * side);
+    const auto view = tessel::bottom_up_view(buffer.data(), side, side);
+    for (auto _ : state) {
+        tessel::fill_field(mode, z_of_mode[mode], {0, 0, side - 1, side - 1}, view, map);
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * side * side);
+}
+BENCHMARK(fill_field)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1}})->ArgNames({"mode", "map"})->Repetitions(repetitions)->ReportAggregatesOnly(true);
+
+// Every pixel converted on its own from its components, as a field fill
+// without the fixed-point strips would do it.
+pixel naive_pixel(int mode, int z, double across, double up) {
+    using namespace tessel;
+    std::optional<rgb_fractions> c;
+    const double zf = z * thousandth, zh = z * tenth, xh = across * 360.0;
+    switch (mode) {
+        case MODE_RED: c = rgb_fractions{z * channel_fraction, up, across}; break;
+        case MODE_GREEN: c = rgb_fractions{up, z * channel_fraction, across}; break;
+        case MODE_BLUE: c = rgb_fractions{across, up, z * channel_fraction}; break;
+        case MODE_HUE: c = hsv_to_rgb(zh, across, up); break;
+        case MODE_SATURATION: c = hsv_to_rgb(xh, zf, up); break;
+        case MODE_BRIGHTNESS: c = hsv_to_rgb(xh, up, zf); break;
+        case MODE_HSL_HUE: c = hsl_to_rgb(zh, up, across); break;
+        case MODE_LIGHTNESS: c = hsl_to_rgb(xh, zf, up); break;
+        default: c = hsl_to_rgb(xh, up, zf); break;
+    }
+    return to_pixel(to_colorref(c));
+}
+
+void naive_fill(benchmark::State& state) {
+    const int mode = int(state.range(0));
+    std::vector<pixel> buffer(side * side);
+    const double unit = 1.0 / (side - 1);
+    for (auto _ : state) {
+        for (int y = 0; y < side; ++y) {
+            pixel* row = buffer.data() + (side - 1 - y) * side;
+            for (int x = 0; x < side; ++x) row[x] = naive_pixel(mode, z_of_mode[mode], x * unit, y * unit);
+        }
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * side * side);
+}
+BENCHMARK(naive_fill)->DenseRange(0, 8)->ArgNames({"mode"})->Repetitions(repetitions)->ReportAggregatesOnly(true);
+
+// The three side by side in every iteration, so that a busy moment of a
+// shared machine slows all of them alike: the counters are the fill's time
+// over the floor's, and the naive fill's time over the fill's.
+void fill_ratios(benchmark::State& state) {
+    using clock = std::chrono::steady_clock;
+    const int mode = int(state.range(0));
+    const tessel::palette_map* map = state.range(1) ? system_map() : nullptr;
+    std::vector<pixel> buffer(side * side);
+    const auto view = tessel::bottom_up_view(buffer.data(), side, side);
+    const double unit = 1.0 / (side - 1);
+    double floor_time = 0, fill_time = 0, naive_time = 0;
+    pixel value = 0;
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        std::fill(buffer.begin(), buffer.end(), value++);
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
+        const auto t1 = clock::now();
+        tessel::fill_field(mode, z_of_mode[mode], {0, 0, side - 1, side - 1}, view, map);
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
+        const auto t2 = clock::now();
+        for (int y = 0; y < side; ++y) {
+            pixel* row = buffer.data() + (side - 1 - y) * side;
+            for (int x = 0; x < side; ++x) row[x] = naive_pixel(mode, z_of_mode[mode], x * unit, y * unit);
+        }
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
+        const auto t3 = clock::now();
+        floor_time += std::chrono::duration<double>(t1 - t0).count();
+        fill_time += std::chrono::duration<double>(t2 - t1).count();
+        naive_time += std::chrono::duration<double>(t3 - t2).count();
+    }
+    state.counters["fill_over_floor"] = fill_time / floor_time;
+    state.counters["naive_over_fill"] = naive_time / fill_time;
+}
+BENCHMARK(fill_ratios)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1}})
+    ->ArgNames({"mode", "map"})
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

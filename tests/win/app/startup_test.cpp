@@ -19,6 +19,12 @@ SIZE expected_size() {
                 2 * (GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYEDGE))};
 }
 
+// Where start-up centres the window on the primary screen.
+POINT centred_position() {
+    const SIZE s = expected_size();
+    return {(GetSystemMetrics(SM_CXSCREEN) - s.cx) / 2, (GetSystemMetrics(SM_CYSCREEN) - s.cy) / 2};
+}
+
 RECT rect_of(HWND w) {
     RECT r = {};
     GetWindowRect(w, &r);
@@ -42,8 +48,7 @@ TEST(startup, FirstStartOpensCentredAndStoresThePositionAtOnce) {
     EXPECT_TRUE(IsWindowVisible(main));
 
     const SIZE s = expected_size();
-    const int x = (GetSystemMetrics(SM_CXSCREEN) - s.cx) / 2;
-    const int y = (GetSystemMetrics(SM_CYSCREEN) - s.cy) / 2;
+    const auto [x, y] = centred_position();
     const RECT r = rect_of(main);
     EXPECT_EQ(r.left, x);
     EXPECT_EQ(r.top, y);
@@ -97,9 +102,7 @@ TEST(startup, StoredPositionsAreUsedAsTheyStand) {
 }
 
 TEST(startup, ZeroOrUnreadablePositionsAreCentredAndStored) {
-    const SIZE s = expected_size();
-    const int x = (GetSystemMetrics(SM_CXSCREEN) - s.cx) / 2;
-    const int y = (GetSystemMetrics(SM_CYSCREEN) - s.cy) / 2;
+    const auto [x, y] = centred_position();
     const char* inis[] = {
         "[common]\r\nx_pos=0\r\ny_pos=0\r\n",
         "[common]\r\nx_pos=abc\r\ny_pos=-\r\n",

@@ -4,6 +4,7 @@
 #include "tessel/core/palette.h"
 #include "tessel/palette_resource.h"
 #include "tessel/tessel.h"
+#include "tessel_session.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,7 @@
 
 namespace {
 
-struct library_module {
-    HMODULE module = LoadLibraryW(L"tessel.dll");
-    ~library_module() { if (module) FreeLibrary(module); }
-};
+using testing_support::loaded_tessel;
 
 std::unique_ptr<tessel::palette_map> map_from_library(HMODULE module, uint16_t id) {
     auto map = std::make_unique<tessel::palette_map>();
@@ -29,29 +27,29 @@ std::unique_ptr<tessel::palette_map> map_from_entries(const std::vector<tessel::
 }
 
 TEST(palette_resources, EachResourceHoldsItsPaletteAndMapsAlike) {
-    library_module lib;
-    ASSERT_NE(lib.module, nullptr);
+    loaded_tessel lib;
+    ASSERT_NE(lib.module(), nullptr);
     for (int id : {TESSEL_PALETTE_WEB, TESSEL_PALETTE_1002, TESSEL_PALETTE_1003}) {
-        HRSRC found = FindResourceA(lib.module, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(10));  // RT_RCDATA
+        HRSRC found = FindResourceA(lib.module(), MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(10));  // RT_RCDATA
         ASSERT_NE(found, nullptr) << id;
-        const auto* bytes = static_cast<const uint8_t*>(LockResource(LoadResource(lib.module, found)));
-        const DWORD size = SizeofResource(lib.module, found);
+        const auto* bytes = static_cast<const uint8_t*>(LockResource(LoadResource(lib.module(), found)));
+        const DWORD size = SizeofResource(lib.module(), found);
         EXPECT_EQ(tessel::palette_entries(bytes, size), tessel::palette_table(id)) << id;
-        EXPECT_EQ(map_from_library(lib.module, uint16_t(id))->entries, map_from_entries(tessel::palette_table(id))->entries)
+        EXPECT_EQ(map_from_library(lib.module(), uint16_t(id))->entries, map_from_entries(tessel::palette_table(id))->entries)
             << id;
     }
 }
 
 TEST(palette_resources, NamedColoursAndTheGridNeedNoResource) {
-    library_module lib;
-    ASSERT_NE(lib.module, nullptr);
-    EXPECT_EQ(map_from_library(lib.module, TESSEL_PALETTE_NAMED)->entries,
+    loaded_tessel lib;
+    ASSERT_NE(lib.module(), nullptr);
+    EXPECT_EQ(map_from_library(lib.module(), TESSEL_PALETTE_NAMED)->entries,
               map_from_entries(tessel::named_colour_values())->entries);
     tessel::palette_map grid;
     tessel::build_grid_map(grid);
     // 102 is the drag cursor's id: a resource of another type.
     for (uint16_t id : {0, 1000, 1004, 102, 1234})
-        EXPECT_EQ(map_from_library(lib.module, id)->entries, grid.entries) << id;
+        EXPECT_EQ(map_from_library(lib.module(), id)->entries, grid.entries) << id;
 }
 
 }  // namespace

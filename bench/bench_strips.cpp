@@ -2,6 +2,7 @@
 // map, beside the memory floor (a loop that only stores the same buffer)
 // and a naive fill that converts every pixel on its own.
 #include "tessel/core/palette.h"
+#include "tessel/core/run_snapping.h"
 #include "tessel/core/strips.h"
 #include "tessel/tessel.h"
 
@@ -32,6 +33,13 @@ const tessel::palette_map* system_map() {
     return map.get();
 }
 
+// Map argument: 0 no map, 1 palette 1002, 2 palette 1002 on the portable
+// path (no vector lookups).
+const tessel::palette_map* map_of(int arg) {
+    tessel::set_level_lookups(arg != 2);
+    return arg ? system_map() : nullptr;
+}
+
 void store_floor(benchmark::State& state) {
     std::vector<pixel> buffer(side * side);
     pixel value = 0;
@@ -46,7 +54,7 @@ BENCHMARK(store_floor)->Repetitions(repetitions)->ReportAggregatesOnly(true);
 
 void fill_field(benchmark::State& state) {
     const int mode = int(state.range(0));
-    const tessel::palette_map* map = state.range(1) ? system_map() : nullptr;
+    const tessel::palette_map* map = map_of(int(state.range(1)));
     std::vector<pixel> buffer(side * side);
     const auto view = tessel::bottom_up_view(buffer.data(), side, side);
     for (auto _ : state) {
@@ -56,7 +64,7 @@ void fill_field(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * side * side);
 }
-BENCHMARK(fill_field)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1}})->ArgNames({"mode", "map"})->Repetitions(repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(fill_field)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1, 2}})->ArgNames({"mode", "map"})->Repetitions(repetitions)->ReportAggregatesOnly(true);
 
 // Every pixel converted on its own from its components, as a field fill
 // without the fixed-point strips would do it.
@@ -100,21 +108,32 @@ BENCHMARK(naive_fill)->DenseRange(0, 8)->ArgNames({"mode"})->Repetitions(repetit
 void fill_ratios(benchmark::State& state) {
     using clock = std::chrono::steady_clock;
     const int mode = int(state.range(0));
-    const tessel::palette_map* map = state.range(1) ? system_map() : nullptr;
+    const tessel::palette_map* map = map_of(int(state.range(1)));
     std::vector<pixel> buffer(side * side);
     const auto view = tessel::bottom_up_view(buffer.data(), side, side);
     const double unit = 1.0 / (side - 1);
     double floor_time = 0, fill_time = 0, naive_time = 0;
     pixel value = 0;
-    for (auto _ : state) {
-        const auto t0 = clock::now();
+    auto store_only = [&] {
         std::fill(buffer.begin(), buffer.end(), value++);
         benchmark::DoNotOptimize(buffer.data());
         benchmark::ClobberMemory();
-        const auto t1 = clock::now();
+    };
+    auto fill = [&] {
         tessel::fill_field(mode, z_of_mode[mode], {0, 0, side - 1, side - 1}, view, map);
         benchmark::DoNotOptimize(buffer.data());
         benchmark::ClobberMemory();
+    };
+    bool floor_first = true;
+    for (auto _ : state) {
+        // The buffer is brought back into the cache untimed (a long naive
+        // fill lets the machine's other work evict it), and the two timed
+        // parts take turns at going first.
+        store_only();
+        const auto t0 = clock::now();
+        floor_first ? store_only() : fill();
+        const auto t1 = clock::now();
+        floor_first ? fill() : store_only();
         const auto t2 = clock::now();
         for (int y = 0; y < side; ++y) {
             pixel* row = buffer.data() + (side - 1 - y) * side;
@@ -123,15 +142,19 @@ void fill_ratios(benchmark::State& state) {
         benchmark::DoNotOptimize(buffer.data());
         benchmark::ClobberMemory();
         const auto t3 = clock::now();
-        floor_time += std::chrono::duration<double>(t1 - t0).count();
-        fill_time += std::chrono::duration<double>(t2 - t1).count();
+        floor_time += std::chrono::duration<double>(floor_first ? t1 - t0 : t2 - t1).count();
+        fill_time += std::chrono::duration<double>(floor_first ? t2 - t1 : t1 - t0).count();
         naive_time += std::chrono::duration<double>(t3 - t2).count();
+        floor_first = !floor_first;
     }
+    const double per_iteration_us = 1e6 / double(state.iterations());
+    state.counters["floor_us"] = floor_time * per_iteration_us;
+    state.counters["fill_us"] = fill_time * per_iteration_us;
     state.counters["fill_over_floor"] = fill_time / floor_time;
     state.counters["naive_over_fill"] = naive_time / fill_time;
 }
 BENCHMARK(fill_ratios)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1, 2}})
     ->ArgNames({"mode", "map"})
     ->Repetitions(repetitions)
     ->ReportAggregatesOnly(true);

@@ -1,6 +1,9 @@
 #include "tessel/core/strips.h"
 
+#include "tessel/core/count_divider.h"
 #include "tessel/core/palette.h"
+#include "tessel/core/pixel_lanes.h"
+#include "tessel/core/run_snapping.h"
 #include "tessel/tessel.h"
 
 #include <algorithm>
@@ -9,8 +12,11 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace tessel {
+
+using namespace lanes_detail;
 
 namespace {
 
@@ -176,22 +182,82 @@ strip_plan plan_hsl_hue(int count, double l, double s) {
     return plan_hue(count, hi, lo);
 }
 
-strip_plan plan_hsb_saturation(int count, double h, double v) {
+// The rows of a hue field (HSB or HSL): saturation strips at one hue,
+// one per row fraction. The hue's share of the work is done once.
+class saturation_rows {
+public:
+    saturation_rows(bool hsl, double h, int count) : hsl_(hsl), by_count_(count) {
+        h = wrap_hue(h);
+        if (!hsl_) {
+            hue_sector(h, sector_, f_);
+            return;
+        }
+        // hue_ramp of each channel's hue, its branch decided here.
+        const double hues[3] = {h + 120.0, h, h - 120.0};
+        for (int c = 0; c < 3; ++c) {
+            double x = hues[c];
+            if (x > 360.0) x -= 360.0;
+            if (x < 0.0) x += 360.0;
+            ramps_[c] = x <= 60.0 ? ramp{ramp::rising, x}
+                      : x <= 180.0 ? ramp{ramp::top, 0.0}
+                      : x <= 240.0 ? ramp{ramp::rising, 240.0 - x}
+                                   : ramp{ramp::bottom, 0.0};
+        }
+    }
+
+    // The strip at row fraction r (the value, or the lightness).
+    void row(double r, int32_t (&start)[3], int32_t (&step)[3]) const {
+        r = clamp_fraction(r);
+        if (!hsl_) {
+            const int32_t value = to_fixed(r);
+            const int32_t steps[4] = {
+                0,
+                -by_count_(value),
+                by_count_(int32_t((1.0 - f_) * value - value)),
+                by_count_(int32_t(f_ * value - value)),
+            };
+            for (int c = 0; c < 3; ++c) {
+                start[c] = value;
+                step[c] = steps[sector_roles[sector_][c]];
+            }
+            return;
+        }
+        const int32_t grey = to_fixed(r);
+        int32_t m1, m2;
+        if (r <= 0.5) {
+            m1 = 0;
+            m2 = round_half_up(r * 33423360.0);
+        } else {
+            m1 = to_fixed(2.0 * r - 1.0);
+            m2 = full_scale;
+        }
+        for (int c = 0; c < 3; ++c) {
+            const ramp& p = ramps_[c];
+            const double target = p.kind == ramp::top ? double(m2)
+                                : p.kind == ramp::bottom ? double(m1)
+                                                         : m1 + (double(m2) - m1) * p.x * sixtieth;
+            start[c] = grey;
+            step[c] = by_count_(int32_t(target - grey));
+        }
+    }
+
+private:
+    struct ramp {
+        enum { rising, top, bottom } kind;
+        double x;
+    };
+    bool hsl_;
+    count_divider by_count_;
+    int sector_ = 0;
+    double f_ = 0.0;
+    ramp ramps_[3] = {};
+};
+
+strip_plan plan_saturation(bool hsl, int count, double h, double r) {
     strip_plan plan;
     if (count <= 0) return plan;
-    const int32_t value = to_fixed(clamp_fraction(v));
-    int sector;
-    double f;
-    hue_sector(wrap_hue(h), sector, f);
-    const int32_t steps[4] = {
-        0,
-        -(value / count),
-        int32_t((1.0 - f) * value - value) / count,
-        int32_t(f * value - value) / count,
-    };
-    const int32_t start[3] = {value, value, value};
-    int32_t step[3];
-    for (int c = 0; c < 3; ++c) step[c] = steps[sector_roles[sector][c]];
+    int32_t start[3], step[3];
+    saturation_rows(hsl, h, count).row(r, start, step);
     plan.add(count, start, step);
     return plan;
 }
@@ -245,63 +311,23 @@ strip_plan plan_hsl_lightness(int count, double h, double s) {
     return plan;
 }
 
-strip_plan plan_hsl_saturation(int count, double h, double l) {
-    strip_plan plan;
-    if (count <= 0) return plan;
-    h = wrap_hue(h);
-    l = clamp_fraction(l);
-    const int32_t grey = to_fixed(l);
-    int32_t m1, m2;
-    if (l <= 0.5) {
-        m1 = 0;
-        m2 = round_half_up(l * 33423360.0);
-    } else {
-        m1 = to_fixed(2.0 * l - 1.0);
-        m2 = full_scale;
-    }
-    double target[3];
-    hue_targets(h, m1, m2, target);
-    const int32_t start[3] = {grey, grey, grey};
-    int32_t step[3];
-    for (int c = 0; c < 3; ++c) step[c] = int32_t(target[c] - grey) / count;
-    plan.add(count, start, step);
-    return plan;
-}
 
 // The pixel of three accumulators: bits 16..23 of each.
 inline pixel pack(uint32_t r, uint32_t g, uint32_t b) {
     return (r & 0xFF0000u) | (g >> 8 & 0xFF00u) | (b >> 16 & 0xFFu);
 }
 
-// Four pixels at a time in the compilers' generic vectors (GCC and clang,
-// SSE2 on both Windows targets): a field is refilled on every mouse move.
-typedef uint32_t lanes __attribute__((vector_size(16)));
-
 inline lanes pack(lanes r, lanes g, lanes b) { return (r & 0xFF0000u) | (g >> 8 & 0xFF00u) | (b >> 16 & 0xFFu); }
 
-inline void store(pixel* at, lanes p) { std::memcpy(at, &p, sizeof p); }
 
-// n pixels of one colour, four at a time where they fit.
-inline void fill(pixel* out, int n, pixel value) {
-    if (n < 4) {
-        for (int i = 0; i < n; ++i) out[i] = value;
-        return;
-    }
-    const lanes v = lanes{} + value;
-    int i = 0;
-    for (; i + 4 <= n; i += 4) store(out + i, v);
-    if (i < n) store(out + n - 4, v);
-}
-
-inline lanes series(uint32_t a, uint32_t d) { return lanes{a, a + d, a + 2 * d, a + 3 * d}; }
-
-// n >= 4 pixels in which one channel (at bit `shift`) moves and the
-// others are the fixed bits.
-void emit_one(pixel* out, int n, pixel fixed, uint32_t a, uint32_t d, int shift) {
-    // Bits 16..23 of the accumulator moved to the channel's place in one
-    // shift and one mask; eight pixels per round.
-    const int down = 16 - shift;
-    const lanes base = lanes{} + fixed, mask = lanes{} + (0xFFu << shift);
+// n >= 4 pixels in which one channel moves and the others are the fixed
+// bits. The channel is a template argument so that moving bits 16..23 of
+// its accumulator into place is a shift by a constant (none for red).
+template <int channel>
+void emit_channel(pixel* out, int n, pixel fixed, uint32_t a, uint32_t d) {
+    constexpr int down = 8 * channel;
+    constexpr uint32_t mask = 0xFF0000u >> down;
+    const lanes base = lanes{} + fixed;
     lanes v0 = series(a, d), v1 = v0 + 4 * d;
     const lanes s8 = lanes{} + 8 * d;
     int i = 0;
@@ -315,6 +341,34 @@ void emit_one(pixel* out, int n, pixel fixed, uint32_t a, uint32_t d, int shift)
         i += 4;
     }
     if (i < n) store(out + n - 4, base | ((v0 - uint32_t(i - (n - 4)) * d) >> down & mask));
+}
+
+// n >= 4 pixels in which channels c1 and c2 move and the third one is
+// the fixed bits (a HSB hue field's rows).
+template <int c1, int c2>
+void emit_pair(pixel* out, int n, pixel fixed, const uint32_t (&acc)[3], const uint32_t (&step)[3]) {
+    constexpr int down1 = 8 * c1, down2 = 8 * c2;
+    constexpr uint32_t mask1 = 0xFF0000u >> down1, mask2 = 0xFF0000u >> down2;
+    const lanes base = lanes{} + fixed;
+    const uint32_t d1 = step[c1], d2 = step[c2];
+    lanes v1 = series(acc[c1], d1), v2 = series(acc[c2], d2);
+    const lanes s1 = lanes{} + 4 * d1, s2 = lanes{} + 4 * d2;
+    int i = 0;
+    for (; i + 4 <= n; i += 4, v1 += s1, v2 += s2) store(out + i, base | (v1 >> down1 & mask1) | (v2 >> down2 & mask2));
+    if (i < n) {
+        const uint32_t back = uint32_t(i - (n - 4));
+        v1 -= back * d1;
+        v2 -= back * d2;
+        store(out + n - 4, base | (v1 >> down1 & mask1) | (v2 >> down2 & mask2));
+    }
+}
+
+void emit_one(pixel* out, int n, pixel fixed, uint32_t a, uint32_t d, int channel) {
+    switch (channel) {
+        case 0: emit_channel<0>(out, n, fixed, a, d); break;
+        case 1: emit_channel<1>(out, n, fixed, a, d); break;
+        default: emit_channel<2>(out, n, fixed, a, d); break;
+    }
 }
 
 void emit(pixel* out, int n, const uint32_t (&acc)[3], const uint32_t (&step)[3]) {
@@ -335,7 +389,17 @@ void emit(pixel* out, int n, const uint32_t (&acc)[3], const uint32_t (&step)[3]
         return;
     }
     if (count == 1 && n >= 4) {
-        emit_one(out, n, fixed, acc[moving], step[moving], 16 - 8 * moving);
+        emit_one(out, n, fixed, acc[moving], step[moving], moving);
+        return;
+    }
+    if (count == 2 && n >= 4) {
+        // The two moving channels, the first one lower: (0, 1), (0, 2) or (1, 2).
+        const int first = step[0] ? 0 : 1, second = step[2] ? 2 : 1;
+        switch (first + second) {
+            case 1: emit_pair<0, 1>(out, n, fixed, acc, step); break;
+            case 2: emit_pair<0, 2>(out, n, fixed, acc, step); break;
+            default: emit_pair<1, 2>(out, n, fixed, acc, step); break;
+        }
         return;
     }
     uint32_t r = acc[0], g = acc[1], b = acc[2];
@@ -355,203 +419,11 @@ void emit(pixel* out, int n, const uint32_t (&acc)[3], const uint32_t (&step)[3]
     }
 }
 
-// quant[v] times the weight of a channel in the cell index.
-constexpr std::array<std::array<uint16_t, 256>, 3> weighted_quant = [] {
-    std::array<std::array<uint16_t, 256>, 3> table{};
-    for (int v = 0; v < 256; ++v) {
-        table[0][v] = uint16_t(quant[v]);
-        table[1][v] = uint16_t(quant[v] * 16);
-        table[2][v] = uint16_t(quant[v] * 256);
-    }
-    return table;
-}();
-
-// Snapping pixel by pixel: for accumulators that leave the channel range.
-void snap_each(const palette_map& map, pixel* out, int n, const uint32_t (&acc)[3], const uint32_t (&step)[3]) {
-    // Channels that stay put add a fixed part to the cell index; the loop
-    // only looks up the moving ones.
-    const uint32_t* lut = map.entries.data() + palette_map::cells;
-    int moving[3], count = 0;
-    for (int c = 0; c < 3; ++c) {
-        if (step[c])
-            moving[count++] = c;
-        else
-            lut += weighted_quant[c][acc[c] >> 16 & 0xFF];
-    }
-    switch (count) {
-        case 0: std::fill_n(out, n, *lut); return;
-        case 1: {
-            const uint16_t* q = weighted_quant[moving[0]].data();
-            uint32_t a = acc[moving[0]];
-            const uint32_t d = step[moving[0]];
-            for (int i = 0; i < n; ++i, a += d) out[i] = lut[q[a >> 16 & 0xFF]];
-            return;
-        }
-        case 2: {
-            const uint16_t *q0 = weighted_quant[moving[0]].data(), *q1 = weighted_quant[moving[1]].data();
-            uint32_t a0 = acc[moving[0]], a1 = acc[moving[1]];
-            const uint32_t d0 = step[moving[0]], d1 = step[moving[1]];
-            for (int i = 0; i < n; ++i, a0 += d0, a1 += d1) out[i] = lut[q0[a0 >> 16 & 0xFF] + q1[a1 >> 16 & 0xFF]];
-            return;
-        }
-        default: {
-            uint32_t r = acc[0], g = acc[1], b = acc[2];
-            const uint32_t dr = step[0], dg = step[1], db = step[2];
-            for (int i = 0; i < n; ++i, r += dr, g += dg, b += db)
-                out[i] = lut[weighted_quant[0][r >> 16 & 0xFF] + weighted_quant[1][g >> 16 & 0xFF] +
-                             weighted_quant[2][b >> 16 & 0xFF]];
-            return;
-        }
-    }
-}
-
-// Quotients by the steps of the moving channels. A strip has only a few
-// distinct steps (the hue segments share theirs, an RGB field's rows all
-// have the same), and a hardware division costs as much as filling a
-// dozen pixels, so each step's reciprocal is kept and the quotient taken
-// by a multiplication, corrected to the exact integer.
-struct division_memo {
-    struct entry { uint32_t den = 0; double inv = 0.0; };
-    entry entries[8];
-    void divide(uint32_t num, uint32_t den, uint32_t& quot, uint32_t& rem) {
-        entry& e = entries[(den ^ den >> 3 ^ den >> 7) & 7];
-        if (e.den != den) e = {den, 1.0 / den};
-        // num < 2^25, so the product is within one of the true quotient.
-        int64_t q = int64_t(num * e.inv);
-        int64_t r = int64_t(num) - q * den;
-        if (r < 0) {
-            --q;
-            r += den;
-        } else if (r >= den) {
-            ++q;
-            r -= den;
-        }
-        quot = uint32_t(q);
-        rem = uint32_t(r);
-    }
-};
-
-// One moving channel of a run seen as the pixel indexes where its cell
-// level changes. The level changes when the accumulator crosses a cell
-// edge (17q + 9 going up, 17q - 8 going down, in channel units); the
-// edges lie 17 << 16 apart, so the quotient and remainder of the distance
-// to the next edge by the step advance without dividing again.
-struct level_walk {
-    int level, last_level, delta, weight;
-    uint32_t step, edge_quot, edge_rem;  // 17 << 16 = edge_quot x step + edge_rem
-    uint32_t quot, rem;                  // distance to the next edge = quot x step + rem
-    int64_t next;                        // first pixel of the next level
-
-    static constexpr uint32_t edge = 17 << 16;
-    static constexpr int64_t never = std::numeric_limits<int64_t>::max();
-
-    // Accumulator a with cell level `first`, step d, and the level `last`
-    // (not `first`) that the run ends in; all inside the channel range.
-    void start(int32_t a, int32_t d, int first, int last, int w, division_memo& memo) {
-        weight = w;
-        level = first;
-        last_level = last;
-        delta = d > 0 ? 1 : -1;
-        step = uint32_t(d > 0 ? d : -d);
-        if (last - first != delta) memo.divide(edge, step, edge_quot, edge_rem);  // more than one edge ahead
-        const uint32_t distance = uint32_t(delta > 0 ? ((17 * level + 9) << 16) - a : a - ((17 * level - 8) << 16));
-        memo.divide(distance, step, quot, rem);
-        place();
-    }
-    // Rising: the first pixel at or past the edge; falling: the first one below it.
-    void place() { next = delta > 0 ? int64_t(quot) + (rem != 0) : int64_t(quot) + 1; }
-    // Moves to the next level; answers the change of the cell index.
-    int advance() {
-        level += delta;
-        if (level == last_level) {
-            next = never;
-        } else {
-            quot += edge_quot;
-            rem += edge_rem;
-            if (rem >= step) {
-                rem -= step;
-                ++quot;
-            }
-            place();
-        }
-        return delta * weight;
-    }
-};
-
-// Pixels i..e-1 of a run of n take one colour. Where eight pixels fit
-// before the run's end they are stored at once, even past e: the next
-// stretches rewrite those, and most stretches are short, so this spares
-// a data-dependent branch per stretch.
-inline void fill_stretch(pixel* out, int64_t i, int64_t e, int64_t n, pixel value) {
-    if (i + 8 > n) {
-        for (; i < e; ++i) out[i] = value;
-        return;
-    }
-    const lanes v = lanes{} + value;
-    store(out + i, v);
-    store(out + i + 4, v);
-    if (e - i > 8) {
-        for (i += 8; i + 4 <= e; i += 4) store(out + i, v);
-        store(out + e - 4, v);
-    }
-}
-
-// Snapping by stretches of equal cells: a run of a few hundred pixels
-// crosses at most 15 cell edges per moving channel, so most pixels are
-// written by plain stores of one looked-up colour. Needs every
-// accumulator of the run inside the channel range, where the levels only
-// move one way.
-bool snap_stretches(const palette_map& map, pixel* out, int n, const uint32_t (&acc)[3], const uint32_t (&step)[3],
-                    division_memo& memo) {
-    constexpr int weights[3] = {1, 16, 256};
-    const uint32_t* lut = map.entries.data() + palette_map::cells;
-    level_walk walks[3];
-    int moving = 0, cell = 0;
-    for (int c = 0; c < 3; ++c) {
-        const int64_t a = int32_t(acc[c]), d = int32_t(step[c]);
-        const int64_t last = a + (n - 1) * d;
-        if (a < 0 || a > 0xFFFFFF || last < 0 || last > 0xFFFFFF) return false;
-        // Levels only move one way, so equal ends mean one level throughout.
-        const int first_level = quant[a >> 16], last_level = quant[last >> 16];
-        cell += first_level * weights[c];
-        if (first_level != last_level)
-            walks[moving++].start(int32_t(a), int32_t(d), first_level, last_level, weights[c], memo);
-    }
-    if (moving == 0) {
-        fill(out, n, lut[cell]);
-        return true;
-    }
-    int64_t i = 0;
-    if (moving == 1) {
-        level_walk& w = walks[0];
-        while (i < n) {
-            const int64_t e = std::min<int64_t>(w.next, n);
-            fill_stretch(out, i, e, n, lut[cell]);
-            i = e;
-            while (w.next == i) cell += w.advance();
-        }
-        return true;
-    }
-    while (i < n) {
-        int64_t e = n;
-        for (int k = 0; k < moving; ++k) e = std::min(e, walks[k].next);
-        fill_stretch(out, i, e, n, lut[cell]);
-        i = e;
-        for (int k = 0; k < moving; ++k)
-            while (walks[k].next == i) cell += walks[k].advance();
-    }
-    return true;
-}
-
-void emit_snapped(const palette_map& map, pixel* out, int n, const uint32_t (&acc)[3], const uint32_t (&step)[3],
-                  division_memo& memo) {
-    if (!snap_stretches(map, out, n, acc, step, memo)) snap_each(map, out, n, acc, step);
-}
-
-// Writes pixels begin..end-1 of the planned strip to out[0..end-begin-1].
-// Accumulators run in unsigned arithmetic: the same bits as the signed
-// sums, without overflow being undefined for extreme inputs.
-void render(const strip_plan& plan, pixel* out, int begin, int end, const palette_map* map, division_memo& memo) {
+// Writes pixels begin..end-1 of the planned strip to out[0..end-begin-1],
+// snapped when a snapper is given. Accumulators run in unsigned
+// arithmetic: the same bits as the signed sums, without overflow being
+// undefined for extreme inputs.
+void render(const strip_plan& plan, pixel* out, int begin, int end, run_snapper* snapper) {
     int offset = 0;
     for (int k = 0; k < plan.size && offset < end; ++k) {
         const run& r = plan.runs[k];
@@ -564,8 +436,8 @@ void render(const strip_plan& plan, pixel* out, int begin, int end, const palett
                 acc[c] = uint32_t(r.start[c]) + skip * step[c];
             }
             pixel* at = out + (lo - begin);
-            if (map)
-                emit_snapped(*map, at, hi - lo, acc, step, memo);
+            if (snapper)
+                snapper->snap(at, hi - lo, acc, step);
             else
                 emit(at, hi - lo, acc, step);
         }
@@ -574,59 +446,103 @@ void render(const strip_plan& plan, pixel* out, int begin, int end, const palett
 }
 
 void render_all(const strip_plan& plan, pixel* out, int count, const palette_map* map) {
-    division_memo memo;
-    if (count > 0) render(plan, out, 0, count, map, memo);
+    if (count <= 0) return;
+    if (!map) {
+        render(plan, out, 0, count, nullptr);
+        return;
+    }
+    run_snapper snapper(*map);
+    render(plan, out, 0, count, &snapper);
 }
 
-// A field row in a mode whose rows are hue strips (at least 6 pixels):
-// the same pixels as plan_hue and render give, without building a plan,
-// since the segments are the same for every row.
-void render_hue_row(const hue_layout& layout, int32_t hi, int32_t lo, pixel* out, int begin, int end,
-                    const palette_map* map, division_memo& memo) {
-    segment_steps steps(hi, lo);
-    const uint32_t level[2] = {uint32_t(hi) >> 16 & 0xFF, uint32_t(lo) >> 16 & 0xFF};
-    for (int k = 0; k < 6; ++k) {
-        const int from = layout.from[k], n = layout.length[k];
-        const int first = std::max(begin, from), last = std::min(end, from + n);
-        if (first >= last) continue;
-        const int32_t up = steps.up(n);
-        pixel fixed = 0;
-        int moving = 0;
-        uint32_t a = 0, d = 0;
-        for (int c = 0; c < 3; ++c) {
-            const shape s = hue_segments[k][c];
-            if (s == at_hi || s == at_lo) {
-                fixed |= level[s == at_lo] << (16 - 8 * c);
-            } else {
-                moving = c;
-                d = uint32_t(s == rising ? up : -up);
-                a = uint32_t(s == rising ? lo : hi) + uint32_t(first - from) * d;
+// The rows of a field in a mode whose rows are hue strips (at least 6
+// pixels) share their segments; only the two levels change from row to
+// row. So the segments' shapes are decided once per field, and each row
+// is the same pixels as plan_hue and render give.
+class hue_rows {
+public:
+    hue_rows(int count, int begin, int end) : begin_(begin) {
+        const hue_layout layout = layout_of(count);
+        for (int k = 0; k < 6; ++k) {
+            const int from = layout.from[k], n = layout.length[k];
+            segment& s = segments_[size_];
+            s.first = std::max(begin, from);
+            s.count = std::min(end, from + n) - s.first;
+            if (s.count <= 0) continue;
+            s.skip = s.first - from;
+            s.length = 0;
+            while (s.length < length_count_ && lengths_[s.length] != n) ++s.length;
+            if (s.length == length_count_) lengths_[length_count_++] = n;
+            for (int c = 0; c < 3; ++c) {
+                const shape sh = hue_segments[k][c];
+                const pixel byte = 0xFFu << (16 - 8 * c);
+                if (sh == at_hi) {
+                    s.hi_mask |= byte;
+                    s.hi_weights += 1 << 4 * c;
+                }
+                if (sh == at_lo) {
+                    s.lo_mask |= byte;
+                    s.lo_weights += 1 << 4 * c;
+                }
+                if (sh == rising || sh == falling) {
+                    s.moving = c;
+                    s.rising = sh == rising;
+                }
             }
-        }
-        pixel* at = out + (first - begin);
-        const int count = last - first;
-        if (map || count < 4 || d == 0) {
-            uint32_t acc[3], step[3] = {0, 0, 0};
-            for (int c = 0; c < 3; ++c) acc[c] = (fixed >> (16 - 8 * c) & 0xFF) << 16;
-            acc[moving] = a;
-            step[moving] = d;
-            if (map)
-                emit_snapped(*map, at, count, acc, step, memo);
-            else
-                emit(at, count, acc, step);
-        } else {
-            emit_one(at, count, fixed, a, d, 16 - 8 * moving);
+            ++size_;
         }
     }
-}
 
-// The row strip of an HSB or HSL field mode at row fraction r.
-strip_plan field_row(int mode, int z, double r, int cols) {
+    void render(int32_t hi, int32_t lo, pixel* out, run_snapper* snapper) const {
+        // Truncation toward zero: the falling step is the rising one negated.
+        const int32_t span = hi - lo;
+        int32_t ups[6];
+        for (int i = 0; i < length_count_; ++i) ups[i] = span / lengths_[i];
+        const pixel hi_bytes = (uint32_t(hi) >> 16 & 0xFFu) * 0x010101u;
+        const pixel lo_bytes = (uint32_t(lo) >> 16 & 0xFFu) * 0x010101u;
+        for (int k = 0; k < size_; ++k) {
+            const segment& s = segments_[k];
+            const uint32_t d = uint32_t(s.rising ? ups[s.length] : -ups[s.length]);
+            const uint32_t a = uint32_t(s.rising ? lo : hi) + uint32_t(s.skip) * d;
+            const pixel fixed = (hi_bytes & s.hi_mask) | (lo_bytes & s.lo_mask);
+            pixel* at = out + (s.first - begin_);
+            if (snapper && snapper->has_lookups() && s.count >= 16) {
+                const int base = quant[hi_bytes & 0xFF] * s.hi_weights + quant[lo_bytes & 0xFF] * s.lo_weights;
+                snapper->lookup(at, s.count, s.moving, base, a, d);
+            } else if (snapper) {
+                uint32_t acc[3], step[3] = {0, 0, 0};
+                for (int c = 0; c < 3; ++c) acc[c] = (fixed >> (16 - 8 * c) & 0xFFu) << 16;
+                acc[s.moving] = a;
+                step[s.moving] = d;
+                snapper->snap(at, s.count, acc, step);
+            } else if (s.count >= 4) {
+                emit_one(at, s.count, fixed, a, d, s.moving);
+            } else {
+                for (int i = 0; i < s.count; ++i) at[i] = fixed | (((a + uint32_t(i) * d) >> 16 & 0xFFu) << (16 - 8 * s.moving));
+            }
+        }
+    }
+
+private:
+    struct segment {
+        int first = 0, count = 0, skip = 0;  // drawn columns, and the columns of the segment before them
+        int length = 0;                      // index of the segment's length in lengths_
+        int moving = 0;                      // the channel that ramps
+        bool rising = false;
+        pixel hi_mask = 0, lo_mask = 0;      // the bytes of the channels held at hi and at lo
+        int hi_weights = 0, lo_weights = 0;  // and their weights in a palette cell index
+    };
+    segment segments_[6];
+    int size_ = 0, begin_;
+    int lengths_[6], length_count_ = 0;  // the distinct segment lengths, usually two
+};
+
+// The row strip at row fraction r of a field mode whose rows are hue
+// strips, for fields too narrow for the shared segments.
+strip_plan narrow_hue_row(int mode, int z, double r, int cols) {
     switch (mode) {
-        case MODE_HUE: return plan_hsb_saturation(cols, z * tenth, r);
         case MODE_SATURATION: return plan_hsb_hue(cols, z * thousandth, r);
         case MODE_BRIGHTNESS: return plan_hsb_hue(cols, r, z * thousandth);
-        case MODE_HSL_HUE: return plan_hsl_saturation(cols, z * tenth, r);
         case MODE_LIGHTNESS: return plan_hsl_hue(cols, z * thousandth, r);
         default: return plan_hsl_hue(cols, r, z * thousandth);
     }
@@ -665,7 +581,7 @@ void hsb_hue_strip(pixel* out, int count, double s, double v, const palette_map*
     render_all(plan_hsb_hue(count, s, v), out, count, map);
 }
 void hsb_saturation_strip(pixel* out, int count, double h, double v, const palette_map* map) {
-    render_all(plan_hsb_saturation(count, h, v), out, count, map);
+    render_all(plan_saturation(false, count, h, v), out, count, map);
 }
 void hsb_value_strip(pixel* out, int count, double h, double s, const palette_map* map) {
     render_all(plan_hsb_value(count, h, s), out, count, map);
@@ -677,7 +593,7 @@ void hsl_lightness_strip(pixel* out, int count, double h, double s, const palett
     render_all(plan_hsl_lightness(count, h, s), out, count, map);
 }
 void hsl_saturation_strip(pixel* out, int count, double h, double l, const palette_map* map) {
-    render_all(plan_hsl_saturation(count, h, l), out, count, map);
+    render_all(plan_saturation(true, count, h, l), out, count, map);
 }
 
 bool slider_strip(pixel* out, int count, int mode, int o0, int o1, const palette_map* map) {
@@ -711,7 +627,9 @@ void fill_field(int mode, int z, const field_rect& field, const pixel_view& view
     const int begin = int(x0 - field.left), end = int(x1 - field.left + 1);
     const int64_t k_first = field.bottom - y1, k_last = field.bottom - y0;
     auto row_out = [&](int64_t k) { return view.row(int(field.bottom - k)) + x0; };
-    division_memo memo;
+    std::optional<run_snapper> snapping;
+    if (map) snapping.emplace(*map);
+    run_snapper* const snapper = map ? &*snapping : nullptr;
 
     if (family == family_rgb) {
         colorref corner[4];
@@ -736,7 +654,7 @@ void fill_field(int mode, int z, const field_rect& field, const pixel_view& view
             }
             strip_plan plan;
             plan.add(int(cols), start, step);
-            render(plan, row_out(k), begin, end, map, memo);
+            render(plan, row_out(k), begin, end, snapper);
         }
         return;
     }
@@ -744,20 +662,29 @@ void fill_field(int mode, int z, const field_rect& field, const pixel_view& view
     // Row fractions accumulate from the bottom, so rows below the view
     // still add theirs.
     const double row_step = 1.0 / double(rows);
-    const bool hue_rows = cols >= 6 && mode != MODE_HUE && mode != MODE_HSL_HUE;
-    const hue_layout layout = hue_rows ? layout_of(int(cols)) : hue_layout{};
+    const bool hue_field = mode == MODE_HUE || mode == MODE_HSL_HUE;
+    std::optional<saturation_rows> saturation_field;
+    if (hue_field) saturation_field.emplace(mode == MODE_HSL_HUE, z * tenth, int(cols));
+    std::optional<hue_rows> wide_hue_rows;
+    if (!hue_field && cols >= 6) wide_hue_rows.emplace(int(cols), begin, end);
     double r = 0.0;
     for (int64_t k = 0; k <= k_last; ++k) {
         if (k >= k_first) {
-            if (hue_rows) {
+            if (saturation_field) {
+                int32_t start[3], step[3];
+                saturation_field->row(r, start, step);
+                strip_plan plan;
+                plan.add(int(cols), start, step);
+                render(plan, row_out(k), begin, end, snapper);
+            } else if (wide_hue_rows) {
                 int32_t hi, lo;
                 if (family == family_hsb)
                     hsb_hue_levels(mode == MODE_SATURATION ? z * thousandth : r, mode == MODE_SATURATION ? r : z * thousandth, hi, lo);
                 else
                     hsl_hue_levels(mode == MODE_LIGHTNESS ? z * thousandth : r, mode == MODE_LIGHTNESS ? r : z * thousandth, hi, lo);
-                render_hue_row(layout, hi, lo, row_out(k), begin, end, map, memo);
+                wide_hue_rows->render(hi, lo, row_out(k), snapper);
             } else {
-                render(field_row(mode, z, r, int(cols)), row_out(k), begin, end, map, memo);
+                render(narrow_hue_row(mode, z, r, int(cols)), row_out(k), begin, end, snapper);
             }
         }
         r += row_step;

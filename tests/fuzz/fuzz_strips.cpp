@@ -5,6 +5,7 @@
 // pixels left unwritten, and snapped output that differs from snapping
 // the plain output.
 #include "tessel/core/palette.h"
+#include "tessel/core/run_snapping.h"
 #include "tessel/core/strips.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -131,6 +132,7 @@ void fuzz_field(FuzzedDataProvider& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
+    tessel::set_level_lookups(in.ConsumeBool());  // the vector lookups, or the portable snapping
     const int which = in.ConsumeIntegralInRange(0, 8);
     if (which == 8)
         fuzz_field(in);

@@ -1,6 +1,7 @@
 #include "tessel/core/strips.h"
 
 #include "tessel/core/palette.h"
+#include "tessel/core/run_snapping.h"
 #include "tessel/tessel.h"
 
 #include <gtest/gtest.h>
@@ -216,19 +217,31 @@ std::vector<std::unique_ptr<tessel::palette_map>> test_maps() {
     return maps;
 }
 
+// Runs a check once on the vector lookups (where the processor has them)
+// and once on the portable snapping path.
+void on_both_snapping_paths(const std::function<void(const char*)>& check) {
+    for (const bool vector : {true, false}) {
+        tessel::set_level_lookups(vector);
+        check(vector ? "vector path" : "portable path");
+    }
+    tessel::set_level_lookups(true);
+}
+
 TEST(Snapping, SnappedStripsAreThePlainStripsSnapped) {
     const auto maps = test_maps();
-    std::mt19937 random(11);
-    std::uniform_real_distribution<double> unit(0.0, 1.0), degrees(0.0, 360.0);
-    for (int trial = 0; trial < 300; ++trial) {
-        const int count = 1 + int(random() % 700);
-        for (const auto& g : generators(unit(random), unit(random), degrees(random))) {
-            std::vector<pixel> expected = render(g.make, count);
-            const auto& map = *maps[trial % maps.size()];
-            tessel::snap_pixels(map, expected.data(), expected.size());
-            ASSERT_EQ(render(g.make, count, &map), expected) << g.name << " trial " << trial;
+    on_both_snapping_paths([&](const char* path) {
+        std::mt19937 random(11);
+        std::uniform_real_distribution<double> unit(0.0, 1.0), degrees(0.0, 360.0);
+        for (int trial = 0; trial < 300; ++trial) {
+            const int count = 1 + int(random() % 700);
+            for (const auto& g : generators(unit(random), unit(random), degrees(random))) {
+                std::vector<pixel> expected = render(g.make, count);
+                const auto& map = *maps[trial % maps.size()];
+                tessel::snap_pixels(map, expected.data(), expected.size());
+                ASSERT_EQ(render(g.make, count, &map), expected) << g.name << " trial " << trial << ", " << path;
+            }
         }
-    }
+    });
 }
 
 TEST(Snapping, AccumulatorsPastTheChannelRangeSnapTheirBits) {
@@ -375,16 +388,32 @@ TEST(FillField, EachRowOfTheColourModesIsItsStrip) {
 }
 
 TEST(FillField, SnappedFieldIsThePlainFieldSnapped) {
+    // The picker's 256 x 256 field, fields whose hue segments are just
+    // under and over 16 pixels (where the vector lookups start), a narrow
+    // one, and fields hanging over the view's edges.
+    struct field_case {
+        int view_width, view_height, z;
+        tessel::field_rect field;
+    };
+    const field_case cases[] = {
+        {256, 256, 431, {0, 0, 255, 255}}, {256, 256, 2100, {0, 0, 255, 255}}, {120, 90, 431, {3, 2, 116, 88}},
+        {100, 40, 90, {2, 1, 96, 38}},    {100, 40, 3599, {2, 1, 97, 38}},    {30, 20, 700, {1, 1, 21, 18}},
+        {80, 60, 255, {-37, -5, 90, 70}},
+    };
     const auto maps = test_maps();
-    for (int mode = 0; mode <= 8; ++mode)
-        for (const auto& map : maps) {
-            canvas plain(120, 90), snapped(120, 90);
-            tessel::fill_field(mode, 431, {3, 2, 116, 88}, plain.view());
-            tessel::fill_field(mode, 431, {3, 2, 116, 88}, snapped.view(), map.get());
-            for (pixel& p : plain.pixels)
-                if (p != untouched) p = tessel::snap_pixel(*map, p);
-            ASSERT_EQ(snapped.pixels, plain.pixels) << mode;
-        }
+    on_both_snapping_paths([&](const char* path) {
+        for (const field_case& c : cases)
+            for (int mode = 0; mode <= 8; ++mode)
+                for (const auto& map : maps) {
+                    canvas plain(c.view_width, c.view_height), snapped(c.view_width, c.view_height);
+                    tessel::fill_field(mode, c.z, c.field, plain.view());
+                    tessel::fill_field(mode, c.z, c.field, snapped.view(), map.get());
+                    for (pixel& p : plain.pixels)
+                        if (p != untouched) p = tessel::snap_pixel(*map, p);
+                    ASSERT_EQ(snapped.pixels, plain.pixels)
+                        << "mode " << mode << " z " << c.z << " width " << c.field.right - c.field.left + 1 << ", " << path;
+                }
+    });
 }
 
 TEST(FillField, ClipsToTheViewAndKeepsTheFieldsColours) {

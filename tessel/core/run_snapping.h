@@ -1,0 +1,53 @@
+// Palette snapping of the strip renderers' linear runs. Internal to the
+// renderers.
+#pragma once
+#include "tessel/core/color_model.h"
+#include "tessel/core/level_lookup.h"
+
+#include <cstdint>
+
+namespace tessel {
+
+struct palette_map;
+
+// Snaps the runs of one strip or field through a map, keeping what the
+// runs share (step reciprocals, level tables) from one run to the next.
+class run_snapper {
+public:
+    explicit run_snapper(const palette_map& map);
+
+    // The n pixels of a run whose channels (red, green, blue) start at the
+    // 16.16 accumulators acc and move by step per pixel, snapped.
+    void snap(pixel* out, int n, const uint32_t (&acc)[3], const uint32_t (&step)[3]);
+
+    // Whether runs of one moving channel can take the vector lookup.
+    bool has_lookups() const { return lookups_; }
+    // Such a run: n >= 16 pixels, the moving channel's accumulators from a
+    // by d all inside the channel range, the other two channels' levels
+    // giving the cell index base.
+    void lookup(pixel* out, int n, int channel, int base, uint32_t a, uint32_t d) {
+        lookup_levels(out, n, a, d, planes_of(channel, base));
+    }
+
+    struct division_memo {
+        struct entry { uint32_t den = 0; double inv = 0.0; };
+        entry entries[8];
+        void divide(uint32_t num, uint32_t den, uint32_t& quot, uint32_t& rem);
+    };
+
+private:
+    const level_planes& planes_of(int channel, int base);
+
+    static constexpr int table_slots = 32;
+    const palette_map& map_;
+    const bool lookups_;
+    division_memo memo_;
+    int keys_[table_slots];
+    level_planes planes_[table_slots];
+};
+
+// For tests and benchmarks: false makes snappers made afterwards keep to
+// the portable path even on processors with the vector lookups.
+void set_level_lookups(bool enabled);
+
+}  // namespace tessel

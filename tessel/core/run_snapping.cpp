@@ -212,9 +212,9 @@ run_snapper::run_snapper(const palette_map& map)
 // The level tables of a field come in few kinds (a moving channel over
 // the levels of the other two, which change every 17 rows or so), so
 // they are built once and kept in a small direct-mapped table.
-const level_planes& run_snapper::planes_of(int channel, int base) {
+const level_planes& run_snapper::planes_of(int channel, int base, int slot) {
     const int key = channel << 12 | base;
-    const int slot = int((uint32_t(key) * 2654435761u) >> 27);
+    if (slot < 0) slot = int((uint32_t(key) * 2654435761u) >> 27);
     level_planes& planes = planes_[slot];
     if (keys_[slot] != key) {
         keys_[slot] = key;

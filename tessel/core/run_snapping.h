@@ -24,9 +24,11 @@ public:
     bool has_lookups() const { return lookups_; }
     // Such a run: n >= 16 pixels, the moving channel's accumulators from a
     // by d all inside the channel range, the other two channels' levels
-    // giving the cell index base.
-    void lookup(pixel* out, int n, int channel, int base, uint32_t a, uint32_t d) {
-        lookup_levels(out, n, a, d, planes_of(channel, base));
+    // giving the cell index base. Callers that know which of their runs
+    // share tables (a field's hue segments) name a slot for each, 0..5;
+    // otherwise the table's slot is found from its key.
+    void lookup(pixel* out, int n, int channel, int base, uint32_t a, uint32_t d, int slot = -1) {
+        lookup_levels(out, n, a, d, planes_of(channel, base, slot));
     }
 
     struct division_memo {
@@ -36,7 +38,7 @@ public:
     };
 
 private:
-    const level_planes& planes_of(int channel, int base);
+    const level_planes& planes_of(int channel, int base, int slot);
 
     static constexpr int table_slots = 32;
     const palette_map& map_;

@@ -472,7 +472,10 @@ public:
             s.skip = s.first - from;
             s.length = 0;
             while (s.length < length_count_ && lengths_[s.length] != n) ++s.length;
-            if (s.length == length_count_) lengths_[length_count_++] = n;
+            if (s.length == length_count_) {
+                by_length_[length_count_].emplace(n);
+                lengths_[length_count_++] = n;
+            }
             for (int c = 0; c < 3; ++c) {
                 const shape sh = hue_segments[k][c];
                 const pixel byte = 0xFFu << (16 - 8 * c);
@@ -497,7 +500,7 @@ public:
         // Truncation toward zero: the falling step is the rising one negated.
         const int32_t span = hi - lo;
         int32_t ups[6];
-        for (int i = 0; i < length_count_; ++i) ups[i] = span / lengths_[i];
+        for (int i = 0; i < length_count_; ++i) ups[i] = (*by_length_[i])(span);
         const pixel hi_bytes = (uint32_t(hi) >> 16 & 0xFFu) * 0x010101u;
         const pixel lo_bytes = (uint32_t(lo) >> 16 & 0xFFu) * 0x010101u;
         for (int k = 0; k < size_; ++k) {
@@ -508,7 +511,7 @@ public:
             pixel* at = out + (s.first - begin_);
             if (snapper && snapper->has_lookups() && s.count >= 16) {
                 const int base = quant[hi_bytes & 0xFF] * s.hi_weights + quant[lo_bytes & 0xFF] * s.lo_weights;
-                snapper->lookup(at, s.count, s.moving, base, a, d);
+                snapper->lookup(at, s.count, s.moving, base, a, d, k);
             } else if (snapper) {
                 uint32_t acc[3], step[3] = {0, 0, 0};
                 for (int c = 0; c < 3; ++c) acc[c] = (fixed >> (16 - 8 * c) & 0xFFu) << 16;
@@ -535,6 +538,7 @@ private:
     segment segments_[6];
     int size_ = 0, begin_;
     int lengths_[6], length_count_ = 0;  // the distinct segment lengths, usually two
+    std::optional<count_divider> by_length_[6];
 };
 
 // The row strip at row fraction r of a field mode whose rows are hue

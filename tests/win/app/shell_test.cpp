@@ -217,8 +217,14 @@ TEST(shell, ClickingATabSelectsItAndIsSaved) {
     for (int tab : {1, 0, 1}) {
         const RECT item = testing_support::remote_rect(tabs, TCM_GETITEMRECT, WPARAM(tab));
         ASSERT_GT(item.right, item.left) << tab;
-        testing_support::click_at(testing_support::screen_centre(tabs, item));
-        EXPECT_TRUE(wait_until([&] { return selected_tab(main) == tab; })) << tab;
+        // A click lost to a busy machine is tried again; clicking the
+        // selected tab once more changes nothing.
+        bool selected = false;
+        for (int attempt = 0; attempt < 3 && !selected; ++attempt) {
+            testing_support::click_at(testing_support::screen_centre(tabs, item));
+            selected = wait_until([&] { return selected_tab(main) == tab; }, 2000);
+        }
+        EXPECT_TRUE(selected) << tab;
     }
     ASSERT_EQ(close_normally(app, pid, main), 0u);
     EXPECT_EQ(app.ini_value(L"tabindex"), L"1");

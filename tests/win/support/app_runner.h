@@ -36,12 +36,14 @@ public:
 
     // Starts a process of the copied program; several may run at once.
     DWORD start(const std::wstring& arguments = L"");
-    // Waits for the process to end; its exit code, or STILL_ACTIVE.
-    DWORD wait_exit(DWORD pid, DWORD timeout_ms = 10000);
+    // Waits for the process to end; its exit code, or STILL_ACTIVE. The
+    // waits are long because a loaded machine can take many seconds to
+    // start a Wine process; they end as soon as the awaited thing happens.
+    DWORD wait_exit(DWORD pid, DWORD timeout_ms = 30000);
     // A top-level window of the process with that class (and caption).
     HWND wait_window(DWORD pid, const wchar_t* class_name, const wchar_t* title = nullptr,
-                     DWORD timeout_ms = 10000) const;
-    HWND main_window(DWORD pid, DWORD timeout_ms = 10000) const { return wait_window(pid, L"cv_winclass", nullptr, timeout_ms); }
+                     DWORD timeout_ms = 30000) const;
+    HWND main_window(DWORD pid, DWORD timeout_ms = 30000) const { return wait_window(pid, L"cv_winclass", nullptr, timeout_ms); }
     // The process's visible top-level windows.
     std::vector<HWND> windows_of(DWORD pid) const;
 

@@ -42,13 +42,20 @@ void move_to(POINT screen) {
 }
 
 void click_at(POINT screen, bool right_button) {
-    INPUT in[3] = {};
-    in[0] = mouse_move(screen);
-    in[1] = in[0];
-    in[1].mi.dwFlags = (right_button ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN) | MOUSEEVENTF_ABSOLUTE;
-    in[2] = in[0];
-    in[2].mi.dwFlags = (right_button ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP) | MOUSEEVENTF_ABSOLUTE;
-    SendInput(3, in, sizeof(INPUT));
+    // The pointer is moved first and the buttons pressed once it is there:
+    // on a busy machine a press sent with the move can land where the
+    // pointer was.
+    move_to(screen);
+    wait_until(
+        [&] {
+            POINT at;
+            return GetCursorPos(&at) && at.x == screen.x && at.y == screen.y;
+        },
+        2000);
+    INPUT in[2] = {mouse_move(screen), mouse_move(screen)};
+    in[0].mi.dwFlags = (right_button ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN) | MOUSEEVENTF_ABSOLUTE;
+    in[1].mi.dwFlags = (right_button ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP) | MOUSEEVENTF_ABSOLUTE;
+    SendInput(2, in, sizeof(INPUT));
 }
 
 bool bring_to_front(HWND window) {

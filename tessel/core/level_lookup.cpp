@@ -56,9 +56,9 @@ bool level_lookup_supported() {
 
 __attribute__((target("ssse3"))) void lookup_levels(pixel* out, int n, uint32_t a, uint32_t d,
                                                     const level_planes& planes) {
-    const __m128i blue = _mm_load_si128(reinterpret_cast<const __m128i*>(planes.blue));
-    const __m128i green = _mm_load_si128(reinterpret_cast<const __m128i*>(planes.green));
-    const __m128i red = _mm_load_si128(reinterpret_cast<const __m128i*>(planes.red));
+    const __m128i blue = _mm_loadu_si128(reinterpret_cast<const __m128i*>(planes.blue));
+    const __m128i green = _mm_loadu_si128(reinterpret_cast<const __m128i*>(planes.green));
+    const __m128i red = _mm_loadu_si128(reinterpret_cast<const __m128i*>(planes.red));
     const uint32_t biased = a + (8u << 16);
     const __m128i step4 = _mm_set1_epi32(int(4 * d)), step16 = _mm_set1_epi32(int(16 * d));
     __m128i v0 = _mm_setr_epi32(int(biased), int(biased + d), int(biased + 2 * d), int(biased + 3 * d));

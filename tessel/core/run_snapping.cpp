@@ -67,7 +67,6 @@ void snap_each(const palette_map& map, pixel* out, int n, const uint32_t (&acc)[
     }
 }
 
-
 // One moving channel of a run seen as the pixel indexes where its cell
 // level changes. The level changes when the accumulator crosses a cell
 // edge (17q + 9 going up, 17q - 8 going down, in channel units); the

@@ -7,10 +7,8 @@
 #include "tessel/tessel.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -311,14 +309,12 @@ strip_plan plan_hsl_lightness(int count, double h, double s) {
     return plan;
 }
 
-
 // The pixel of three accumulators: bits 16..23 of each.
 inline pixel pack(uint32_t r, uint32_t g, uint32_t b) {
     return (r & 0xFF0000u) | (g >> 8 & 0xFF00u) | (b >> 16 & 0xFFu);
 }
 
 inline lanes pack(lanes r, lanes g, lanes b) { return (r & 0xFF0000u) | (g >> 8 & 0xFF00u) | (b >> 16 & 0xFFu); }
-
 
 // n >= 4 pixels in which one channel moves and the others are the fixed
 // bits. The channel is a template argument so that moving bits 16..23 of
@@ -501,8 +497,8 @@ public:
         const int32_t span = hi - lo;
         int32_t ups[6];
         for (int i = 0; i < length_count_; ++i) ups[i] = (*by_length_[i])(span);
-        const pixel hi_bytes = (uint32_t(hi) >> 16 & 0xFFu) * 0x010101u;
-        const pixel lo_bytes = (uint32_t(lo) >> 16 & 0xFFu) * 0x010101u;
+        const uint32_t hi_value = uint32_t(hi) >> 16 & 0xFFu, lo_value = uint32_t(lo) >> 16 & 0xFFu;
+        const pixel hi_bytes = hi_value * 0x010101u, lo_bytes = lo_value * 0x010101u;
         for (int k = 0; k < size_; ++k) {
             const segment& s = segments_[k];
             const uint32_t d = uint32_t(s.rising ? ups[s.length] : -ups[s.length]);
@@ -510,7 +506,7 @@ public:
             const pixel fixed = (hi_bytes & s.hi_mask) | (lo_bytes & s.lo_mask);
             pixel* at = out + (s.first - begin_);
             if (snapper && snapper->has_lookups() && s.count >= 16) {
-                const int base = quant[hi_bytes & 0xFF] * s.hi_weights + quant[lo_bytes & 0xFF] * s.lo_weights;
+                const int base = quant[hi_value] * s.hi_weights + quant[lo_value] * s.lo_weights;
                 snapper->lookup(at, s.count, s.moving, base, a, d, k);
             } else if (snapper) {
                 uint32_t acc[3], step[3] = {0, 0, 0};

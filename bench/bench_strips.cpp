@@ -2,7 +2,7 @@
 // map, beside the memory floor (a loop that only stores the same buffer)
 // and a naive fill that converts every pixel on its own.
 #include "tessel/core/palette.h"
-#include "tessel/core/run_snapping.h"
+#include "tessel/core/vector_level.h"
 #include "tessel/core/strips.h"
 #include "tessel/tessel.h"
 
@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <immintrin.h>
 #include <memory>
 #include <vector>
 
@@ -33,29 +35,58 @@ const tessel::palette_map* system_map() {
     return map.get();
 }
 
-// Map argument: 0 no map, 1 palette 1002, 2 palette 1002 on the portable
-// path (no vector lookups).
-const tessel::palette_map* map_of(int arg) {
-    tessel::set_level_lookups(arg != 2);
-    return arg ? system_map() : nullptr;
+// Map argument: 0 no map, 1 palette 1002.
+const tessel::palette_map* map_of(int arg) { return arg ? system_map() : nullptr; }
+
+// Path argument: the vector level the fill may use (0 portable, 1 SSSE3,
+// 2 AVX2), capped by what the processor has.
+tessel::vector_level path_of(int arg) {
+    tessel::set_vector_limit(tessel::vector_level(arg));
+    return tessel::vector_level_in_use();
+}
+
+// The field's pixels, page-aligned as a DIB section's are: 32-byte stores
+// into a buffer that is only 16-byte aligned take a third longer.
+class field_buffer {
+public:
+    pixel* data() const { return memory_.get(); }
+    size_t size() const { return side * side; }
+
+private:
+    std::unique_ptr<pixel, decltype(&std::free)> memory_{
+        static_cast<pixel*>(std::aligned_alloc(4096, side * side * sizeof(pixel))), &std::free};
+};
+
+// The memory floor: the buffer stored with the widest stores the path has.
+// 32-byte stores fill it faster than 16-byte ones here, so the AVX2 fill
+// is held to the lower floor.
+__attribute__((target("avx2"))) void store_32(pixel* out, size_t n, pixel value) {
+    const __m256i v = _mm256_set1_epi32(int(value));
+    for (size_t i = 0; i < n; i += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), v);
+}
+void store_only(tessel::vector_level level, field_buffer& buffer, pixel value) {
+    if (level == tessel::vector_level::avx2)
+        store_32(buffer.data(), buffer.size(), value);
+    else
+        std::fill_n(buffer.data(), buffer.size(), value);
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::ClobberMemory();
 }
 
 void store_floor(benchmark::State& state) {
-    std::vector<pixel> buffer(side * side);
+    const tessel::vector_level level = path_of(int(state.range(0)));
+    field_buffer buffer;
     pixel value = 0;
-    for (auto _ : state) {
-        std::fill(buffer.begin(), buffer.end(), value++);
-        benchmark::DoNotOptimize(buffer.data());
-        benchmark::ClobberMemory();
-    }
+    for (auto _ : state) store_only(level, buffer, value++);
     state.SetItemsProcessed(state.iterations() * side * side);
 }
-BENCHMARK(store_floor)->Repetitions(repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(store_floor)->Arg(0)->Arg(2)->ArgNames({"path"})->Repetitions(repetitions)->ReportAggregatesOnly(true);
 
 void fill_field(benchmark::State& state) {
     const int mode = int(state.range(0));
     const tessel::palette_map* map = map_of(int(state.range(1)));
-    std::vector<pixel> buffer(side * side);
+    path_of(int(state.range(2)));
+    field_buffer buffer;
     const auto view = tessel::bottom_up_view(buffer.data(), side, side);
     for (auto _ : state) {
         tessel::fill_field(mode, z_of_mode[mode], {0, 0, side - 1, side - 1}, view, map);
@@ -64,7 +95,11 @@ void fill_field(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * side * side);
 }
-BENCHMARK(fill_field)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1, 2}})->ArgNames({"mode", "map"})->Repetitions(repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(fill_field)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1}, {2, 1, 0}})
+    ->ArgNames({"mode", "map", "path"})
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true);
 
 // Every pixel converted on its own from its components, as a field fill
 // without the fixed-point strips would do it.
@@ -88,7 +123,7 @@ pixel naive_pixel(int mode, int z, double across, double up) {
 
 void naive_fill(benchmark::State& state) {
     const int mode = int(state.range(0));
-    std::vector<pixel> buffer(side * side);
+    field_buffer buffer;
     const double unit = 1.0 / (side - 1);
     for (auto _ : state) {
         for (int y = 0; y < side; ++y) {
@@ -109,16 +144,13 @@ void fill_ratios(benchmark::State& state) {
     using clock = std::chrono::steady_clock;
     const int mode = int(state.range(0));
     const tessel::palette_map* map = map_of(int(state.range(1)));
-    std::vector<pixel> buffer(side * side);
+    const tessel::vector_level level = path_of(int(state.range(2)));
+    field_buffer buffer;
     const auto view = tessel::bottom_up_view(buffer.data(), side, side);
     const double unit = 1.0 / (side - 1);
     double floor_time = 0, fill_time = 0, naive_time = 0;
     pixel value = 0;
-    auto store_only = [&] {
-        std::fill(buffer.begin(), buffer.end(), value++);
-        benchmark::DoNotOptimize(buffer.data());
-        benchmark::ClobberMemory();
-    };
+    auto store = [&] { store_only(level, buffer, value++); };
     auto fill = [&] {
         tessel::fill_field(mode, z_of_mode[mode], {0, 0, side - 1, side - 1}, view, map);
         benchmark::DoNotOptimize(buffer.data());
@@ -129,11 +161,11 @@ void fill_ratios(benchmark::State& state) {
         // The buffer is brought back into the cache untimed (a long naive
         // fill lets the machine's other work evict it), and the two timed
         // parts take turns at going first.
-        store_only();
+        store();
         const auto t0 = clock::now();
-        floor_first ? store_only() : fill();
+        floor_first ? store() : fill();
         const auto t1 = clock::now();
-        floor_first ? fill() : store_only();
+        floor_first ? fill() : store();
         const auto t2 = clock::now();
         for (int y = 0; y < side; ++y) {
             pixel* row = buffer.data() + (side - 1 - y) * side;
@@ -154,8 +186,8 @@ void fill_ratios(benchmark::State& state) {
     state.counters["naive_over_fill"] = naive_time / fill_time;
 }
 BENCHMARK(fill_ratios)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1, 2}})
-    ->ArgNames({"mode", "map"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1}, {2, 1, 0}})
+    ->ArgNames({"mode", "map", "path"})
     ->Repetitions(repetitions)
     ->ReportAggregatesOnly(true);
 

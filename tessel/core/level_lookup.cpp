@@ -2,7 +2,6 @@
 
 #include "tessel/core/palette.h"
 
-#include <cpuid.h>
 #include <emmintrin.h>
 #include <tmmintrin.h>
 
@@ -19,12 +18,6 @@ constexpr bool multiplier_is_exact = [] {
     return true;
 }();
 static_assert(multiplier_is_exact);
-
-bool detect_ssse3() {
-    unsigned eax, ebx, ecx, edx;
-    if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx)) return false;
-    return (ecx & bit_SSSE3) != 0;
-}
 
 // Sixteen pixels from four lanes of biased accumulators (a + 8 << 16).
 __attribute__((target("ssse3"))) inline void lookup16(pixel* out, __m128i v0, __m128i v1, __m128i v2, __m128i v3,
@@ -48,11 +41,6 @@ __attribute__((target("ssse3"))) inline void lookup16(pixel* out, __m128i v0, __
 }
 
 }  // namespace
-
-bool level_lookup_supported() {
-    static const bool supported = detect_ssse3();
-    return supported;
-}
 
 __attribute__((target("ssse3"))) void lookup_levels(pixel* out, int n, uint32_t a, uint32_t d,
                                                     const level_planes& planes) {

@@ -10,20 +10,18 @@
 namespace tessel {
 
 // The palette colours of the 16 levels of one channel, the other two
-// channels' levels held fixed, split into byte planes.
+// channels' levels held fixed: whole, and split into byte planes.
 struct level_planes {
-    alignas(16) uint8_t blue[16];
-    alignas(16) uint8_t green[16];
-    alignas(16) uint8_t red[16];
+    pixel colours[16];
+    uint8_t blue[16];
+    uint8_t green[16];
+    uint8_t red[16];
 };
-
-// Whether this processor has the byte shuffle the lookup needs.
-bool level_lookup_supported();
 
 // out[i] = the planes' colour of the cell level of accumulator a + i x d
 // (16.16 fixed point, wrapping in 32 bits) for i in 0..n-1. Needs n >= 16,
-// every accumulator of the run inside 0..0xFFFFFF, and a supported
-// processor.
+// every accumulator of the run inside 0..0xFFFFFF, and a processor at
+// vector_level::ssse3 or above.
 void lookup_levels(pixel* out, int n, uint32_t a, uint32_t d, const level_planes& planes);
 
 }  // namespace tessel

@@ -2,10 +2,10 @@
 
 #include "tessel/core/palette.h"
 #include "tessel/core/pixel_lanes.h"
+#include "tessel/core/wide_kernels.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <limits>
 
@@ -14,8 +14,6 @@ namespace tessel {
 using namespace lanes_detail;
 
 namespace {
-
-std::atomic<bool> lookups_enabled{true};
 
 // quant[v] times the weight of a channel in the cell index.
 constexpr std::array<std::array<uint16_t, 256>, 3> weighted_quant = [] {
@@ -204,7 +202,11 @@ void run_snapper::division_memo::divide(uint32_t num, uint32_t den, uint32_t& qu
 }
 
 run_snapper::run_snapper(const palette_map& map)
-    : map_(map), lookups_(lookups_enabled.load(std::memory_order_relaxed) && level_lookup_supported()) {
+    : map_(map),
+      level_(vector_level_in_use()),
+      lookup_minimum_(level_ == vector_level::avx2    ? 8
+                      : level_ == vector_level::ssse3 ? 16
+                                                      : std::numeric_limits<int>::max()) {
     std::fill_n(keys_, table_slots, -1);
 }
 
@@ -221,6 +223,7 @@ const level_planes& run_snapper::planes_of(int channel, int base, int slot) {
         const int weight = 1 << 4 * channel;
         for (int level = 0; level < 16; ++level) {
             const pixel p = lut[level * weight];
+            planes.colours[level] = p;
             planes.blue[level] = uint8_t(p);
             planes.green[level] = uint8_t(p >> 8);
             planes.red[level] = uint8_t(p >> 16);
@@ -229,8 +232,17 @@ const level_planes& run_snapper::planes_of(int channel, int base, int slot) {
     return planes;
 }
 
+void run_snapper::lookup(pixel* out, int n, int channel, int base, uint32_t a, uint32_t d, int slot) {
+    const level_planes& planes = planes_of(channel, base, slot);
+    if (level_ == vector_level::avx2) {
+        const wide::channel_run run{0, n, a, d, channel, 0, planes.colours};
+        wide::lookup_row(out, n, &run, 1);
+    } else
+        lookup_levels(out, n, a, d, planes);
+}
+
 void run_snapper::snap(pixel* out, int n, const uint32_t (&acc)[3], const uint32_t (&step)[3]) {
-    if (lookups_ && n >= 16) {
+    if (n >= lookup_minimum_) {
         // One moving channel inside the channel range: a lookup per pixel
         // in the table of its levels over the other two's cell.
         int moving = -1, count = 0, base = 0;
@@ -252,7 +264,5 @@ void run_snapper::snap(pixel* out, int n, const uint32_t (&acc)[3], const uint32
     }
     if (!snap_stretches(map_, out, n, acc, step, memo_)) snap_each(map_, out, n, acc, step);
 }
-
-void set_level_lookups(bool enabled) { lookups_enabled.store(enabled, std::memory_order_relaxed); }
 
 }  // namespace tessel

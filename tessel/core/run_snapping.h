@@ -3,6 +3,7 @@
 #pragma once
 #include "tessel/core/color_model.h"
 #include "tessel/core/level_lookup.h"
+#include "tessel/core/vector_level.h"
 
 #include <cstdint>
 
@@ -20,16 +21,19 @@ public:
     // 16.16 accumulators acc and move by step per pixel, snapped.
     void snap(pixel* out, int n, const uint32_t (&acc)[3], const uint32_t (&step)[3]);
 
-    // Whether runs of one moving channel can take the vector lookup.
-    bool has_lookups() const { return lookups_; }
-    // Such a run: n >= 16 pixels, the moving channel's accumulators from a
-    // by d all inside the channel range, the other two channels' levels
-    // giving the cell index base. Callers that know which of their runs
-    // share tables (a field's hue segments) name a slot for each, 0..5;
-    // otherwise the table's slot is found from its key.
-    void lookup(pixel* out, int n, int channel, int base, uint32_t a, uint32_t d, int slot = -1) {
-        lookup_levels(out, n, a, d, planes_of(channel, base, slot));
-    }
+    // The shortest run of one moving channel that can take the vector
+    // lookup; no run can without vector lookups.
+    int lookup_minimum() const { return lookup_minimum_; }
+    // Such a run: n >= lookup_minimum() pixels, the moving channel's
+    // accumulators from a by d all inside the channel range, the other two
+    // channels' levels giving the cell index base. Callers that know which
+    // of their runs share tables (a field's hue segments) name a slot for
+    // each, 0..5; otherwise the table's slot is found from its key.
+    void lookup(pixel* out, int n, int channel, int base, uint32_t a, uint32_t d, int slot = -1);
+    // Whether lookups take 32-byte vectors (wide::lookup_row), and the 16
+    // colours such a lookup takes for a run.
+    bool wide() const { return level_ == vector_level::avx2; }
+    const pixel* level_colours(int channel, int base, int slot) { return planes_of(channel, base, slot).colours; }
 
     struct division_memo {
         struct entry { uint32_t den = 0; double inv = 0.0; };
@@ -42,14 +46,11 @@ private:
 
     static constexpr int table_slots = 32;
     const palette_map& map_;
-    const bool lookups_;
+    const vector_level level_;
+    const int lookup_minimum_;
     division_memo memo_;
     int keys_[table_slots];
     level_planes planes_[table_slots];
 };
-
-// For tests and benchmarks: false makes snappers made afterwards keep to
-// the portable path even on processors with the vector lookups.
-void set_level_lookups(bool enabled);
 
 }  // namespace tessel

@@ -4,13 +4,17 @@
 #include "tessel/core/palette.h"
 #include "tessel/core/pixel_lanes.h"
 #include "tessel/core/run_snapping.h"
+#include "tessel/core/vector_level.h"
+#include "tessel/core/wide_kernels.h"
 #include "tessel/tessel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace tessel {
 
@@ -359,7 +363,13 @@ void emit_pair(pixel* out, int n, pixel fixed, const uint32_t (&acc)[3], const u
     }
 }
 
-void emit_one(pixel* out, int n, pixel fixed, uint32_t a, uint32_t d, int channel) {
+// `wide`: the processor has 32-byte vectors, for runs of at least 8.
+void emit_one(pixel* out, int n, pixel fixed, uint32_t a, uint32_t d, int channel, bool wide) {
+    if (wide && n >= 8) {
+        const wide::channel_run run{0, n, a, d, channel, fixed, nullptr};
+        wide::emit_row(out, n, &run, 1);
+        return;
+    }
     switch (channel) {
         case 0: emit_channel<0>(out, n, fixed, a, d); break;
         case 1: emit_channel<1>(out, n, fixed, a, d); break;
@@ -367,7 +377,7 @@ void emit_one(pixel* out, int n, pixel fixed, uint32_t a, uint32_t d, int channe
     }
 }
 
-void emit(pixel* out, int n, const uint32_t (&acc)[3], const uint32_t (&step)[3]) {
+void emit(pixel* out, int n, const uint32_t (&acc)[3], const uint32_t (&step)[3], bool wide) {
     // Channels that stay put are packed once; a hue segment or an RGB
     // field row moves a single channel.
     pixel fixed = 0;
@@ -385,7 +395,11 @@ void emit(pixel* out, int n, const uint32_t (&acc)[3], const uint32_t (&step)[3]
         return;
     }
     if (count == 1 && n >= 4) {
-        emit_one(out, n, fixed, acc[moving], step[moving], moving);
+        emit_one(out, n, fixed, acc[moving], step[moving], moving, wide);
+        return;
+    }
+    if (wide && n >= 8) {
+        wide::emit_channels(out, n, acc, step);
         return;
     }
     if (count == 2 && n >= 4) {
@@ -419,7 +433,7 @@ void emit(pixel* out, int n, const uint32_t (&acc)[3], const uint32_t (&step)[3]
 // snapped when a snapper is given. Accumulators run in unsigned
 // arithmetic: the same bits as the signed sums, without overflow being
 // undefined for extreme inputs.
-void render(const strip_plan& plan, pixel* out, int begin, int end, run_snapper* snapper) {
+void render(const strip_plan& plan, pixel* out, int begin, int end, run_snapper* snapper, bool wide) {
     int offset = 0;
     for (int k = 0; k < plan.size && offset < end; ++k) {
         const run& r = plan.runs[k];
@@ -435,20 +449,116 @@ void render(const strip_plan& plan, pixel* out, int begin, int end, run_snapper*
             if (snapper)
                 snapper->snap(at, hi - lo, acc, step);
             else
-                emit(at, hi - lo, acc, step);
+                emit(at, hi - lo, acc, step, wide);
         }
         offset += r.length;
     }
 }
 
+bool wide_vectors() { return vector_level_in_use() == vector_level::avx2; }
+
+// Pixels begin..end-1 of a strip that is one run, as render gives them:
+// a field's row, without the plan.
+void render_one_run(const int32_t (&start)[3], const int32_t (&step)[3], pixel* out, int begin, int end,
+                    run_snapper* snapper, bool wide) {
+    uint32_t acc[3], steps[3];
+    for (int c = 0; c < 3; ++c) {
+        steps[c] = uint32_t(step[c]);
+        acc[c] = uint32_t(start[c]) + uint32_t(begin) * steps[c];
+    }
+    if (snapper)
+        snapper->snap(out, end - begin, acc, steps);
+    else
+        emit(out, end - begin, acc, steps, wide);
+}
+
+// out[i] = in[i] | bits for n pixels.
+void or_copy(pixel* out, const pixel* in, int n, pixel bits, bool wide) {
+    if (wide && n >= 8) {
+        wide::or_copy(out, in, n, bits);
+        return;
+    }
+    int i = 0;
+    if (n >= 4) {
+        const lanes b = lanes{} + bits;
+        for (; i + 4 <= n; i += 4) {
+            lanes v;
+            std::memcpy(&v, in + i, sizeof v);
+            store(out + i, v | b);
+        }
+    }
+    for (; i < n; ++i) out[i] = in[i] | bits;
+}
+
+// The rows of an RGB field: only the channel that runs up the field
+// changes from row to row, and it is fixed along each row. So the moving
+// channels' pixels are drawn once and every row adds its fixed bits to
+// them; snapped, a row is the previous one again while the fixed
+// channels keep their levels. Rows that differ otherwise are drawn.
+class repeating_rows {
+public:
+    explicit repeating_rows(int n) : moving_part_(size_t(n)) {}
+
+    void render(const int32_t (&start)[3], const int32_t (&step)[3], pixel* out, int begin, int end,
+                run_snapper* snapper, bool wide) {
+        const int n = end - begin;
+        row_key key{};
+        pixel fixed = 0;
+        for (int c = 0; c < 3; ++c) {
+            if (step[c]) {
+                key.start[c] = start[c];
+                key.step[c] = step[c];
+            } else {
+                const uint32_t value = uint32_t(start[c]) >> 16 & 0xFFu;
+                fixed |= value << (16 - 8 * c);
+                key.levels[c] = quant[value];
+            }
+        }
+        if (snapper) {
+            if (previous_ && key == key_) {
+                std::memcpy(out, previous_, sizeof(pixel) * size_t(n));
+            } else {
+                render_one_run(start, step, out, begin, end, snapper, false);
+                key_ = key;
+            }
+            previous_ = out;
+            return;
+        }
+        key.levels[0] = key.levels[1] = key.levels[2] = 0;
+        if (!drawn_ || !(key == key_)) {
+            render_one_run(key.start, key.step, moving_part_.data(), begin, end, nullptr, wide);
+            key_ = key;
+            drawn_ = true;
+        }
+        or_copy(out, moving_part_.data(), n, fixed, wide);
+    }
+
+private:
+    // What a row's pixels depend on: the moving channels' accumulators,
+    // and (snapped) the fixed channels' levels.
+    struct row_key {
+        int32_t start[3], step[3];
+        int levels[3];
+        bool operator==(const row_key& o) const {
+            for (int c = 0; c < 3; ++c)
+                if (start[c] != o.start[c] || step[c] != o.step[c] || levels[c] != o.levels[c]) return false;
+            return true;
+        }
+    };
+    std::vector<pixel> moving_part_;
+    row_key key_{};
+    bool drawn_ = false;
+    const pixel* previous_ = nullptr;
+};
+
 void render_all(const strip_plan& plan, pixel* out, int count, const palette_map* map) {
     if (count <= 0) return;
     if (!map) {
-        render(plan, out, 0, count, nullptr);
+        render(plan, out, 0, count, nullptr, wide_vectors());
         return;
     }
     run_snapper snapper(*map);
-    render(plan, out, 0, count, &snapper);
+    render(plan, out, 0, count, &snapper, false);
 }
 
 // The rows of a field in a mode whose rows are hue strips (at least 6
@@ -457,7 +567,7 @@ void render_all(const strip_plan& plan, pixel* out, int count, const palette_map
 // is the same pixels as plan_hue and render give.
 class hue_rows {
 public:
-    hue_rows(int count, int begin, int end) : begin_(begin) {
+    hue_rows(int count, int begin, int end) : begin_(begin), end_(end) {
         const hue_layout layout = layout_of(count);
         for (int k = 0; k < 6; ++k) {
             const int from = layout.from[k], n = layout.length[k];
@@ -488,36 +598,54 @@ public:
                     s.rising = sh == rising;
                 }
             }
+            wide_segments_[size_] = {s.first - begin, s.count, s.skip, s.moving, s.rising, s.length, s.hi_mask, s.lo_mask};
             ++size_;
         }
     }
 
-    void render(int32_t hi, int32_t lo, pixel* out, run_snapper* snapper) const {
+    void render(int32_t hi, int32_t lo, pixel* out, run_snapper* snapper, bool wide) const {
         // Truncation toward zero: the falling step is the rising one negated.
         const int32_t span = hi - lo;
         int32_t ups[6];
         for (int i = 0; i < length_count_; ++i) ups[i] = (*by_length_[i])(span);
         const uint32_t hi_value = uint32_t(hi) >> 16 & 0xFFu, lo_value = uint32_t(lo) >> 16 & 0xFFu;
         const pixel hi_bytes = hi_value * 0x010101u, lo_bytes = lo_value * 0x010101u;
+        struct placed {
+            pixel* at;
+            uint32_t a, d;
+        };
+        auto place = [&](const segment& s) {
+            const uint32_t d = uint32_t(s.rising ? ups[s.length] : -ups[s.length]);
+            return placed{out + (s.first - begin_), uint32_t(s.rising ? lo : hi) + uint32_t(s.skip) * d, d};
+        };
+        auto cell_base = [&](const segment& s) { return quant[hi_value] * s.hi_weights + quant[lo_value] * s.lo_weights; };
+        auto fixed_of = [&](const segment& s) { return (hi_bytes & s.hi_mask) | (lo_bytes & s.lo_mask); };
+
+        // The whole row in one call of the 32-byte kernels.
+        if (snapper ? snapper->wide() : wide) {
+            const pixel* colours[6];
+            if (snapper)
+                for (int k = 0; k < size_; ++k) colours[k] = snapper->level_colours(segments_[k].moving, cell_base(segments_[k]), k);
+            wide::hue_row(out, end_ - begin_, wide_segments_, size_, uint32_t(hi), uint32_t(lo), ups, snapper ? colours : nullptr);
+            return;
+        }
         for (int k = 0; k < size_; ++k) {
             const segment& s = segments_[k];
-            const uint32_t d = uint32_t(s.rising ? ups[s.length] : -ups[s.length]);
-            const uint32_t a = uint32_t(s.rising ? lo : hi) + uint32_t(s.skip) * d;
-            const pixel fixed = (hi_bytes & s.hi_mask) | (lo_bytes & s.lo_mask);
-            pixel* at = out + (s.first - begin_);
-            if (snapper && snapper->has_lookups() && s.count >= 16) {
-                const int base = quant[hi_value] * s.hi_weights + quant[lo_value] * s.lo_weights;
-                snapper->lookup(at, s.count, s.moving, base, a, d, k);
+            const placed p = place(s);
+            if (snapper && s.count >= snapper->lookup_minimum()) {
+                snapper->lookup(p.at, s.count, s.moving, cell_base(s), p.a, p.d, k);
             } else if (snapper) {
                 uint32_t acc[3], step[3] = {0, 0, 0};
+                const pixel fixed = fixed_of(s);
                 for (int c = 0; c < 3; ++c) acc[c] = (fixed >> (16 - 8 * c) & 0xFFu) << 16;
-                acc[s.moving] = a;
-                step[s.moving] = d;
-                snapper->snap(at, s.count, acc, step);
+                acc[s.moving] = p.a;
+                step[s.moving] = p.d;
+                snapper->snap(p.at, s.count, acc, step);
             } else if (s.count >= 4) {
-                emit_one(at, s.count, fixed, a, d, s.moving);
+                emit_one(p.at, s.count, fixed_of(s), p.a, p.d, s.moving, wide);
             } else {
-                for (int i = 0; i < s.count; ++i) at[i] = fixed | (((a + uint32_t(i) * d) >> 16 & 0xFFu) << (16 - 8 * s.moving));
+                for (int i = 0; i < s.count; ++i)
+                    p.at[i] = fixed_of(s) | (((p.a + uint32_t(i) * p.d) >> 16 & 0xFFu) << (16 - 8 * s.moving));
             }
         }
     }
@@ -532,7 +660,8 @@ private:
         int hi_weights = 0, lo_weights = 0;  // and their weights in a palette cell index
     };
     segment segments_[6];
-    int size_ = 0, begin_;
+    wide::hue_segment wide_segments_[6];  // the same, as the 32-byte kernels take them
+    int size_ = 0, begin_, end_;  // the segments drawn, and the drawn columns
     int lengths_[6], length_count_ = 0;  // the distinct segment lengths, usually two
     std::optional<count_divider> by_length_[6];
 };
@@ -630,6 +759,7 @@ void fill_field(int mode, int z, const field_rect& field, const pixel_view& view
     std::optional<run_snapper> snapping;
     if (map) snapping.emplace(*map);
     run_snapper* const snapper = map ? &*snapping : nullptr;
+    const bool wide = wide_vectors();
 
     if (family == family_rgb) {
         colorref corner[4];
@@ -644,17 +774,26 @@ void fill_field(int mode, int z, const field_rect& field, const pixel_view& view
             left_step[c] = rows > 1 ? (top_left[c] - bottom_left[c]) / (rows - 1) : 0;
             right_step[c] = rows > 1 ? (top_right[c] - bottom_right[c]) / (rows - 1) : 0;
         }
+        // Both ends of a row lie in the channel range, so their difference
+        // fits the divider.
+        const std::optional<count_divider> by_span = cols > 1 ? std::optional<count_divider>(int(cols - 1)) : std::nullopt;
+        repeating_rows repeats(end - begin);
+        // A channel's span across the row rarely changes from one row to
+        // the next (never in a square field), nor then its step.
+        int32_t last_span[3] = {0, 0, 0}, last_step[3] = {0, 0, 0};
         for (int64_t k = k_first; k <= k_last; ++k) {
             int32_t start[3], step[3];
             for (int c = 0; c < 3; ++c) {
                 const int64_t left = bottom_left[c] + k * left_step[c];
-                const int64_t right = bottom_right[c] + k * right_step[c];
+                const int32_t span = int32_t(bottom_right[c] + k * right_step[c] - left);
+                if (span != last_span[c]) {
+                    last_span[c] = span;
+                    last_step[c] = by_span ? (*by_span)(span) : 0;
+                }
                 start[c] = int32_t(left);
-                step[c] = cols > 1 ? int32_t((right - left) / (cols - 1)) : 0;
+                step[c] = last_step[c];
             }
-            strip_plan plan;
-            plan.add(int(cols), start, step);
-            render(plan, row_out(k), begin, end, snapper);
+            repeats.render(start, step, row_out(k), begin, end, snapper, wide);
         }
         return;
     }
@@ -673,18 +812,16 @@ void fill_field(int mode, int z, const field_rect& field, const pixel_view& view
             if (saturation_field) {
                 int32_t start[3], step[3];
                 saturation_field->row(r, start, step);
-                strip_plan plan;
-                plan.add(int(cols), start, step);
-                render(plan, row_out(k), begin, end, snapper);
+                render_one_run(start, step, row_out(k), begin, end, snapper, wide);
             } else if (wide_hue_rows) {
                 int32_t hi, lo;
                 if (family == family_hsb)
                     hsb_hue_levels(mode == MODE_SATURATION ? z * thousandth : r, mode == MODE_SATURATION ? r : z * thousandth, hi, lo);
                 else
                     hsl_hue_levels(mode == MODE_LIGHTNESS ? z * thousandth : r, mode == MODE_LIGHTNESS ? r : z * thousandth, hi, lo);
-                wide_hue_rows->render(hi, lo, row_out(k), snapper);
+                wide_hue_rows->render(hi, lo, row_out(k), snapper, wide);
             } else {
-                render(narrow_hue_row(mode, z, r, int(cols)), row_out(k), begin, end, snapper);
+                render(narrow_hue_row(mode, z, r, int(cols)), row_out(k), begin, end, snapper, wide);
             }
         }
         r += row_step;

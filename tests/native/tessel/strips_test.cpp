@@ -2,6 +2,7 @@
 
 #include "tessel/core/palette.h"
 #include "tessel/core/run_snapping.h"
+#include "tessel/core/vector_level.h"
 #include "tessel/tessel.h"
 
 #include <gtest/gtest.h>
@@ -217,19 +218,20 @@ std::vector<std::unique_ptr<tessel::palette_map>> test_maps() {
     return maps;
 }
 
-// Runs a check once on the vector lookups (where the processor has them)
-// and once on the portable snapping path.
-void on_both_snapping_paths(const std::function<void(const char*)>& check) {
-    for (const bool vector : {true, false}) {
-        tessel::set_level_lookups(vector);
-        check(vector ? "vector path" : "portable path");
+// Runs a check on each vector path the processor has (a path it lacks
+// runs as the best one it has) and on the portable path.
+void on_every_vector_path(const std::function<void(const char*)>& check) {
+    using tessel::vector_level;
+    for (const vector_level level : {vector_level::avx2, vector_level::ssse3, vector_level::portable}) {
+        tessel::set_vector_limit(level);
+        check(level == vector_level::avx2 ? "avx2 path" : level == vector_level::ssse3 ? "ssse3 path" : "portable path");
     }
-    tessel::set_level_lookups(true);
+    tessel::set_vector_limit(vector_level::avx2);
 }
 
 TEST(Snapping, SnappedStripsAreThePlainStripsSnapped) {
     const auto maps = test_maps();
-    on_both_snapping_paths([&](const char* path) {
+    on_every_vector_path([&](const char* path) {
         std::mt19937 random(11);
         std::uniform_real_distribution<double> unit(0.0, 1.0), degrees(0.0, 360.0);
         for (int trial = 0; trial < 300; ++trial) {
@@ -387,22 +389,23 @@ TEST(FillField, EachRowOfTheColourModesIsItsStrip) {
             }
 }
 
+// The picker's 256 x 256 field, fields whose hue segments are just under
+// and over 16 pixels (where the vector lookups start), a narrow one, and
+// a field hanging over the view's edges.
+struct field_case {
+    int view_width, view_height, z;
+    tessel::field_rect field;
+};
+constexpr field_case field_cases[] = {
+    {256, 256, 431, {0, 0, 255, 255}}, {256, 256, 2100, {0, 0, 255, 255}}, {120, 90, 431, {3, 2, 116, 88}},
+    {100, 40, 90, {2, 1, 96, 38}},    {100, 40, 3599, {2, 1, 97, 38}},    {30, 20, 700, {1, 1, 21, 18}},
+    {80, 60, 255, {-37, -5, 90, 70}},
+};
+
 TEST(FillField, SnappedFieldIsThePlainFieldSnapped) {
-    // The picker's 256 x 256 field, fields whose hue segments are just
-    // under and over 16 pixels (where the vector lookups start), a narrow
-    // one, and fields hanging over the view's edges.
-    struct field_case {
-        int view_width, view_height, z;
-        tessel::field_rect field;
-    };
-    const field_case cases[] = {
-        {256, 256, 431, {0, 0, 255, 255}}, {256, 256, 2100, {0, 0, 255, 255}}, {120, 90, 431, {3, 2, 116, 88}},
-        {100, 40, 90, {2, 1, 96, 38}},    {100, 40, 3599, {2, 1, 97, 38}},    {30, 20, 700, {1, 1, 21, 18}},
-        {80, 60, 255, {-37, -5, 90, 70}},
-    };
     const auto maps = test_maps();
-    on_both_snapping_paths([&](const char* path) {
-        for (const field_case& c : cases)
+    on_every_vector_path([&](const char* path) {
+        for (const field_case& c : field_cases)
             for (int mode = 0; mode <= 8; ++mode)
                 for (const auto& map : maps) {
                     canvas plain(c.view_width, c.view_height), snapped(c.view_width, c.view_height);
@@ -413,6 +416,32 @@ TEST(FillField, SnappedFieldIsThePlainFieldSnapped) {
                     ASSERT_EQ(snapped.pixels, plain.pixels)
                         << "mode " << mode << " z " << c.z << " width " << c.field.right - c.field.left + 1 << ", " << path;
                 }
+    });
+}
+
+TEST(FillField, PlainPixelsAreTheSameOnEveryVectorPath) {
+    // Strips of every length up to 80 (the wide kernels' tails) and the
+    // field cases, against the portable path's pixels.
+    using tessel::vector_level;
+    std::vector<std::vector<pixel>> reference;
+    auto draw_all = [&](std::vector<std::vector<pixel>>& out) {
+        out.clear();
+        for (int count = 1; count <= 80; ++count)
+            for (const auto& g : generators(0.6, 0.9, 300.0)) out.push_back(render(g.make, count));
+        for (const field_case& c : field_cases)
+            for (int mode = 0; mode <= 8; ++mode) {
+                canvas plain(c.view_width, c.view_height);
+                tessel::fill_field(mode, c.z, c.field, plain.view());
+                out.push_back(plain.pixels);
+            }
+    };
+    tessel::set_vector_limit(vector_level::portable);
+    draw_all(reference);
+    on_every_vector_path([&](const char* path) {
+        std::vector<std::vector<pixel>> drawn;
+        draw_all(drawn);
+        ASSERT_EQ(drawn.size(), reference.size());
+        for (size_t i = 0; i < drawn.size(); ++i) ASSERT_EQ(drawn[i], reference[i]) << "drawing " << i << ", " << path;
     });
 }
 

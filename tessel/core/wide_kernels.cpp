@@ -1,0 +1,196 @@
+#include "tessel/core/wide_kernels.h"
+
+#include "tessel/core/palette.h"
+
+#include <immintrin.h>
+
+// Each function carries the instruction set itself, so this file builds
+// with the same flags as the rest and nothing here runs unless chosen.
+#define TESSEL_AVX2 __attribute__((target("avx2")))
+
+namespace tessel::wide {
+
+namespace {
+
+TESSEL_AVX2 inline __m256i splat(uint32_t x) { return _mm256_set1_epi32(int(x)); }
+
+// a + k x d in lane k.
+TESSEL_AVX2 inline __m256i series(uint32_t a, uint32_t d) {
+    return _mm256_add_epi32(splat(a), _mm256_mullo_epi32(splat(d), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+}
+
+TESSEL_AVX2 inline __m256i load(const void* at) { return _mm256_loadu_si256(static_cast<const __m256i*>(at)); }
+TESSEL_AVX2 inline void store(pixel* at, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), v); }
+
+// Byte shuffles that move bits 16..23 of each lane to a channel's byte of
+// the pixel and clear the rest (-1 clears), per channel.
+constexpr int8_t z = -1;
+alignas(32) constexpr int8_t placements[3][32] = {
+    {z, z, 2, z, z, z, 6, z, z, z, 10, z, z, z, 14, z, z, z, 2, z, z, z, 6, z, z, z, 10, z, z, z, 14, z},
+    {z, 2, z, z, z, 6, z, z, z, 10, z, z, z, 14, z, z, z, 2, z, z, z, 6, z, z, z, 10, z, z, z, 14, z, z},
+    {2, z, z, z, 6, z, z, z, 10, z, z, z, 14, z, z, z, 2, z, z, z, 6, z, z, z, 10, z, z, z, 14, z, z, z},
+};
+TESSEL_AVX2 inline __m256i placement(int channel) { return load(placements[channel]); }
+
+// The pixels of a one-channel run's accumulators: the moving channel's
+// bits over the fixed ones.
+struct channel_pixels {
+    static constexpr uint32_t bias = 0;
+    __m256i fixed, place;
+    TESSEL_AVX2 channel_pixels(int channel, pixel bits) : fixed(splat(bits)), place(placement(channel)) {}
+    TESSEL_AVX2 __m256i operator()(__m256i v) const { return _mm256_or_si256(fixed, _mm256_shuffle_epi8(v, place)); }
+};
+
+// The palette colours of a one-channel run's cell levels. The level
+// (v + 8) / 17 of a channel value v is a multiply-high by 3856 (exact for
+// every value, checked beside the 16-pixel lookup): with the bias added
+// and shifted down, v + 8 sits in the low half of each lane and the high
+// half multiplies to zero.
+TESSEL_AVX2 inline __m256i levels(__m256i biased) {
+    return _mm256_mulhi_epu16(_mm256_srli_epi32(biased, 16), splat(3856));
+}
+
+// Two permutes of eight colours each, the level's bit 3 choosing.
+struct level_pixels {
+    static constexpr uint32_t bias = 8u << 16;
+    __m256i low, high;
+    TESSEL_AVX2 explicit level_pixels(const pixel* colours) : low(load(colours)), high(load(colours + 8)) {}
+    TESSEL_AVX2 __m256i operator()(__m256i v) const {
+        const __m256i level = levels(v);
+        return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(low, level), _mm256_permutevar8x32_epi32(high, level),
+                                  _mm256_cmpgt_epi32(level, splat(7)));
+    }
+};
+
+// A run whose levels all lie in eight consecutive ones needs one permute:
+// the eight colours from `from` on, turned so that level l sits in lane
+// l & 7 (the lanes a permute reads).
+struct narrow_level_pixels {
+    static constexpr uint32_t bias = 8u << 16;
+    __m256i turned;
+    TESSEL_AVX2 narrow_level_pixels(const pixel* colours, int from)
+        : turned(_mm256_permutevar8x32_epi32(
+              load(colours + from), _mm256_sub_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), splat(uint32_t(from))))) {}
+    TESSEL_AVX2 __m256i operator()(__m256i v) const { return _mm256_permutevar8x32_epi32(turned, levels(v)); }
+};
+
+// The first `count` (1..8) pixels of a chunk.
+TESSEL_AVX2 inline void store_first(pixel* at, __m256i v, int count) {
+    if (count == 8) {
+        store(at, v);
+        return;
+    }
+    __m128i part = _mm256_castsi256_si128(v);
+    if (count >= 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), part);
+        part = _mm256_extracti128_si256(v, 1);
+        at += 4;
+        count -= 4;
+    }
+    for (; count > 0; --count, ++at, part = _mm_srli_si128(part, 4)) *at = pixel(_mm_cvtsi128_si32(part));
+}
+
+// A chunk's lanes from `lead` on all ones: mask_from + 8 - lead.
+constexpr int32_t mask_from[16] = {0, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1};
+
+// Writes a row run by run, each eight-pixel chunk once. The chunks a run
+// touches are computed from the chunk's first pixel (lanes before the
+// run hold its values extended backwards), and a chunk two runs share is
+// the earlier run's lanes blended with the later one's. Lanes outside
+// their run may hold any value: they only go through arithmetic, byte
+// shuffles and permutes.
+class row_writer {
+public:
+    TESSEL_AVX2 explicit row_writer(pixel* out) : out_(out), pending_(_mm256_setzero_si256()) {}
+
+    // Pixels first..first+n-1; runs must come in order, from pixel 0.
+    template <class Pixels>
+    TESSEL_AVX2 void run(int first, int n, uint32_t a, uint32_t d, const Pixels& pixels) {
+        const int lead = first & 7, first_chunk = first >> 3, last_chunk = (first + n - 1) >> 3;
+        __m256i v = series(a + Pixels::bias - uint32_t(lead) * d, d);
+        const __m256i step8 = splat(8 * d);
+        __m256i p = pixels(v);
+        if (first_chunk == pending_chunk_)
+            p = _mm256_blendv_epi8(pending_, p, load(mask_from + 8 - lead));
+        else if (pending_chunk_ >= 0)
+            store(out_ + 8 * pending_chunk_, pending_);
+        for (int c = first_chunk; c < last_chunk; ++c) {
+            store(out_ + 8 * c, p);
+            v = _mm256_add_epi32(v, step8);
+            p = pixels(v);
+        }
+        pending_ = p;
+        pending_chunk_ = last_chunk;
+    }
+
+    // Stores the last chunk, of which the pixels up to count belong to the row.
+    TESSEL_AVX2 void finish(int count) {
+        if (pending_chunk_ >= 0) store_first(out_ + 8 * pending_chunk_, pending_, count - 8 * pending_chunk_);
+    }
+
+private:
+    pixel* out_;
+    __m256i pending_;
+    int pending_chunk_ = -1;
+};
+
+}  // namespace
+
+TESSEL_AVX2 void emit_row(pixel* out, int count, const channel_run* runs, int run_count) {
+    row_writer row(out);
+    for (const channel_run* r = runs; r != runs + run_count; ++r)
+        row.run(r->first, r->n, r->a, r->d, channel_pixels(r->channel, r->fixed));
+    row.finish(count);
+}
+
+TESSEL_AVX2 void lookup_row(pixel* out, int count, const channel_run* runs, int run_count) {
+    row_writer row(out);
+    for (const channel_run* r = runs; r != runs + run_count; ++r) row.run(r->first, r->n, r->a, r->d, level_pixels(r->colours));
+    row.finish(count);
+}
+
+TESSEL_AVX2 void hue_row(pixel* out, int count, const hue_segment* segments, int segment_count, uint32_t hi, uint32_t lo,
+                         const int32_t* ups, const pixel* const* colours) {
+    const pixel hi_bytes = (hi >> 16 & 0xFFu) * 0x010101u, lo_bytes = (lo >> 16 & 0xFFu) * 0x010101u;
+    row_writer row(out);
+    for (int k = 0; k < segment_count; ++k) {
+        const hue_segment& s = segments[k];
+        // Truncation toward zero: the falling step is the rising one negated.
+        const uint32_t d = uint32_t(s.rising ? ups[s.up] : -ups[s.up]);
+        const uint32_t a = (s.rising ? lo : hi) + uint32_t(s.skip) * d;
+        if (!colours) {
+            row.run(s.first, s.n, a, d, channel_pixels(s.channel, (hi_bytes & s.hi_mask) | (lo_bytes & s.lo_mask)));
+            continue;
+        }
+        // The ramp's levels run from its first pixel's to its last one's.
+        const int level_a = quant[a >> 16 & 0xFF], level_b = quant[(a + uint32_t(s.n - 1) * d) >> 16 & 0xFF];
+        const int lowest = level_a < level_b ? level_a : level_b, highest = level_a ^ level_b ^ lowest;
+        if (highest - lowest < 8)
+            row.run(s.first, s.n, a, d, narrow_level_pixels(colours[k], lowest < 8 ? lowest : 8));
+        else
+            row.run(s.first, s.n, a, d, level_pixels(colours[k]));
+    }
+    row.finish(count);
+}
+
+TESSEL_AVX2 void or_copy(pixel* out, const pixel* in, int count, pixel bits) {
+    const __m256i b = splat(bits);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) store(out + i, _mm256_or_si256(b, load(in + i)));
+    for (; i < count; ++i) out[i] = in[i] | bits;
+}
+
+TESSEL_AVX2 void emit_channels(pixel* out, int count, const uint32_t (&acc)[3], const uint32_t (&step)[3]) {
+    const __m256i red = placement(0), green = placement(1), blue = placement(2);
+    __m256i r = series(acc[0], step[0]), g = series(acc[1], step[1]), b = series(acc[2], step[2]);
+    const __m256i r8 = splat(8 * step[0]), g8 = splat(8 * step[1]), b8 = splat(8 * step[2]);
+    for (int i = 0; i < count; i += 8) {
+        const __m256i rg = _mm256_or_si256(_mm256_shuffle_epi8(r, red), _mm256_shuffle_epi8(g, green));
+        store_first(out + i, _mm256_or_si256(rg, _mm256_shuffle_epi8(b, blue)), count - i < 8 ? count - i : 8);
+        r = _mm256_add_epi32(r, r8);
+        g = _mm256_add_epi32(g, g8);
+        b = _mm256_add_epi32(b, b8);
+    }
+}
+
+}  // namespace tessel::wide

@@ -1,0 +1,52 @@
+// The strip renderers' inner loops eight pixels at a time in 32-byte
+// vectors (AVX2). Only for processors at vector_level::avx2; counts are
+// at least 1. Accumulators are 16.16 fixed point (red, green, blue),
+// wrapping in 32 bits; a pixel takes bits 16..23 of each. Internal to the
+// renderers.
+#pragma once
+#include "tessel/core/color_model.h"
+
+#include <cstdint>
+
+namespace tessel::wide {
+
+// Pixels first..first+n-1 of a row, in which one channel moves.
+struct channel_run {
+    int first, n;
+    uint32_t a, d;         // the moving channel's accumulator at pixel `first`, and its step
+    int channel;           // the moving channel: 0 red, 1 green, 2 blue
+    pixel fixed;           // the other channels' bits, for emit_row
+    const pixel* colours;  // the 16 colours of the moving channel's cell levels, for lookup_row
+};
+
+// A row of count pixels made of runs that follow each other from pixel 0
+// and cover the row. Each aligned eight-pixel chunk of the row is stored
+// once, so the stores of a row whose start is aligned are all aligned.
+void emit_row(pixel* out, int count, const channel_run* runs, int run_count);
+// The same, each pixel the colour of its moving channel's cell level;
+// every accumulator of the runs inside 0..0xFFFFFF.
+void lookup_row(pixel* out, int count, const channel_run* runs, int run_count);
+
+// A segment of a hue row, the same in every row of a field: its drawn
+// pixels first..first+n-1 of the row, `skip` pixels of the segment left
+// of them.
+struct hue_segment {
+    int first, n, skip;
+    int channel;             // the one that ramps, from lo to hi if rising
+    bool rising;
+    int up;                  // which of the row's steps it takes
+    pixel hi_mask, lo_mask;  // the bytes of the channels held at hi and at lo
+};
+// A hue row of count pixels whose channels sit at the 16.16 levels hi
+// and lo or ramp between them by ups[segment.up] per pixel. With colours
+// (the 16 colours of each segment's cell levels) the row is snapped.
+void hue_row(pixel* out, int count, const hue_segment* segments, int segment_count, uint32_t hi, uint32_t lo,
+             const int32_t* ups, const pixel* const* colours);
+
+// out[i] = in[i] | bits.
+void or_copy(pixel* out, const pixel* in, int count, pixel bits);
+
+// count pixels in which all three channels may move.
+void emit_channels(pixel* out, int count, const uint32_t (&acc)[3], const uint32_t (&step)[3]);
+
+}  // namespace tessel::wide

@@ -210,26 +210,19 @@ run_snapper::run_snapper(const palette_map& map)
     std::fill_n(keys_, table_slots, -1);
 }
 
-// The level tables of a field come in few kinds (a moving channel over
-// the levels of the other two, which change every 17 rows or so), so
-// they are built once and kept in a small direct-mapped table.
-const level_planes& run_snapper::planes_of(int channel, int base, int slot) {
-    const int key = channel << 12 | base;
-    if (slot < 0) slot = int((uint32_t(key) * 2654435761u) >> 27);
+void run_snapper::build_planes(int slot, int key, int channel, int base) {
+    keys_[slot] = key;
     level_planes& planes = planes_[slot];
-    if (keys_[slot] != key) {
-        keys_[slot] = key;
-        const uint32_t* lut = map_.entries.data() + palette_map::cells + base;
-        const int weight = 1 << 4 * channel;
-        for (int level = 0; level < 16; ++level) {
-            const pixel p = lut[level * weight];
-            planes.colours[level] = p;
-            planes.blue[level] = uint8_t(p);
-            planes.green[level] = uint8_t(p >> 8);
-            planes.red[level] = uint8_t(p >> 16);
-        }
+    const uint32_t* lut = map_.entries.data() + palette_map::cells + base;
+    const int weight = 1 << 4 * channel;
+    for (int level = 0; level < 16; ++level) planes.colours[level] = lut[level * weight];
+    if (level_ != vector_level::ssse3) return;
+    for (int level = 0; level < 16; ++level) {
+        const pixel p = planes.colours[level];
+        planes.blue[level] = uint8_t(p);
+        planes.green[level] = uint8_t(p >> 8);
+        planes.red[level] = uint8_t(p >> 16);
     }
-    return planes;
 }
 
 void run_snapper::lookup(pixel* out, int n, int channel, int base, uint32_t a, uint32_t d, int slot) {

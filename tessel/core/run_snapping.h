@@ -42,7 +42,17 @@ public:
     };
 
 private:
-    const level_planes& planes_of(int channel, int base, int slot);
+    // The level tables of a field come in few kinds (a moving channel over
+    // the levels of the other two, which change every 17 rows or so), so
+    // they are built once and kept in a small direct-mapped table. The
+    // byte planes are only built for the 16-byte lookup.
+    const level_planes& planes_of(int channel, int base, int slot) {
+        const int key = channel << 12 | base;
+        if (slot < 0) slot = int((uint32_t(key) * 2654435761u) >> 27);
+        if (keys_[slot] != key) build_planes(slot, key, channel, base);
+        return planes_[slot];
+    }
+    void build_planes(int slot, int key, int channel, int base);
 
     static constexpr int table_slots = 32;
     const palette_map& map_;

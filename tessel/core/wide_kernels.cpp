@@ -149,8 +149,11 @@ TESSEL_AVX2 void lookup_row(pixel* out, int count, const channel_run* runs, int 
     row.finish(count);
 }
 
-TESSEL_AVX2 void hue_row(pixel* out, int count, const hue_segment* segments, int segment_count, uint32_t hi, uint32_t lo,
-                         const int32_t* ups, const pixel* const* colours) {
+namespace {
+
+template <bool snapped>
+TESSEL_AVX2 inline void hue_row_of(pixel* out, int count, const hue_segment* segments, int segment_count, uint32_t hi,
+                                   uint32_t lo, const int32_t* ups, const pixel* const* colours) {
     const pixel hi_bytes = (hi >> 16 & 0xFFu) * 0x010101u, lo_bytes = (lo >> 16 & 0xFFu) * 0x010101u;
     row_writer row(out);
     for (int k = 0; k < segment_count; ++k) {
@@ -158,7 +161,7 @@ TESSEL_AVX2 void hue_row(pixel* out, int count, const hue_segment* segments, int
         // Truncation toward zero: the falling step is the rising one negated.
         const uint32_t d = uint32_t(s.rising ? ups[s.up] : -ups[s.up]);
         const uint32_t a = (s.rising ? lo : hi) + uint32_t(s.skip) * d;
-        if (!colours) {
+        if (!snapped) {
             row.run(s.first, s.n, a, d, channel_pixels(s.channel, (hi_bytes & s.hi_mask) | (lo_bytes & s.lo_mask)));
             continue;
         }
@@ -173,6 +176,16 @@ TESSEL_AVX2 void hue_row(pixel* out, int count, const hue_segment* segments, int
     row.finish(count);
 }
 
+}  // namespace
+
+TESSEL_AVX2 void hue_row(pixel* out, int count, const hue_segment* segments, int segment_count, uint32_t hi, uint32_t lo,
+                         const int32_t* ups, const pixel* const* colours) {
+    if (colours)
+        hue_row_of<true>(out, count, segments, segment_count, hi, lo, ups, colours);
+    else
+        hue_row_of<false>(out, count, segments, segment_count, hi, lo, ups, colours);
+}
+
 TESSEL_AVX2 void or_copy(pixel* out, const pixel* in, int count, pixel bits) {
     const __m256i b = splat(bits);
     int i = 0;
@@ -184,9 +197,16 @@ TESSEL_AVX2 void emit_channels(pixel* out, int count, const uint32_t (&acc)[3], 
     const __m256i red = placement(0), green = placement(1), blue = placement(2);
     __m256i r = series(acc[0], step[0]), g = series(acc[1], step[1]), b = series(acc[2], step[2]);
     const __m256i r8 = splat(8 * step[0]), g8 = splat(8 * step[1]), b8 = splat(8 * step[2]);
-    for (int i = 0; i < count; i += 8) {
+    int i = 0;
+    for (;; i += 8) {
         const __m256i rg = _mm256_or_si256(_mm256_shuffle_epi8(r, red), _mm256_shuffle_epi8(g, green));
-        store_first(out + i, _mm256_or_si256(rg, _mm256_shuffle_epi8(b, blue)), count - i < 8 ? count - i : 8);
+        const __m256i p = _mm256_or_si256(rg, _mm256_shuffle_epi8(b, blue));
+        if (i + 8 > count) {
+            store_first(out + i, p, count - i);
+            return;
+        }
+        store(out + i, p);
+        if (i + 8 == count) return;
         r = _mm256_add_epi32(r, r8);
         g = _mm256_add_epi32(g, g8);
         b = _mm256_add_epi32(b, b8);

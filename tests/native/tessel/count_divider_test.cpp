@@ -34,4 +34,17 @@ TEST(CountDivider, MatchesTheBuiltInDivision) {
     }
 }
 
+// Counts up to 2^16 and numerators inside +-(2^24 - 1) take a 64-bit
+// multiplication; its worst case is the largest remainder, just below a
+// multiple, of the largest count.
+TEST(CountDivider, FastPathHoldsUpToItsLimits) {
+    for (const int count : {1, 3, 42, 43, 4097, 65535, 65536, 65537}) {
+        const tessel::count_divider divide(count);
+        for (int64_t x = count - 1; x < (1 << 24) + 2 * int64_t(count); x += count)
+            for (const int64_t y : {x, x + 1, -x, -x - 1}) ASSERT_EQ(divide(int32_t(y)), int32_t(y / count)) << y << " / " << count;
+        for (const int32_t x : {16777215, 16777216, 16777217, -16777215, -16777216, -16777217})
+            ASSERT_EQ(divide(x), x / count) << x << " / " << count;
+    }
+}
+
 }  // namespace

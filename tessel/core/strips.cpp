@@ -567,7 +567,8 @@ void render_all(const strip_plan& plan, pixel* out, int count, const palette_map
 // is the same pixels as plan_hue and render give.
 class hue_rows {
 public:
-    hue_rows(int count, int begin, int end) : begin_(begin), end_(end) {
+    hue_rows(int count, int begin, int end) : begin_(begin) {
+        wide::hue_segment wide_segments[6];
         const hue_layout layout = layout_of(count);
         for (int k = 0; k < 6; ++k) {
             const int from = layout.from[k], n = layout.length[k];
@@ -598,15 +599,16 @@ public:
                     s.rising = sh == rising;
                 }
             }
-            wide_segments_[size_] = {s.first - begin, s.count, s.skip, s.moving, s.rising, s.length, s.hi_mask, s.lo_mask};
+            wide_segments[size_] = {s.first - begin, s.count, s.skip, s.moving, s.rising, s.length, s.hi_mask, s.lo_mask};
             ++size_;
         }
+        wide_shape_ = wide::shape_hue_row(wide_segments, size_, end - begin);
     }
 
     void render(int32_t hi, int32_t lo, pixel* out, run_snapper* snapper, bool wide) const {
         // Truncation toward zero: the falling step is the rising one negated.
         const int32_t span = hi - lo;
-        int32_t ups[6];
+        int32_t ups[8] = {};
         for (int i = 0; i < length_count_; ++i) ups[i] = (*by_length_[i])(span);
         const uint32_t hi_value = uint32_t(hi) >> 16 & 0xFFu, lo_value = uint32_t(lo) >> 16 & 0xFFu;
         const pixel hi_bytes = hi_value * 0x010101u, lo_bytes = lo_value * 0x010101u;
@@ -626,7 +628,7 @@ public:
             const pixel* colours[6];
             if (snapper)
                 for (int k = 0; k < size_; ++k) colours[k] = snapper->level_colours(segments_[k].moving, cell_base(segments_[k]), k);
-            wide::hue_row(out, end_ - begin_, wide_segments_, size_, uint32_t(hi), uint32_t(lo), ups, snapper ? colours : nullptr);
+            wide::hue_row(out, wide_shape_, uint32_t(hi), uint32_t(lo), ups, snapper ? colours : nullptr);
             return;
         }
         for (int k = 0; k < size_; ++k) {
@@ -660,8 +662,8 @@ private:
         int hi_weights = 0, lo_weights = 0;  // and their weights in a palette cell index
     };
     segment segments_[6];
-    wide::hue_segment wide_segments_[6];  // the same, as the 32-byte kernels take them
-    int size_ = 0, begin_, end_;  // the segments drawn, and the drawn columns
+    wide::hue_row_shape wide_shape_;  // the same, as the 32-byte kernels take them
+    int size_ = 0, begin_;
     int lengths_[6], length_count_ = 0;  // the distinct segment lengths, usually two
     std::optional<count_divider> by_length_[6];
 };
@@ -807,24 +809,40 @@ void fill_field(int mode, int z, const field_rect& field, const pixel_view& view
     std::optional<hue_rows> wide_hue_rows;
     if (!hue_field && cols >= 6) wide_hue_rows.emplace(int(cols), begin, end);
     double r = 0.0;
-    for (int64_t k = 0; k <= k_last; ++k) {
-        if (k >= k_first) {
+    int64_t k = 0;
+    for (; k < k_first; ++k) r += row_step;
+    // Rows come in blocks: first every row's levels or runs, which do not
+    // depend on each other, then the pixels.
+    constexpr int block = 32;
+    struct row_setup {
+        double fraction;
+        int32_t start[3], step[3];  // a saturation row's run; a hue row's hi and lo in start[0] and start[1]
+    };
+    row_setup setups[block];
+    while (k <= k_last) {
+        const int n = int(std::min<int64_t>(block, k_last - k + 1));
+        for (int i = 0; i < n; ++i, r += row_step) {
+            row_setup& row = setups[i];
+            row.fraction = r;
+            if (saturation_field)
+                saturation_field->row(r, row.start, row.step);
+            else if (wide_hue_rows && family == family_hsb)
+                hsb_hue_levels(mode == MODE_SATURATION ? z * thousandth : r, mode == MODE_SATURATION ? r : z * thousandth,
+                               row.start[0], row.start[1]);
+            else if (wide_hue_rows)
+                hsl_hue_levels(mode == MODE_LIGHTNESS ? z * thousandth : r, mode == MODE_LIGHTNESS ? r : z * thousandth,
+                               row.start[0], row.start[1]);
+        }
+        for (int i = 0; i < n; ++i, ++k) {
+            const row_setup& row = setups[i];
             if (saturation_field) {
-                int32_t start[3], step[3];
-                saturation_field->row(r, start, step);
-                render_one_run(start, step, row_out(k), begin, end, snapper, wide);
+                render_one_run(row.start, row.step, row_out(k), begin, end, snapper, wide);
             } else if (wide_hue_rows) {
-                int32_t hi, lo;
-                if (family == family_hsb)
-                    hsb_hue_levels(mode == MODE_SATURATION ? z * thousandth : r, mode == MODE_SATURATION ? r : z * thousandth, hi, lo);
-                else
-                    hsl_hue_levels(mode == MODE_LIGHTNESS ? z * thousandth : r, mode == MODE_LIGHTNESS ? r : z * thousandth, hi, lo);
-                wide_hue_rows->render(hi, lo, row_out(k), snapper, wide);
+                wide_hue_rows->render(row.start[0], row.start[1], row_out(k), snapper, wide);
             } else {
-                render(narrow_hue_row(mode, z, r, int(cols)), row_out(k), begin, end, snapper, wide);
+                render(narrow_hue_row(mode, z, row.fraction, int(cols)), row_out(k), begin, end, snapper, wide);
             }
         }
-        r += row_step;
     }
 }
 

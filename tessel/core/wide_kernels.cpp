@@ -38,6 +38,7 @@ struct channel_pixels {
     static constexpr uint32_t bias = 0;
     __m256i fixed, place;
     TESSEL_AVX2 channel_pixels(int channel, pixel bits) : fixed(splat(bits)), place(placement(channel)) {}
+    TESSEL_AVX2 channel_pixels(__m256i bits, __m256i placed) : fixed(bits), place(placed) {}
     TESSEL_AVX2 __m256i operator()(__m256i v) const { return _mm256_or_si256(fixed, _mm256_shuffle_epi8(v, place)); }
 };
 
@@ -106,18 +107,37 @@ public:
     // Pixels first..first+n-1; runs must come in order, from pixel 0.
     template <class Pixels>
     TESSEL_AVX2 void run(int first, int n, uint32_t a, uint32_t d, const Pixels& pixels) {
-        const int lead = first & 7, first_chunk = first >> 3, last_chunk = (first + n - 1) >> 3;
-        __m256i v = series(a + Pixels::bias - uint32_t(lead) * d, d);
-        const __m256i step8 = splat(8 * d);
+        const int lead = first & 7;
+        chunks(first >> 3, (first + n - 1) >> 3, lead, series(a + Pixels::bias - uint32_t(lead) * d, d), splat(8 * d), pixels);
+    }
+
+    // The same from the chunks the run touches, the first `lead` lanes of
+    // the first one before the run, and the accumulators v of the first
+    // chunk's lanes (biased for the pixels).
+    template <class Pixels>
+    TESSEL_AVX2 void chunks(int first_chunk, int last_chunk, int lead, __m256i v, __m256i step8, const Pixels& pixels) {
         __m256i p = pixels(v);
         if (first_chunk == pending_chunk_)
             p = _mm256_blendv_epi8(pending_, p, load(mask_from + 8 - lead));
         else if (pending_chunk_ >= 0)
             store(out_ + 8 * pending_chunk_, pending_);
-        for (int c = first_chunk; c < last_chunk; ++c) {
-            store(out_ + 8 * c, p);
-            v = _mm256_add_epi32(v, step8);
-            p = pixels(v);
+        int c = first_chunk;
+        if (c < last_chunk) {
+            // Two chunks a turn: the accumulators of the second are a step
+            // of sixteen pixels ahead, so the two do not wait on each other.
+            const __m256i step16 = _mm256_add_epi32(step8, step8);
+            __m256i w = _mm256_add_epi32(v, step8);
+            for (; c + 2 <= last_chunk; c += 2) {
+                store(out_ + 8 * c, p);
+                store(out_ + 8 * c + 8, pixels(w));
+                v = _mm256_add_epi32(v, step16);
+                w = _mm256_add_epi32(w, step16);
+                p = pixels(v);
+            }
+            if (c < last_chunk) {
+                store(out_ + 8 * c, p);
+                p = pixels(w);
+            }
         }
         pending_ = p;
         pending_chunk_ = last_chunk;
@@ -149,41 +169,92 @@ TESSEL_AVX2 void lookup_row(pixel* out, int count, const channel_run* runs, int 
     row.finish(count);
 }
 
-namespace {
-
-template <bool snapped>
-TESSEL_AVX2 inline void hue_row_of(pixel* out, int count, const hue_segment* segments, int segment_count, uint32_t hi,
-                                   uint32_t lo, const int32_t* ups, const pixel* const* colours) {
-    const pixel hi_bytes = (hi >> 16 & 0xFFu) * 0x010101u, lo_bytes = (lo >> 16 & 0xFFu) * 0x010101u;
-    row_writer row(out);
+hue_row_shape shape_hue_row(const hue_segment* segments, int segment_count, int count) {
+    hue_row_shape shape{};
+    shape.count = count;
+    shape.segment_count = segment_count;
     for (int k = 0; k < segment_count; ++k) {
         const hue_segment& s = segments[k];
-        // Truncation toward zero: the falling step is the rising one negated.
-        const uint32_t d = uint32_t(s.rising ? ups[s.up] : -ups[s.up]);
-        const uint32_t a = (s.rising ? lo : hi) + uint32_t(s.skip) * d;
-        if (!snapped) {
-            row.run(s.first, s.n, a, d, channel_pixels(s.channel, (hi_bytes & s.hi_mask) | (lo_bytes & s.lo_mask)));
-            continue;
-        }
-        // The ramp's levels run from its first pixel's to its last one's.
-        const int level_a = quant[a >> 16 & 0xFF], level_b = quant[(a + uint32_t(s.n - 1) * d) >> 16 & 0xFF];
-        const int lowest = level_a < level_b ? level_a : level_b, highest = level_a ^ level_b ^ lowest;
-        if (highest - lowest < 8)
-            row.run(s.first, s.n, a, d, narrow_level_pixels(colours[k], lowest < 8 ? lowest : 8));
-        else
-            row.run(s.first, s.n, a, d, level_pixels(colours[k]));
+        shape.first_chunk[k] = s.first >> 3;
+        shape.last_chunk[k] = (s.first + s.n - 1) >> 3;
+        shape.lead[k] = s.first & 7;
+        shape.channel[k] = s.channel;
+        shape.n[k] = s.n;
+        shape.up[k] = s.up;
+        if (s.up >= shape.up_count) shape.up_count = s.up + 1;
+        shape.falling[k] = s.rising ? 0 : -1;
+        shape.offset[k] = s.skip - shape.lead[k];
+        shape.skip[k] = s.skip;
+        shape.hi_mask[k] = s.hi_mask;
+        shape.lo_mask[k] = s.lo_mask;
     }
-    row.finish(count);
+    return shape;
+}
+
+namespace {
+
+// Lane k of v in every lane.
+TESSEL_AVX2 inline __m256i lane(__m256i v, __m256i k) { return _mm256_permutevar8x32_epi32(v, k); }
+
+template <bool snapped>
+TESSEL_AVX2 inline void hue_row_of(pixel* out, const hue_row_shape& shape, uint32_t hi, uint32_t lo,
+                                   const int32_t (&ups)[8], const pixel* const* colours) {
+    // Every segment's step, accumulator and fixed bits at once, a lane
+    // each. Truncation toward zero: the falling step is the rising one
+    // negated.
+    // The steps come in through scalar stores, so they are taken one by
+    // one (a vector load of them would wait for the stores to retire).
+    const __m256i falling = load(shape.falling), up = load(shape.up);
+    __m256i step = splat(uint32_t(ups[0]));
+    for (int i = 1; i < shape.up_count; ++i)
+        step = _mm256_blendv_epi8(step, splat(uint32_t(ups[i])), _mm256_cmpeq_epi32(up, splat(uint32_t(i))));
+    const __m256i d = _mm256_sub_epi32(_mm256_xor_si256(step, falling), falling);
+    const __m256i start = _mm256_blendv_epi8(splat(lo), splat(hi), falling);
+    const uint32_t bias = snapped ? level_pixels::bias : 0;
+    const __m256i a = _mm256_add_epi32(_mm256_add_epi32(start, splat(bias)), _mm256_mullo_epi32(d, load(shape.offset)));
+    const __m256i step8 = _mm256_slli_epi32(d, 3);
+    const __m256i index = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    row_writer row(out);
+    if (!snapped) {
+        const __m256i fixed = _mm256_or_si256(_mm256_and_si256(splat((hi >> 16 & 0xFFu) * 0x010101u), load(shape.hi_mask)),
+                                              _mm256_and_si256(splat((lo >> 16 & 0xFFu) * 0x010101u), load(shape.lo_mask)));
+        for (int k = 0; k < shape.segment_count; ++k) {
+            const __m256i which = splat(uint32_t(k));
+            const channel_pixels pixels(lane(fixed, which), placement(shape.channel[k]));
+            row.chunks(shape.first_chunk[k], shape.last_chunk[k], shape.lead[k],
+                       _mm256_add_epi32(lane(a, which), _mm256_mullo_epi32(lane(d, which), index)), lane(step8, which), pixels);
+        }
+        row.finish(shape.count);
+        return;
+    }
+    // The ramp's levels run from its first drawn pixel's to its last one's.
+    const __m256i first = _mm256_add_epi32(_mm256_add_epi32(start, splat(bias)), _mm256_mullo_epi32(d, load(shape.skip)));
+    const __m256i last = _mm256_add_epi32(first, _mm256_mullo_epi32(d, _mm256_sub_epi32(load(shape.n), splat(1))));
+    int32_t first_level[8], last_level[8];
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(first_level), levels(first));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(last_level), levels(last));
+    for (int k = 0; k < shape.segment_count; ++k) {
+        const __m256i which = splat(uint32_t(k));
+        const __m256i v = _mm256_add_epi32(lane(a, which), _mm256_mullo_epi32(lane(d, which), index));
+        const int lowest = first_level[k] < last_level[k] ? first_level[k] : last_level[k];
+        const int highest = first_level[k] ^ last_level[k] ^ lowest;
+        if (highest - lowest < 8)
+            row.chunks(shape.first_chunk[k], shape.last_chunk[k], shape.lead[k], v, lane(step8, which),
+                       narrow_level_pixels(colours[k], lowest < 8 ? lowest : 8));
+        else
+            row.chunks(shape.first_chunk[k], shape.last_chunk[k], shape.lead[k], v, lane(step8, which), level_pixels(colours[k]));
+    }
+    row.finish(shape.count);
 }
 
 }  // namespace
 
-TESSEL_AVX2 void hue_row(pixel* out, int count, const hue_segment* segments, int segment_count, uint32_t hi, uint32_t lo,
-                         const int32_t* ups, const pixel* const* colours) {
+TESSEL_AVX2 void hue_row(pixel* out, const hue_row_shape& shape, uint32_t hi, uint32_t lo, const int32_t (&ups)[8],
+                         const pixel* const* colours) {
     if (colours)
-        hue_row_of<true>(out, count, segments, segment_count, hi, lo, ups, colours);
+        hue_row_of<true>(out, shape, hi, lo, ups, colours);
     else
-        hue_row_of<false>(out, count, segments, segment_count, hi, lo, ups, colours);
+        hue_row_of<false>(out, shape, hi, lo, ups, colours);
 }
 
 TESSEL_AVX2 void or_copy(pixel* out, const pixel* in, int count, pixel bits) {

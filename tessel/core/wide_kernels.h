@@ -37,11 +37,22 @@ struct hue_segment {
     int up;                  // which of the row's steps it takes
     pixel hi_mask, lo_mask;  // the bytes of the channels held at hi and at lo
 };
-// A hue row of count pixels whose channels sit at the 16.16 levels hi
-// and lo or ramp between them by ups[segment.up] per pixel. With colours
+// What the hue rows of a field share, laid out for hue_row: per segment
+// its chunks, and in one lane per segment what its accumulator and
+// fixed bits are made of.
+struct hue_row_shape {
+    int count = 0, segment_count = 0, up_count = 0;
+    int first_chunk[6], last_chunk[6], lead[6], channel[6], n[6];
+    int32_t up[8], falling[8], offset[8], skip[8];  // offset: pixels from the segment's start to its first chunk
+    uint32_t hi_mask[8], lo_mask[8];
+};
+hue_row_shape shape_hue_row(const hue_segment* segments, int segment_count, int count);
+
+// A hue row whose channels sit at the 16.16 levels hi and lo or ramp
+// between them by ups[segment.up] per pixel (8 entries). With colours
 // (the 16 colours of each segment's cell levels) the row is snapped.
-void hue_row(pixel* out, int count, const hue_segment* segments, int segment_count, uint32_t hi, uint32_t lo,
-             const int32_t* ups, const pixel* const* colours);
+void hue_row(pixel* out, const hue_row_shape& shape, uint32_t hi, uint32_t lo, const int32_t (&ups)[8],
+             const pixel* const* colours);
 
 // out[i] = in[i] | bits.
 void or_copy(pixel* out, const pixel* in, int count, pixel bits);

@@ -139,7 +139,9 @@ BENCHMARK(naive_fill)->DenseRange(0, 8)->ArgNames({"mode"})->Repetitions(repetit
 
 // The three side by side in every iteration, so that a busy moment of a
 // shared machine slows all of them alike: the counters are the fill's time
-// over the floor's, and the naive fill's time over the fill's.
+// over the floor's, and the naive fill's time over the fill's. For
+// comparison, fill_over_plain takes as floor the plain std::fill of the
+// build's baseline instruction set (16-byte stores).
 void fill_ratios(benchmark::State& state) {
     using clock = std::chrono::steady_clock;
     const int mode = int(state.range(0));
@@ -148,7 +150,7 @@ void fill_ratios(benchmark::State& state) {
     field_buffer buffer;
     const auto view = tessel::bottom_up_view(buffer.data(), side, side);
     const double unit = 1.0 / (side - 1);
-    double floor_time = 0, fill_time = 0, naive_time = 0;
+    double floor_time = 0, fill_time = 0, plain_time = 0, naive_time = 0;
     pixel value = 0;
     auto store = [&] { store_only(level, buffer, value++); };
     auto fill = [&] {
@@ -167,6 +169,8 @@ void fill_ratios(benchmark::State& state) {
         const auto t1 = clock::now();
         floor_first ? fill() : store();
         const auto t2 = clock::now();
+        store_only(tessel::vector_level::portable, buffer, value++);
+        const auto t2b = clock::now();
         for (int y = 0; y < side; ++y) {
             pixel* row = buffer.data() + (side - 1 - y) * side;
             for (int x = 0; x < side; ++x) row[x] = naive_pixel(mode, z_of_mode[mode], x * unit, y * unit);
@@ -176,13 +180,15 @@ void fill_ratios(benchmark::State& state) {
         const auto t3 = clock::now();
         floor_time += std::chrono::duration<double>(floor_first ? t1 - t0 : t2 - t1).count();
         fill_time += std::chrono::duration<double>(floor_first ? t2 - t1 : t1 - t0).count();
-        naive_time += std::chrono::duration<double>(t3 - t2).count();
+        plain_time += std::chrono::duration<double>(t2b - t2).count();
+        naive_time += std::chrono::duration<double>(t3 - t2b).count();
         floor_first = !floor_first;
     }
     const double per_iteration_us = 1e6 / double(state.iterations());
     state.counters["floor_us"] = floor_time * per_iteration_us;
     state.counters["fill_us"] = fill_time * per_iteration_us;
     state.counters["fill_over_floor"] = fill_time / floor_time;
+    state.counters["fill_over_plain"] = fill_time / plain_time;
     state.counters["naive_over_fill"] = naive_time / fill_time;
 }
 BENCHMARK(fill_ratios)

@@ -65,9 +65,9 @@ struct level_pixels {
 
 // A run whose levels all lie in eight consecutive ones needs one permute:
 // the eight colours from `from` on, turned so that level l sits in lane
-// l & 7 (the lanes a permute reads).
+// l & 7 (the lanes a permute reads). Takes accumulators biased as
+// level_pixels has them.
 struct narrow_level_pixels {
-    static constexpr uint32_t bias = 8u << 16;
     __m256i turned;
     TESSEL_AVX2 narrow_level_pixels(const pixel* colours, int from)
         : turned(_mm256_permutevar8x32_epi32(

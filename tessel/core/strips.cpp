@@ -2,7 +2,7 @@
 
 #include "tessel/core/count_divider.h"
 #include "tessel/core/palette.h"
-#include "tessel/core/pixel_lanes.h"
+#include "tessel/core/run_emitting.h"
 #include "tessel/core/run_snapping.h"
 #include "tessel/core/vector_level.h"
 #include "tessel/core/wide_kernels.h"
@@ -17,8 +17,6 @@
 #include <vector>
 
 namespace tessel {
-
-using namespace lanes_detail;
 
 namespace {
 
@@ -313,122 +311,6 @@ strip_plan plan_hsl_lightness(int count, double h, double s) {
     return plan;
 }
 
-// The pixel of three accumulators: bits 16..23 of each.
-inline pixel pack(uint32_t r, uint32_t g, uint32_t b) {
-    return (r & 0xFF0000u) | (g >> 8 & 0xFF00u) | (b >> 16 & 0xFFu);
-}
-
-inline lanes pack(lanes r, lanes g, lanes b) { return (r & 0xFF0000u) | (g >> 8 & 0xFF00u) | (b >> 16 & 0xFFu); }
-
-// n >= 4 pixels in which one channel moves and the others are the fixed
-// bits. The channel is a template argument so that moving bits 16..23 of
-// its accumulator into place is a shift by a constant (none for red).
-template <int channel>
-void emit_channel(pixel* out, int n, pixel fixed, uint32_t a, uint32_t d) {
-    constexpr int down = 8 * channel;
-    constexpr uint32_t mask = 0xFF0000u >> down;
-    const lanes base = lanes{} + fixed;
-    lanes v0 = series(a, d), v1 = v0 + 4 * d;
-    const lanes s8 = lanes{} + 8 * d;
-    int i = 0;
-    for (; i + 8 <= n; i += 8, v0 += s8, v1 += s8) {
-        store(out + i, base | (v0 >> down & mask));
-        store(out + i + 4, base | (v1 >> down & mask));
-    }
-    if (i + 4 <= n) {
-        store(out + i, base | (v0 >> down & mask));
-        v0 = v1;
-        i += 4;
-    }
-    if (i < n) store(out + n - 4, base | ((v0 - uint32_t(i - (n - 4)) * d) >> down & mask));
-}
-
-// n >= 4 pixels in which channels c1 and c2 move and the third one is
-// the fixed bits (a HSB hue field's rows).
-template <int c1, int c2>
-void emit_pair(pixel* out, int n, pixel fixed, const uint32_t (&acc)[3], const uint32_t (&step)[3]) {
-    constexpr int down1 = 8 * c1, down2 = 8 * c2;
-    constexpr uint32_t mask1 = 0xFF0000u >> down1, mask2 = 0xFF0000u >> down2;
-    const lanes base = lanes{} + fixed;
-    const uint32_t d1 = step[c1], d2 = step[c2];
-    lanes v1 = series(acc[c1], d1), v2 = series(acc[c2], d2);
-    const lanes s1 = lanes{} + 4 * d1, s2 = lanes{} + 4 * d2;
-    int i = 0;
-    for (; i + 4 <= n; i += 4, v1 += s1, v2 += s2) store(out + i, base | (v1 >> down1 & mask1) | (v2 >> down2 & mask2));
-    if (i < n) {
-        const uint32_t back = uint32_t(i - (n - 4));
-        v1 -= back * d1;
-        v2 -= back * d2;
-        store(out + n - 4, base | (v1 >> down1 & mask1) | (v2 >> down2 & mask2));
-    }
-}
-
-// `wide`: the processor has 32-byte vectors, for runs of at least 8.
-void emit_one(pixel* out, int n, pixel fixed, uint32_t a, uint32_t d, int channel, bool wide) {
-    if (wide && n >= 8) {
-        const wide::channel_run run{0, n, a, d, channel, fixed, nullptr};
-        wide::emit_row(out, n, &run, 1);
-        return;
-    }
-    switch (channel) {
-        case 0: emit_channel<0>(out, n, fixed, a, d); break;
-        case 1: emit_channel<1>(out, n, fixed, a, d); break;
-        default: emit_channel<2>(out, n, fixed, a, d); break;
-    }
-}
-
-void emit(pixel* out, int n, const uint32_t (&acc)[3], const uint32_t (&step)[3], bool wide) {
-    // Channels that stay put are packed once; a hue segment or an RGB
-    // field row moves a single channel.
-    pixel fixed = 0;
-    int moving = -1, count = 0;
-    for (int c = 0; c < 3; ++c) {
-        if (step[c] == 0)
-            fixed |= (acc[c] >> 16 & 0xFFu) << (16 - 8 * c);
-        else {
-            moving = c;
-            ++count;
-        }
-    }
-    if (count == 0) {
-        fill(out, n, fixed);
-        return;
-    }
-    if (count == 1 && n >= 4) {
-        emit_one(out, n, fixed, acc[moving], step[moving], moving, wide);
-        return;
-    }
-    if (wide && n >= 8) {
-        wide::emit_channels(out, n, acc, step);
-        return;
-    }
-    if (count == 2 && n >= 4) {
-        // The two moving channels, the first one lower: (0, 1), (0, 2) or (1, 2).
-        const int first = step[0] ? 0 : 1, second = step[2] ? 2 : 1;
-        switch (first + second) {
-            case 1: emit_pair<0, 1>(out, n, fixed, acc, step); break;
-            case 2: emit_pair<0, 2>(out, n, fixed, acc, step); break;
-            default: emit_pair<1, 2>(out, n, fixed, acc, step); break;
-        }
-        return;
-    }
-    uint32_t r = acc[0], g = acc[1], b = acc[2];
-    const uint32_t dr = step[0], dg = step[1], db = step[2];
-    if (n < 4) {
-        for (int i = 0; i < n; ++i, r += dr, g += dg, b += db) out[i] = pack(r, g, b);
-        return;
-    }
-    lanes vr = series(r, dr), vg = series(g, dg), vb = series(b, db);
-    const lanes sr = lanes{} + 4 * dr, sg = lanes{} + 4 * dg, sb = lanes{} + 4 * db;
-    int i = 0;
-    for (; i + 4 <= n; i += 4, vr += sr, vg += sg, vb += sb) store(out + i, pack(vr, vg, vb));
-    if (i < n) {
-        // The last four pixels again, overlapping: cheaper than a scalar tail.
-        const uint32_t back = uint32_t(i - (n - 4));
-        store(out + n - 4, pack(vr - back * dr, vg - back * dg, vb - back * db));
-    }
-}
-
 // Writes pixels begin..end-1 of the planned strip to out[0..end-begin-1],
 // snapped when a snapper is given. Accumulators run in unsigned
 // arithmetic: the same bits as the signed sums, without overflow being
@@ -470,24 +352,6 @@ void render_one_run(const int32_t (&start)[3], const int32_t (&step)[3], pixel* 
         snapper->snap(out, end - begin, acc, steps);
     else
         emit(out, end - begin, acc, steps, wide);
-}
-
-// out[i] = in[i] | bits for n pixels.
-void or_copy(pixel* out, const pixel* in, int n, pixel bits, bool wide) {
-    if (wide && n >= 8) {
-        wide::or_copy(out, in, n, bits);
-        return;
-    }
-    int i = 0;
-    if (n >= 4) {
-        const lanes b = lanes{} + bits;
-        for (; i + 4 <= n; i += 4) {
-            lanes v;
-            std::memcpy(&v, in + i, sizeof v);
-            store(out + i, v | b);
-        }
-    }
-    for (; i < n; ++i) out[i] = in[i] | bits;
 }
 
 // The rows of an RGB field: only the channel that runs up the field
@@ -806,8 +670,8 @@ void fill_field(int mode, int z, const field_rect& field, const pixel_view& view
     const bool hue_field = mode == MODE_HUE || mode == MODE_HSL_HUE;
     std::optional<saturation_rows> saturation_field;
     if (hue_field) saturation_field.emplace(mode == MODE_HSL_HUE, z * tenth, int(cols));
-    std::optional<hue_rows> wide_hue_rows;
-    if (!hue_field && cols >= 6) wide_hue_rows.emplace(int(cols), begin, end);
+    std::optional<hue_rows> shared_segments;
+    if (!hue_field && cols >= 6) shared_segments.emplace(int(cols), begin, end);
     double r = 0.0;
     int64_t k = 0;
     for (; k < k_first; ++k) r += row_step;
@@ -826,10 +690,10 @@ void fill_field(int mode, int z, const field_rect& field, const pixel_view& view
             row.fraction = r;
             if (saturation_field)
                 saturation_field->row(r, row.start, row.step);
-            else if (wide_hue_rows && family == family_hsb)
+            else if (shared_segments && family == family_hsb)
                 hsb_hue_levels(mode == MODE_SATURATION ? z * thousandth : r, mode == MODE_SATURATION ? r : z * thousandth,
                                row.start[0], row.start[1]);
-            else if (wide_hue_rows)
+            else if (shared_segments)
                 hsl_hue_levels(mode == MODE_LIGHTNESS ? z * thousandth : r, mode == MODE_LIGHTNESS ? r : z * thousandth,
                                row.start[0], row.start[1]);
         }
@@ -837,8 +701,8 @@ void fill_field(int mode, int z, const field_rect& field, const pixel_view& view
             const row_setup& row = setups[i];
             if (saturation_field) {
                 render_one_run(row.start, row.step, row_out(k), begin, end, snapper, wide);
-            } else if (wide_hue_rows) {
-                wide_hue_rows->render(row.start[0], row.start[1], row_out(k), snapper, wide);
+            } else if (shared_segments) {
+                shared_segments->render(row.start[0], row.start[1], row_out(k), snapper, wide);
             } else {
                 render(narrow_hue_row(mode, z, row.fraction, int(cols)), row_out(k), begin, end, snapper, wide);
             }

@@ -65,8 +65,7 @@ void emit_pair(pixel* out, int n, pixel fixed, const uint32_t (&acc)[3], const u
 
 void emit_one(pixel* out, int n, pixel fixed, uint32_t a, uint32_t d, int channel, bool wide) {
     if (wide && n >= 8) {
-        const wide::channel_run run{0, n, a, d, channel, fixed, nullptr};
-        wide::emit_row(out, n, &run, 1);
+        wide::emit_channel(out, n, a, d, channel, fixed);
         return;
     }
     switch (channel) {

@@ -227,10 +227,9 @@ void run_snapper::build_planes(int slot, int key, int channel, int base) {
 
 void run_snapper::lookup(pixel* out, int n, int channel, int base, uint32_t a, uint32_t d, int slot) {
     const level_planes& planes = planes_of(channel, base, slot);
-    if (level_ == vector_level::avx2) {
-        const wide::channel_run run{0, n, a, d, channel, 0, planes.colours};
-        wide::lookup_row(out, n, &run, 1);
-    } else
+    if (level_ == vector_level::avx2)
+        wide::lookup_levels(out, n, a, d, planes.colours);
+    else
         lookup_levels(out, n, a, d, planes);
 }
 

@@ -30,7 +30,7 @@ public:
     // of their runs share tables (a field's hue segments) name a slot for
     // each, 0..5; otherwise the table's slot is found from its key.
     void lookup(pixel* out, int n, int channel, int base, uint32_t a, uint32_t d, int slot = -1);
-    // Whether lookups take 32-byte vectors (wide::lookup_row), and the 16
+    // Whether lookups take 32-byte vectors (wide::lookup_levels), and the 16
     // colours such a lookup takes for a run.
     bool wide() const { return level_ == vector_level::avx2; }
     const pixel* level_colours(int channel, int base, int slot) { return planes_of(channel, base, slot).colours; }

@@ -361,8 +361,6 @@ void render_one_run(const int32_t (&start)[3], const int32_t (&step)[3], pixel* 
 // channels keep their levels. Rows that differ otherwise are drawn.
 class repeating_rows {
 public:
-    explicit repeating_rows(int n) : moving_part_(size_t(n)) {}
-
     void render(const int32_t (&start)[3], const int32_t (&step)[3], pixel* out, int begin, int end,
                 run_snapper* snapper, bool wide) {
         const int n = end - begin;
@@ -389,10 +387,10 @@ public:
             return;
         }
         key.levels[0] = key.levels[1] = key.levels[2] = 0;
-        if (!drawn_ || !(key == key_)) {
+        if (moving_part_.empty() || !(key == key_)) {
+            moving_part_.resize(size_t(n));
             render_one_run(key.start, key.step, moving_part_.data(), begin, end, nullptr, wide);
             key_ = key;
-            drawn_ = true;
         }
         or_copy(out, moving_part_.data(), n, fixed, wide);
     }
@@ -409,9 +407,8 @@ private:
             return true;
         }
     };
-    std::vector<pixel> moving_part_;
+    std::vector<pixel> moving_part_;  // drawn when the first row without a map needs it
     row_key key_{};
-    bool drawn_ = false;
     const pixel* previous_ = nullptr;
 };
 
@@ -643,7 +640,7 @@ void fill_field(int mode, int z, const field_rect& field, const pixel_view& view
         // Both ends of a row lie in the channel range, so their difference
         // fits the divider.
         const std::optional<count_divider> by_span = cols > 1 ? std::optional<count_divider>(int(cols - 1)) : std::nullopt;
-        repeating_rows repeats(end - begin);
+        repeating_rows repeats;
         // A channel's span across the row rarely changes from one row to
         // the next (never in a square field), nor then its step.
         int32_t last_span[3] = {0, 0, 0}, last_step[3] = {0, 0, 0};
@@ -680,7 +677,8 @@ void fill_field(int mode, int z, const field_rect& field, const pixel_view& view
     constexpr int block = 32;
     struct row_setup {
         double fraction;
-        int32_t start[3], step[3];  // a saturation row's run; a hue row's hi and lo in start[0] and start[1]
+        int32_t start[3], step[3];  // a saturation row's run
+        int32_t hi, lo;             // a hue row's levels
     };
     row_setup setups[block];
     while (k <= k_last) {
@@ -692,17 +690,17 @@ void fill_field(int mode, int z, const field_rect& field, const pixel_view& view
                 saturation_field->row(r, row.start, row.step);
             else if (shared_segments && family == family_hsb)
                 hsb_hue_levels(mode == MODE_SATURATION ? z * thousandth : r, mode == MODE_SATURATION ? r : z * thousandth,
-                               row.start[0], row.start[1]);
+                               row.hi, row.lo);
             else if (shared_segments)
                 hsl_hue_levels(mode == MODE_LIGHTNESS ? z * thousandth : r, mode == MODE_LIGHTNESS ? r : z * thousandth,
-                               row.start[0], row.start[1]);
+                               row.hi, row.lo);
         }
         for (int i = 0; i < n; ++i, ++k) {
             const row_setup& row = setups[i];
             if (saturation_field) {
                 render_one_run(row.start, row.step, row_out(k), begin, end, snapper, wide);
             } else if (shared_segments) {
-                shared_segments->render(row.start[0], row.start[1], row_out(k), snapper, wide);
+                shared_segments->render(row.hi, row.lo, row_out(k), snapper, wide);
             } else {
                 render(narrow_hue_row(mode, z, row.fraction, int(cols)), row_out(k), begin, end, snapper, wide);
             }

@@ -156,16 +156,15 @@ private:
 
 }  // namespace
 
-TESSEL_AVX2 void emit_row(pixel* out, int count, const channel_run* runs, int run_count) {
+TESSEL_AVX2 void emit_channel(pixel* out, int count, uint32_t a, uint32_t d, int channel, pixel fixed) {
     row_writer row(out);
-    for (const channel_run* r = runs; r != runs + run_count; ++r)
-        row.run(r->first, r->n, r->a, r->d, channel_pixels(r->channel, r->fixed));
+    row.run(0, count, a, d, channel_pixels(channel, fixed));
     row.finish(count);
 }
 
-TESSEL_AVX2 void lookup_row(pixel* out, int count, const channel_run* runs, int run_count) {
+TESSEL_AVX2 void lookup_levels(pixel* out, int count, uint32_t a, uint32_t d, const pixel* colours) {
     row_writer row(out);
-    for (const channel_run* r = runs; r != runs + run_count; ++r) row.run(r->first, r->n, r->a, r->d, level_pixels(r->colours));
+    row.run(0, count, a, d, level_pixels(colours));
     row.finish(count);
 }
 
@@ -200,10 +199,10 @@ template <bool snapped>
 TESSEL_AVX2 inline void hue_row_of(pixel* out, const hue_row_shape& shape, uint32_t hi, uint32_t lo,
                                    const int32_t (&ups)[8], const pixel* const* colours) {
     // Every segment's step, accumulator and fixed bits at once, a lane
-    // each. Truncation toward zero: the falling step is the rising one
+    // each. The steps come in through scalar stores, so they are taken
+    // one by one (a vector load of them would wait for the stores to
+    // retire). Truncation toward zero: the falling step is the rising one
     // negated.
-    // The steps come in through scalar stores, so they are taken one by
-    // one (a vector load of them would wait for the stores to retire).
     const __m256i falling = load(shape.falling), up = load(shape.up);
     __m256i step = splat(uint32_t(ups[0]));
     for (int i = 1; i < shape.up_count; ++i)

@@ -10,22 +10,14 @@
 
 namespace tessel::wide {
 
-// Pixels first..first+n-1 of a row, in which one channel moves.
-struct channel_run {
-    int first, n;
-    uint32_t a, d;         // the moving channel's accumulator at pixel `first`, and its step
-    int channel;           // the moving channel: 0 red, 1 green, 2 blue
-    pixel fixed;           // the other channels' bits, for emit_row
-    const pixel* colours;  // the 16 colours of the moving channel's cell levels, for lookup_row
-};
-
-// A row of count pixels made of runs that follow each other from pixel 0
-// and cover the row. Each aligned eight-pixel chunk of the row is stored
-// once, so the stores of a row whose start is aligned are all aligned.
-void emit_row(pixel* out, int count, const channel_run* runs, int run_count);
-// The same, each pixel the colour of its moving channel's cell level;
-// every accumulator of the runs inside 0..0xFFFFFF.
-void lookup_row(pixel* out, int count, const channel_run* runs, int run_count);
+// count pixels in which only `channel` (0 red, 1 green, 2 blue) moves:
+// bits 16..23 of accumulator a + i x d over the other channels' fixed
+// bits. Each aligned eight-pixel chunk is stored once, so an aligned
+// start gets aligned stores only.
+void emit_channel(pixel* out, int count, uint32_t a, uint32_t d, int channel, pixel fixed);
+// count pixels, each colours[level of accumulator a + i x d] (16 colours);
+// every accumulator inside 0..0xFFFFFF.
+void lookup_levels(pixel* out, int count, uint32_t a, uint32_t d, const pixel* colours);
 
 // A segment of a hue row, the same in every row of a field: its drawn
 // pixels first..first+n-1 of the row, `skip` pixels of the segment left

@@ -695,6 +695,21 @@ void fill_field(int mode, int z, const field_rect& field, const pixel_view& view
                 hsl_hue_levels(mode == MODE_LIGHTNESS ? z * thousandth : r, mode == MODE_LIGHTNESS ? r : z * thousandth,
                                row.hi, row.lo);
         }
+        if (saturation_field && !snapper && wide) {
+            // The whole block in one call of the 32-byte kernels.
+            pixel* outs[block];
+            uint32_t acc[block][3], steps[block][3];
+            for (int i = 0; i < n; ++i) {
+                outs[i] = row_out(k + i);
+                for (int c = 0; c < 3; ++c) {
+                    steps[i][c] = uint32_t(setups[i].step[c]);
+                    acc[i][c] = uint32_t(setups[i].start[c]) + uint32_t(begin) * steps[i][c];
+                }
+            }
+            wide::emit_rows(outs, n, end - begin, acc, steps);
+            k += n;
+            continue;
+        }
         for (int i = 0; i < n; ++i, ++k) {
             const row_setup& row = setups[i];
             if (saturation_field) {

@@ -49,7 +49,9 @@ void hue_row(pixel* out, const hue_row_shape& shape, uint32_t hi, uint32_t lo, c
 // out[i] = in[i] | bits.
 void or_copy(pixel* out, const pixel* in, int count, pixel bits);
 
-// count pixels in which all three channels may move.
+// count pixels in which any of the channels may move.
 void emit_channels(pixel* out, int count, const uint32_t (&acc)[3], const uint32_t (&step)[3]);
+// The same for `rows` rows, row r at out[r] from acc[r] by step[r].
+void emit_rows(pixel* const* out, int rows, int count, const uint32_t (*acc)[3], const uint32_t (*step)[3]);
 
 }  // namespace tessel::wide

@@ -420,14 +420,18 @@ TEST(FillField, SnappedFieldIsThePlainFieldSnapped) {
 }
 
 TEST(FillField, PlainPixelsAreTheSameOnEveryVectorPath) {
-    // Strips of every length up to 80 (the wide kernels' tails) and the
-    // field cases, against the portable path's pixels.
+    // Strips of every length up to 80 (the wide kernels' tails), a very
+    // long one and the field cases, against the portable path's pixels.
     using tessel::vector_level;
     std::vector<std::vector<pixel>> reference;
     auto draw_all = [&](std::vector<std::vector<pixel>>& out) {
         out.clear();
         for (int count = 1; count <= 80; ++count)
             for (const auto& g : generators(0.6, 0.9, 300.0)) out.push_back(render(g.make, count));
+        // So long that the rising steps' +1 carries red and green past 0xFFFFFF.
+        std::vector<pixel> long_strip(100000);
+        tessel::rgb_strip(long_strip.data(), int(long_strip.size()), 0x4D0000, 0x4DFFFF);
+        out.push_back(long_strip);
         for (const field_case& c : field_cases)
             for (int mode = 0; mode <= 8; ++mode) {
                 canvas plain(c.view_width, c.view_height);

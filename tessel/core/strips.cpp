@@ -513,6 +513,16 @@ public:
         }
     }
 
+    // Two unsnapped rows at once, on the 32-byte path.
+    void render_pair(int32_t hi0, int32_t lo0, int32_t hi1, int32_t lo1, pixel* out0, pixel* out1) const {
+        int32_t ups0[8] = {}, ups1[8] = {};
+        for (int i = 0; i < length_count_; ++i) {
+            ups0[i] = (*by_length_[i])(hi0 - lo0);
+            ups1[i] = (*by_length_[i])(hi1 - lo1);
+        }
+        wide::hue_row_pair(out0, out1, wide_shape_, {uint32_t(hi0), uint32_t(hi1)}, {uint32_t(lo0), uint32_t(lo1)}, ups0, ups1);
+    }
+
 private:
     struct segment {
         int first = 0, count = 0, skip = 0;  // drawn columns, and the columns of the segment before them
@@ -714,6 +724,11 @@ void fill_field(int mode, int z, const field_rect& field, const pixel_view& view
             const row_setup& row = setups[i];
             if (saturation_field) {
                 render_one_run(row.start, row.step, row_out(k), begin, end, snapper, wide);
+            } else if (shared_segments && !snapper && wide && i + 1 < n) {
+                // Two rows a call: their chains overlap.
+                shared_segments->render_pair(row.hi, row.lo, setups[i + 1].hi, setups[i + 1].lo, row_out(k), row_out(k + 1));
+                ++i;
+                ++k;
             } else if (shared_segments) {
                 shared_segments->render(row.hi, row.lo, row_out(k), snapper, wide);
             } else {

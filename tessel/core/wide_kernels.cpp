@@ -256,6 +256,94 @@ TESSEL_AVX2 void hue_row(pixel* out, const hue_row_shape& shape, uint32_t hi, ui
         hue_row_of<false>(out, shape, hi, lo, ups, colours);
 }
 
+namespace {
+
+// Two rows of one shape written side by side, a chunk of each a turn, as
+// row_writer writes one: the rows share the loops, and their chains
+// overlap (a third faster than one row at a time).
+class pair_writer {
+public:
+    TESSEL_AVX2 pair_writer(pixel* out0, pixel* out1) : out_{out0, out1} {
+        pending_[0] = pending_[1] = _mm256_setzero_si256();
+    }
+
+    template <class Pixels>
+    TESSEL_AVX2 void chunks(int first_chunk, int last_chunk, int lead, __m256i v0, __m256i v1, __m256i s0, __m256i s1,
+                            const Pixels& p0, const Pixels& p1) {
+        __m256i a = p0(v0), b = p1(v1);
+        if (first_chunk == pending_chunk_) {
+            const __m256i mask = load(mask_from + 8 - lead);
+            a = _mm256_blendv_epi8(pending_[0], a, mask);
+            b = _mm256_blendv_epi8(pending_[1], b, mask);
+        } else if (pending_chunk_ >= 0) {
+            store(out_[0] + 8 * pending_chunk_, pending_[0]);
+            store(out_[1] + 8 * pending_chunk_, pending_[1]);
+        }
+        for (int c = first_chunk; c < last_chunk; ++c) {
+            store(out_[0] + 8 * c, a);
+            store(out_[1] + 8 * c, b);
+            v0 = _mm256_add_epi32(v0, s0);
+            v1 = _mm256_add_epi32(v1, s1);
+            a = p0(v0);
+            b = p1(v1);
+        }
+        pending_[0] = a;
+        pending_[1] = b;
+        pending_chunk_ = last_chunk;
+    }
+
+    TESSEL_AVX2 void finish(int count) {
+        if (pending_chunk_ < 0) return;
+        store_first(out_[0] + 8 * pending_chunk_, pending_[0], count - 8 * pending_chunk_);
+        store_first(out_[1] + 8 * pending_chunk_, pending_[1], count - 8 * pending_chunk_);
+    }
+
+private:
+    pixel* out_[2];
+    __m256i pending_[2];
+    int pending_chunk_ = -1;
+};
+
+// A row's segments in vector lanes: each one's accumulator at its first
+// chunk, step and fixed bits.
+struct hue_lanes {
+    __m256i a, d, step8, fixed;
+    TESSEL_AVX2 hue_lanes(const hue_row_shape& shape, uint32_t hi, uint32_t lo, const int32_t (&ups)[8]) {
+        // The steps come in through scalar stores, so they are taken one
+        // by one (a vector load of them would wait for the stores to
+        // retire). Truncation toward zero: the falling step is the rising
+        // one negated.
+        const __m256i falling = load(shape.falling), up = load(shape.up);
+        __m256i step = splat(uint32_t(ups[0]));
+        for (int i = 1; i < shape.up_count; ++i)
+            step = _mm256_blendv_epi8(step, splat(uint32_t(ups[i])), _mm256_cmpeq_epi32(up, splat(uint32_t(i))));
+        d = _mm256_sub_epi32(_mm256_xor_si256(step, falling), falling);
+        const __m256i start = _mm256_blendv_epi8(splat(lo), splat(hi), falling);
+        a = _mm256_add_epi32(start, _mm256_mullo_epi32(d, load(shape.offset)));
+        step8 = _mm256_slli_epi32(d, 3);
+        fixed = _mm256_or_si256(_mm256_and_si256(splat((hi >> 16 & 0xFFu) * 0x010101u), load(shape.hi_mask)),
+                                _mm256_and_si256(splat((lo >> 16 & 0xFFu) * 0x010101u), load(shape.lo_mask)));
+    }
+};
+
+}  // namespace
+
+TESSEL_AVX2 void hue_row_pair(pixel* out0, pixel* out1, const hue_row_shape& shape, const uint32_t (&hi)[2],
+                              const uint32_t (&lo)[2], const int32_t (&ups0)[8], const int32_t (&ups1)[8]) {
+    const hue_lanes r0(shape, hi[0], lo[0], ups0), r1(shape, hi[1], lo[1], ups1);
+    const __m256i index = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    pair_writer rows(out0, out1);
+    for (int k = 0; k < shape.segment_count; ++k) {
+        const __m256i which = splat(uint32_t(k)), place = placement(shape.channel[k]);
+        rows.chunks(shape.first_chunk[k], shape.last_chunk[k], shape.lead[k],
+                    _mm256_add_epi32(lane(r0.a, which), _mm256_mullo_epi32(lane(r0.d, which), index)),
+                    _mm256_add_epi32(lane(r1.a, which), _mm256_mullo_epi32(lane(r1.d, which), index)), lane(r0.step8, which),
+                    lane(r1.step8, which), channel_pixels(lane(r0.fixed, which), place),
+                    channel_pixels(lane(r1.fixed, which), place));
+    }
+    rows.finish(shape.count);
+}
+
 TESSEL_AVX2 void or_copy(pixel* out, const pixel* in, int count, pixel bits) {
     const __m256i b = splat(bits);
     int i = 0;

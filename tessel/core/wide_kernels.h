@@ -46,6 +46,10 @@ hue_row_shape shape_hue_row(const hue_segment* segments, int segment_count, int 
 void hue_row(pixel* out, const hue_row_shape& shape, uint32_t hi, uint32_t lo, const int32_t (&ups)[8],
              const pixel* const* colours);
 
+// Two unsnapped hue rows of one shape at once.
+void hue_row_pair(pixel* out0, pixel* out1, const hue_row_shape& shape, const uint32_t (&hi)[2], const uint32_t (&lo)[2],
+                  const int32_t (&ups0)[8], const int32_t (&ups1)[8]);
+
 // out[i] = in[i] | bits.
 void or_copy(pixel* out, const pixel* in, int count, pixel bits);
 

@@ -485,7 +485,7 @@ public:
         auto fixed_of = [&](const segment& s) { return (hi_bytes & s.hi_mask) | (lo_bytes & s.lo_mask); };
 
         // The whole row in one call of the 32-byte kernels.
-        if (snapper ? snapper->wide() : wide) {
+        if (wide_rows(snapper, wide)) {
             const pixel* colours[6];
             if (snapper)
                 for (int k = 0; k < size_; ++k) colours[k] = snapper->level_colours(segments_[k].moving, cell_base(segments_[k]), k);
@@ -513,14 +513,26 @@ public:
         }
     }
 
-    // Two unsnapped rows at once, on the 32-byte path.
-    void render_pair(int32_t hi0, int32_t lo0, int32_t hi1, int32_t lo1, pixel* out0, pixel* out1) const {
-        int32_t ups0[8] = {}, ups1[8] = {};
-        for (int i = 0; i < length_count_; ++i) {
-            ups0[i] = (*by_length_[i])(hi0 - lo0);
-            ups1[i] = (*by_length_[i])(hi1 - lo1);
+    // Whether rows go through the 32-byte kernels, which take two at a time.
+    static bool wide_rows(const run_snapper* snapper, bool wide) { return snapper ? snapper->wide() : wide; }
+
+    // Two rows at once through the 32-byte kernels.
+    void render_pair(const int32_t (&hi)[2], const int32_t (&lo)[2], pixel* const (&out)[2], run_snapper* snapper) const {
+        int32_t ups[2][8] = {};
+        const pixel* colours[2][6];
+        for (int r = 0; r < 2; ++r) {
+            for (int i = 0; i < length_count_; ++i) ups[r][i] = (*by_length_[i])(hi[r] - lo[r]);
+            if (!snapper) continue;
+            // The second row's tables get slots of their own, so that the
+            // first row's stay while both are drawn.
+            const int hi_level = quant[uint32_t(hi[r]) >> 16 & 0xFFu], lo_level = quant[uint32_t(lo[r]) >> 16 & 0xFFu];
+            for (int k = 0; k < size_; ++k) {
+                const segment& s = segments_[k];
+                colours[r][k] = snapper->level_colours(s.moving, hi_level * s.hi_weights + lo_level * s.lo_weights, 6 * r + k);
+            }
         }
-        wide::hue_row_pair(out0, out1, wide_shape_, {uint32_t(hi0), uint32_t(hi1)}, {uint32_t(lo0), uint32_t(lo1)}, ups0, ups1);
+        wide::hue_row_pair(out, wide_shape_, {uint32_t(hi[0]), uint32_t(hi[1])}, {uint32_t(lo[0]), uint32_t(lo[1])}, ups[0],
+                           ups[1], snapper ? colours[0] : nullptr, snapper ? colours[1] : nullptr);
     }
 
 private:
@@ -724,9 +736,10 @@ void fill_field(int mode, int z, const field_rect& field, const pixel_view& view
             const row_setup& row = setups[i];
             if (saturation_field) {
                 render_one_run(row.start, row.step, row_out(k), begin, end, snapper, wide);
-            } else if (shared_segments && !snapper && wide && i + 1 < n) {
+            } else if (shared_segments && i + 1 < n && hue_rows::wide_rows(snapper, wide)) {
                 // Two rows a call: their chains overlap.
-                shared_segments->render_pair(row.hi, row.lo, setups[i + 1].hi, setups[i + 1].lo, row_out(k), row_out(k + 1));
+                shared_segments->render_pair({row.hi, setups[i + 1].hi}, {row.lo, setups[i + 1].lo}, {row_out(k), row_out(k + 1)},
+                                             snapper);
                 ++i;
                 ++k;
             } else if (shared_segments) {

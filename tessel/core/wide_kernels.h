@@ -46,9 +46,11 @@ hue_row_shape shape_hue_row(const hue_segment* segments, int segment_count, int 
 void hue_row(pixel* out, const hue_row_shape& shape, uint32_t hi, uint32_t lo, const int32_t (&ups)[8],
              const pixel* const* colours);
 
-// Two unsnapped hue rows of one shape at once.
-void hue_row_pair(pixel* out0, pixel* out1, const hue_row_shape& shape, const uint32_t (&hi)[2], const uint32_t (&lo)[2],
-                  const int32_t (&ups0)[8], const int32_t (&ups1)[8]);
+// Two hue rows of one shape at once, rows 0 and 1 as hue_row takes
+// them (both snapped or neither).
+void hue_row_pair(pixel* const (&out)[2], const hue_row_shape& shape, const uint32_t (&hi)[2], const uint32_t (&lo)[2],
+                  const int32_t (&ups0)[8], const int32_t (&ups1)[8], const pixel* const* colours0,
+                  const pixel* const* colours1);
 
 // out[i] = in[i] | bits.
 void or_copy(pixel* out, const pixel* in, int count, pixel bits);

@@ -210,12 +210,9 @@ public:
         r = clamp_fraction(r);
         if (!hsl_) {
             const int32_t value = to_fixed(r);
-            const int32_t steps[4] = {
-                0,
-                -by_count_(value),
-                by_count_(int32_t((1.0 - f_) * value - value)),
-                by_count_(int32_t(f_ * value - value)),
-            };
+            // Odd sectors have a q channel, even ones a t channel.
+            const int32_t ramp = sector_ & 1 ? by_count_(int32_t((1.0 - f_) * value - value)) : by_count_(int32_t(f_ * value - value));
+            const int32_t steps[4] = {0, -by_count_(value), ramp, ramp};
             for (int c = 0; c < 3; ++c) {
                 start[c] = value;
                 step[c] = steps[sector_roles[sector_][c]];

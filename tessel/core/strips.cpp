@@ -478,7 +478,7 @@ public:
             const uint32_t d = uint32_t(s.rising ? ups[s.length] : -ups[s.length]);
             return placed{out + (s.first - begin_), uint32_t(s.rising ? lo : hi) + uint32_t(s.skip) * d, d};
         };
-        auto cell_base = [&](const segment& s) { return quant[hi_value] * s.hi_weights + quant[lo_value] * s.lo_weights; };
+        auto cell_base = [&](const segment& s) { return s.cell_base(quant[hi_value], quant[lo_value]); };
         auto fixed_of = [&](const segment& s) { return (hi_bytes & s.hi_mask) | (lo_bytes & s.lo_mask); };
 
         // The whole row in one call of the 32-byte kernels.
@@ -525,7 +525,7 @@ public:
             const int hi_level = quant[uint32_t(hi[r]) >> 16 & 0xFFu], lo_level = quant[uint32_t(lo[r]) >> 16 & 0xFFu];
             for (int k = 0; k < size_; ++k) {
                 const segment& s = segments_[k];
-                colours[r][k] = snapper->level_colours(s.moving, hi_level * s.hi_weights + lo_level * s.lo_weights, 6 * r + k);
+                colours[r][k] = snapper->level_colours(s.moving, s.cell_base(hi_level, lo_level), 6 * r + k);
             }
         }
         wide::hue_row_pair(out, wide_shape_, {uint32_t(hi[0]), uint32_t(hi[1])}, {uint32_t(lo[0]), uint32_t(lo[1])}, ups[0],
@@ -540,6 +540,8 @@ private:
         bool rising = false;
         pixel hi_mask = 0, lo_mask = 0;      // the bytes of the channels held at hi and at lo
         int hi_weights = 0, lo_weights = 0;  // and their weights in a palette cell index
+        // The cell index of the two held channels at these levels.
+        int cell_base(int hi_level, int lo_level) const { return hi_level * hi_weights + lo_level * lo_weights; }
     };
     segment segments_[6];
     wide::hue_row_shape wide_shape_;  // the same, as the 32-byte kernels take them

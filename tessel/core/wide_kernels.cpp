@@ -473,12 +473,11 @@ TESSEL_AVX2 void emit_rows(pixel* const* out, int rows, int count, const uint32_
             step8[k] = splat(8 * d[channel[k]]);
         }
         if (moving == 3) {
-            __m256i (&v3)[3] = v;
-            emit_series(out[r], count, v3, step8, three_moving{placement(0), placement(1), placement(2)});
+            emit_series(out[r], count, v, step8, three_moving{placement(0), placement(1), placement(2)});
             continue;
         }
-        __m256i(&v2)[2] = reinterpret_cast<__m256i(&)[2]>(v);
-        const __m256i(&s2)[2] = reinterpret_cast<const __m256i(&)[2]>(step8);
+        __m256i v2[2] = {v[0], v[1]};
+        const __m256i s2[2] = {step8[0], step8[1]};
         const int first = channel[0], second = channel[1], rider = 3 - first - second;
         if (stays_in_channel_range(a[first], d[first], count)) {
             v2[0] = _mm256_add_epi32(v2[0], splat((fixed >> (16 - 8 * rider) & 0xFFu) << 24));

@@ -82,24 +82,45 @@ void store_floor(benchmark::State& state) {
 }
 BENCHMARK(store_floor)->Arg(0)->Arg(2)->ArgNames({"path"})->Repetitions(repetitions)->ReportAggregatesOnly(true);
 
+// Every mode, without and with a map, on every path.
+void every_field(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1}, {2, 1, 0}})
+        ->ArgNames({"mode", "map", "path"})
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly(true);
+}
+
+// The median of a sample (reordered).
+double median(std::vector<double>& xs) {
+    std::nth_element(xs.begin(), xs.begin() + xs.size() / 2, xs.end());
+    return xs[xs.size() / 2];
+}
+
+// Seconds per run of `work`, timed over a batch of runs.
+template <class Work>
+double batch_seconds(const Work& work) {
+    constexpr int batch = 4;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < batch; ++i) work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / batch;
+}
+
+void fill_once(int mode, const tessel::palette_map* map, const tessel::pixel_view& view) {
+    tessel::fill_field(mode, z_of_mode[mode], {0, 0, side - 1, side - 1}, view, map);
+    benchmark::DoNotOptimize(view.top);
+    benchmark::ClobberMemory();
+}
+
 void fill_field(benchmark::State& state) {
     const int mode = int(state.range(0));
     const tessel::palette_map* map = map_of(int(state.range(1)));
     path_of(int(state.range(2)));
     field_buffer buffer;
     const auto view = tessel::bottom_up_view(buffer.data(), side, side);
-    for (auto _ : state) {
-        tessel::fill_field(mode, z_of_mode[mode], {0, 0, side - 1, side - 1}, view, map);
-        benchmark::DoNotOptimize(buffer.data());
-        benchmark::ClobberMemory();
-    }
+    for (auto _ : state) fill_once(mode, map, view);
     state.SetItemsProcessed(state.iterations() * side * side);
 }
-BENCHMARK(fill_field)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1}, {2, 1, 0}})
-    ->ArgNames({"mode", "map", "path"})
-    ->Repetitions(repetitions)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(fill_field)->Apply(every_field);
 
 // Every pixel converted on its own from its components, as a field fill
 // without the fixed-point strips would do it.
@@ -137,64 +158,66 @@ void naive_fill(benchmark::State& state) {
 }
 BENCHMARK(naive_fill)->DenseRange(0, 8)->ArgNames({"mode"})->Repetitions(repetitions)->ReportAggregatesOnly(true);
 
-// The three side by side in every iteration, so that a busy moment of a
-// shared machine slows all of them alike: the counters are the fill's time
-// over the floor's, and the naive fill's time over the fill's. For
-// comparison, fill_over_plain takes as floor the plain std::fill of the
-// build's baseline instruction set (16-byte stores).
+// The fill side by side with the floor in every iteration, so that a busy
+// moment of a shared machine slows both alike. Each iteration times a
+// batch of floors and then a batch of fills of the same buffer, and the
+// counters are medians of the iterations' own ratios. A single store of
+// the buffer timed on its own comes out slow by half on these machines,
+// hence the batches. For comparison, fill_over_plain takes as floor the
+// plain std::fill of the build's baseline instruction set (16-byte
+// stores).
 void fill_ratios(benchmark::State& state) {
-    using clock = std::chrono::steady_clock;
     const int mode = int(state.range(0));
     const tessel::palette_map* map = map_of(int(state.range(1)));
     const tessel::vector_level level = path_of(int(state.range(2)));
     field_buffer buffer;
     const auto view = tessel::bottom_up_view(buffer.data(), side, side);
-    const double unit = 1.0 / (side - 1);
-    double floor_time = 0, fill_time = 0, plain_time = 0, naive_time = 0;
+    std::vector<double> floors, fills, over_floor, over_plain;
     pixel value = 0;
-    auto store = [&] { store_only(level, buffer, value++); };
-    auto fill = [&] {
-        tessel::fill_field(mode, z_of_mode[mode], {0, 0, side - 1, side - 1}, view, map);
-        benchmark::DoNotOptimize(buffer.data());
-        benchmark::ClobberMemory();
-    };
-    bool floor_first = true;
     for (auto _ : state) {
-        // The buffer is brought back into the cache untimed (a long naive
-        // fill lets the machine's other work evict it), and the two timed
-        // parts take turns at going first.
-        store();
+        store_only(level, buffer, value++);  // back into the cache, untimed
+        const double floor = batch_seconds([&] { store_only(level, buffer, value++); });
+        const double fill = batch_seconds([&] { fill_once(mode, map, view); });
+        const double plain = batch_seconds([&] { store_only(tessel::vector_level::portable, buffer, value++); });
+        floors.push_back(floor);
+        fills.push_back(fill);
+        over_floor.push_back(fill / floor);
+        over_plain.push_back(fill / plain);
+    }
+    state.counters["floor_us"] = median(floors) * 1e6;
+    state.counters["fill_us"] = median(fills) * 1e6;
+    state.counters["fill_over_floor"] = median(over_floor);
+    state.counters["fill_over_plain"] = median(over_plain);
+}
+BENCHMARK(fill_ratios)->Apply(every_field);
+
+// The naive fill's time over the fill's, each iteration timing one naive
+// fill and then a batch of fills. Run in the same iterations as the floor,
+// the naive fill's long run slowed the floor and fills after it by up to a
+// half, so it has a benchmark of its own; any slowing of the fills by it
+// here only lowers the ratio.
+void naive_ratio(benchmark::State& state) {
+    using clock = std::chrono::steady_clock;
+    const int mode = int(state.range(0));
+    const tessel::palette_map* map = map_of(int(state.range(1)));
+    path_of(int(state.range(2)));
+    field_buffer buffer;
+    const auto view = tessel::bottom_up_view(buffer.data(), side, side);
+    const double unit = 1.0 / (side - 1);
+    std::vector<double> ratios;
+    for (auto _ : state) {
         const auto t0 = clock::now();
-        floor_first ? store() : fill();
-        const auto t1 = clock::now();
-        floor_first ? fill() : store();
-        const auto t2 = clock::now();
-        store_only(tessel::vector_level::portable, buffer, value++);
-        const auto t2b = clock::now();
         for (int y = 0; y < side; ++y) {
             pixel* row = buffer.data() + (side - 1 - y) * side;
             for (int x = 0; x < side; ++x) row[x] = naive_pixel(mode, z_of_mode[mode], x * unit, y * unit);
         }
         benchmark::DoNotOptimize(buffer.data());
         benchmark::ClobberMemory();
-        const auto t3 = clock::now();
-        floor_time += std::chrono::duration<double>(floor_first ? t1 - t0 : t2 - t1).count();
-        fill_time += std::chrono::duration<double>(floor_first ? t2 - t1 : t1 - t0).count();
-        plain_time += std::chrono::duration<double>(t2b - t2).count();
-        naive_time += std::chrono::duration<double>(t3 - t2b).count();
-        floor_first = !floor_first;
+        const double naive = std::chrono::duration<double>(clock::now() - t0).count();
+        ratios.push_back(naive / batch_seconds([&] { fill_once(mode, map, view); }));
     }
-    const double per_iteration_us = 1e6 / double(state.iterations());
-    state.counters["floor_us"] = floor_time * per_iteration_us;
-    state.counters["fill_us"] = fill_time * per_iteration_us;
-    state.counters["fill_over_floor"] = fill_time / floor_time;
-    state.counters["fill_over_plain"] = fill_time / plain_time;
-    state.counters["naive_over_fill"] = naive_time / fill_time;
+    state.counters["naive_over_fill"] = median(ratios);
 }
-BENCHMARK(fill_ratios)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1}, {2, 1, 0}})
-    ->ArgNames({"mode", "map", "path"})
-    ->Repetitions(repetitions)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(naive_ratio)->Apply(every_field);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 #include "tessel/core/color_model.h"
 #include "tessel/core/count_divider.h"
+#include "tessel/core/strips.h"
 
 #include <cstdint>
 
@@ -56,9 +57,35 @@ strip_plan plan_saturation(bool hsl, int count, double h, double r);
 strip_plan plan_hsb_value(int count, double h, double s);
 strip_plan plan_hsl_lightness(int count, double h, double s);
 
+// floor(x + 0.5) for the non-negative products here, where truncation is
+// the same and needs no library call.
+inline int32_t round_half_up(double x) { return int32_t(x + 0.5); }
+inline int32_t to_fixed(double x) { return round_half_up(x * 16711680.0); }
+
+// Out-of-range inputs render as the nearest valid ones, NaN as 0.
+inline double clamp_fraction(double x) { return x >= 0.0 ? (x <= 1.0 ? x : 1.0) : 0.0; }
+
 // The two levels of a hue strip, in fixed point.
-void hsb_hue_levels(double s, double v, int32_t& hi, int32_t& lo);
-void hsl_hue_levels(double l, double s, int32_t& hi, int32_t& lo);
+inline void hsb_hue_levels(double s, double v, int32_t& hi, int32_t& lo) {
+    s = clamp_fraction(s);
+    v = clamp_fraction(v);
+    hi = to_fixed(v);
+    lo = round_half_up((1.0 - s) * hi);
+}
+inline void hsl_hue_levels(double l, double s, int32_t& hi, int32_t& lo) {
+    l = clamp_fraction(l);
+    s = clamp_fraction(s);
+    const double m2 = l <= 0.5 ? l * (1.0 + s) : (s + l) - l * s;
+    hi = to_fixed(m2);
+    lo = to_fixed(2.0 * l - m2);
+}
+
+// The roles of red, green and blue in each sector, as hsv_to_rgb has them.
+enum role { role_v, role_p, role_q, role_t };
+inline constexpr role sector_roles[6][3] = {
+    {role_v, role_t, role_p}, {role_q, role_v, role_p}, {role_p, role_v, role_t},
+    {role_p, role_q, role_v}, {role_t, role_p, role_v}, {role_v, role_p, role_q},
+};
 
 // The rows of a hue field (HSB or HSL): saturation strips at one hue,
 // one per row fraction. The hue's share of the work is done once.
@@ -79,6 +106,38 @@ private:
     double f_ = 0.0;
     ramp ramps_[3] = {};
 };
+
+inline void saturation_rows::row(double r, int32_t (&start)[3], int32_t (&step)[3]) const {
+    r = clamp_fraction(r);
+    if (!hsl_) {
+        const int32_t value = to_fixed(r);
+        // Odd sectors have a q channel, even ones a t channel.
+        const int32_t ramp = sector_ & 1 ? by_count_(int32_t((1.0 - f_) * value - value)) : by_count_(int32_t(f_ * value - value));
+        const int32_t steps[4] = {0, -by_count_(value), ramp, ramp};
+        for (int c = 0; c < 3; ++c) {
+            start[c] = value;
+            step[c] = steps[sector_roles[sector_][c]];
+        }
+        return;
+    }
+    const int32_t grey = to_fixed(r);
+    int32_t m1, m2;
+    if (r <= 0.5) {
+        m1 = 0;
+        m2 = round_half_up(r * 33423360.0);
+    } else {
+        m1 = to_fixed(2.0 * r - 1.0);
+        m2 = full_scale;
+    }
+    for (int c = 0; c < 3; ++c) {
+        const ramp& p = ramps_[c];
+        const double target = p.kind == ramp::top ? double(m2)
+                            : p.kind == ramp::bottom ? double(m1)
+                                                     : m1 + (double(m2) - m1) * p.x * sixtieth;
+        start[c] = grey;
+        step[c] = by_count_(int32_t(target - grey));
+    }
+}
 
 // Writes pixels begin..end-1 of the planned strip to out[0..end-begin-1],
 // snapped when a snapper is given.

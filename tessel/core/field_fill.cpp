@@ -1,3 +1,5 @@
+// The picker's field, fill_field of strips.h: RGB fields row by row from
+// one drawn row, the hue fields' rows in blocks, snapped when a map is given.
 #include "tessel/core/strips.h"
 
 #include "tessel/core/count_divider.h"

@@ -142,18 +142,21 @@ pixel naive_pixel(int mode, int z, double across, double up) {
     return to_pixel(to_colorref(c));
 }
 
+// The whole field the naive way, bottom row first.
+void naive_fill_once(int mode, field_buffer& buffer) {
+    const double unit = 1.0 / (side - 1);
+    for (int y = 0; y < side; ++y) {
+        pixel* row = buffer.data() + (side - 1 - y) * side;
+        for (int x = 0; x < side; ++x) row[x] = naive_pixel(mode, z_of_mode[mode], x * unit, y * unit);
+    }
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::ClobberMemory();
+}
+
 void naive_fill(benchmark::State& state) {
     const int mode = int(state.range(0));
     field_buffer buffer;
-    const double unit = 1.0 / (side - 1);
-    for (auto _ : state) {
-        for (int y = 0; y < side; ++y) {
-            pixel* row = buffer.data() + (side - 1 - y) * side;
-            for (int x = 0; x < side; ++x) row[x] = naive_pixel(mode, z_of_mode[mode], x * unit, y * unit);
-        }
-        benchmark::DoNotOptimize(buffer.data());
-        benchmark::ClobberMemory();
-    }
+    for (auto _ : state) naive_fill_once(mode, buffer);
     state.SetItemsProcessed(state.iterations() * side * side);
 }
 BENCHMARK(naive_fill)->DenseRange(0, 8)->ArgNames({"mode"})->Repetitions(repetitions)->ReportAggregatesOnly(true);
@@ -203,16 +206,10 @@ void naive_ratio(benchmark::State& state) {
     path_of(int(state.range(2)));
     field_buffer buffer;
     const auto view = tessel::bottom_up_view(buffer.data(), side, side);
-    const double unit = 1.0 / (side - 1);
     std::vector<double> ratios;
     for (auto _ : state) {
         const auto t0 = clock::now();
-        for (int y = 0; y < side; ++y) {
-            pixel* row = buffer.data() + (side - 1 - y) * side;
-            for (int x = 0; x < side; ++x) row[x] = naive_pixel(mode, z_of_mode[mode], x * unit, y * unit);
-        }
-        benchmark::DoNotOptimize(buffer.data());
-        benchmark::ClobberMemory();
+        naive_fill_once(mode, buffer);
         const double naive = std::chrono::duration<double>(clock::now() - t0).count();
         ratios.push_back(naive / batch_seconds([&] { fill_once(mode, map, view); }));
     }

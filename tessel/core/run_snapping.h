@@ -28,7 +28,7 @@ public:
     // accumulators from a by d all inside the channel range, the other two
     // channels' levels giving the cell index base. Callers that know which
     // of their runs share tables (a field's hue segments) name a slot for
-    // each, 0..5; otherwise the table's slot is found from its key.
+    // each, 0..31; otherwise the table's slot is found from its key.
     void lookup(pixel* out, int n, int channel, int base, uint32_t a, uint32_t d, int slot = -1);
     // Whether lookups take 32-byte vectors (wide::lookup_levels), and the 16
     // colours such a lookup takes for a run.

@@ -193,36 +193,20 @@ strip_plan plan_hsl_lightness(int count, double h, double s) {
     return plan;
 }
 
-// Writes pixels begin..end-1 of the planned strip to out[0..end-begin-1],
-// snapped when a snapper is given. Accumulators run in unsigned
-// arithmetic: the same bits as the signed sums, without overflow being
-// undefined for extreme inputs.
 void render(const strip_plan& plan, pixel* out, int begin, int end, run_snapper* snapper, bool wide) {
     int offset = 0;
     for (int k = 0; k < plan.size && offset < end; ++k) {
         const run& r = plan.runs[k];
         const int lo = std::max(begin, offset), hi = std::min(end, offset + r.length);
-        if (lo < hi) {
-            const uint32_t skip = uint32_t(lo - offset);
-            uint32_t acc[3], step[3];
-            for (int c = 0; c < 3; ++c) {
-                step[c] = uint32_t(r.step[c]);
-                acc[c] = uint32_t(r.start[c]) + skip * step[c];
-            }
-            pixel* at = out + (lo - begin);
-            if (snapper)
-                snapper->snap(at, hi - lo, acc, step);
-            else
-                emit(at, hi - lo, acc, step, wide);
-        }
+        if (lo < hi) render_one_run(r.start, r.step, out + (lo - begin), lo - offset, hi - offset, snapper, wide);
         offset += r.length;
     }
 }
 
 bool wide_vectors() { return vector_level_in_use() == vector_level::avx2; }
 
-// Pixels begin..end-1 of a strip that is one run, as render gives them:
-// a field's row, without the plan.
+// Accumulators run in unsigned arithmetic: the same bits as the signed
+// sums, without overflow being undefined for extreme inputs.
 void render_one_run(const int32_t (&start)[3], const int32_t (&step)[3], pixel* out, int begin, int end,
                     run_snapper* snapper, bool wide) {
     uint32_t acc[3], steps[3];

@@ -1,9 +1,6 @@
 #include "tessel/core/strip_plans.h"
 
-#include "tessel/core/run_emitting.h"
-#include "tessel/core/run_snapping.h"
 #include "tessel/core/strips.h"
-#include "tessel/core/vector_level.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +9,43 @@
 namespace tessel::plans {
 
 namespace {
+
+// floor(x + 0.5) for the non-negative products here, where truncation is
+// the same and needs no library call.
+int32_t round_half_up(double x) { return int32_t(x + 0.5); }
+int32_t to_fixed(double x) { return round_half_up(x * 16711680.0); }
+
+// Out-of-range inputs render as the nearest valid ones, NaN as 0.
+double clamp_fraction(double x) { return x >= 0.0 ? (x <= 1.0 ? x : 1.0) : 0.0; }
+
+// The two levels of a hue strip, in fixed point.
+void hsb_hue_levels(double s, double v, int32_t& hi, int32_t& lo) {
+    s = clamp_fraction(s);
+    v = clamp_fraction(v);
+    hi = to_fixed(v);
+    lo = round_half_up((1.0 - s) * hi);
+}
+void hsl_hue_levels(double l, double s, int32_t& hi, int32_t& lo) {
+    l = clamp_fraction(l);
+    s = clamp_fraction(s);
+    const double m2 = l <= 0.5 ? l * (1.0 + s) : (s + l) - l * s;
+    hi = to_fixed(m2);
+    lo = to_fixed(2.0 * l - m2);
+}
+
+// The roles of red, green and blue in each sector, as hsv_to_rgb has them.
+enum role { role_v, role_p, role_q, role_t };
+constexpr role sector_roles[6][3] = {
+    {role_v, role_t, role_p}, {role_q, role_v, role_p}, {role_p, role_v, role_t},
+    {role_p, role_q, role_v}, {role_t, role_p, role_v}, {role_v, role_p, role_q},
+};
+
+// Channel shapes of the six hue segments.
+enum shape { at_hi, at_lo, rising, falling };
+constexpr shape hue_segments[6][3] = {
+    {at_hi, rising, at_lo}, {falling, at_hi, at_lo}, {at_lo, at_hi, rising},
+    {at_lo, falling, at_hi}, {rising, at_lo, at_hi}, {at_hi, at_lo, falling},
+};
 
 // A hue taken modulo 360, NaN as 0.
 double wrap_hue(double h) {
@@ -32,46 +66,24 @@ void hue_sector(double h, int& sector, double& f) {
     }
 }
 
-}  // namespace
-
-hue_layout layout_of(int count) {
-    hue_layout layout;
+// The lengths of the six segments of a hue strip of at least 6 pixels.
+void segment_lengths(int count, int (&length)[6]) {
     const double seg = count * 0.16666666666666666;
     int from = 0;
     for (int k = 1; k <= 6; ++k) {
         const int to = k < 6 ? std::min(count, int(k * seg)) : count;
-        layout.from[k - 1] = from;
-        layout.length[k - 1] = to - from;
+        length[k - 1] = to - from;
         from = to;
     }
-    return layout;
 }
 
-// The ramp step of a segment: (hi - lo) / n. Segments come in at most two
-// lengths, so a strip divides once per length. Truncation toward zero
-// makes the falling step the rising one negated.
-struct segment_steps {
-    int32_t span;
-    int lengths[2] = {0, 0};
-    int32_t ups[2] = {0, 0};
-    explicit segment_steps(int32_t hi, int32_t lo) : span(hi - lo) {}
-    int32_t up(int n) {
-        if (n == lengths[0]) return ups[0];
-        if (n == lengths[1]) return ups[1];
-        lengths[1] = lengths[0];
-        ups[1] = ups[0];
-        lengths[0] = n;
-        ups[0] = span / n;
-        return ups[0];
-    }
-};
-
+// A hue strip between the levels hi and lo. Truncation toward zero makes
+// a falling segment's step the rising one's negated.
 strip_plan plan_hue(int count, int32_t hi, int32_t lo) {
     strip_plan plan;
     if (count <= 0) return plan;
-    segment_steps steps(hi, lo);
     auto segment = [&](int k, int n) {
-        const int32_t up = steps.up(n);
+        const int32_t up = (hi - lo) / n;
         int32_t start[3], step[3];
         for (int c = 0; c < 3; ++c) {
             const shape s = hue_segments[k][c];
@@ -84,10 +96,13 @@ strip_plan plan_hue(int count, int32_t hi, int32_t lo) {
         for (int i = 0; i < count; ++i) segment(i * 6 / count, 1);
         return plan;
     }
-    const hue_layout layout = layout_of(count);
-    for (int k = 0; k < 6; ++k) segment(k, layout.length[k]);
+    int length[6];
+    segment_lengths(count, length);
+    for (int k = 0; k < 6; ++k) segment(k, length[k]);
     return plan;
 }
+
+}  // namespace
 
 strip_plan plan_rgb(int count, colorref from, colorref to) {
     strip_plan plan;
@@ -116,7 +131,7 @@ strip_plan plan_hsl_hue(int count, double l, double s) {
     return plan_hue(count, hi, lo);
 }
 
-saturation_rows::saturation_rows(bool hsl, double h, int count) : hsl_(hsl), by_count_(count) {
+saturation_rows::saturation_rows(bool hsl, double h, int count) : hsl_(hsl), count_(count) {
     h = wrap_hue(h);
     if (!hsl_) {
         hue_sector(h, sector_, f_);
@@ -132,6 +147,38 @@ saturation_rows::saturation_rows(bool hsl, double h, int count) : hsl_(hsl), by_
                   : x <= 180.0 ? ramp{ramp::top, 0.0}
                   : x <= 240.0 ? ramp{ramp::rising, 240.0 - x}
                                : ramp{ramp::bottom, 0.0};
+    }
+}
+
+void saturation_rows::row(double r, int32_t (&start)[3], int32_t (&step)[3]) const {
+    r = clamp_fraction(r);
+    if (!hsl_) {
+        const int32_t value = to_fixed(r);
+        // Odd sectors have a q channel, even ones a t channel.
+        const int32_t ramp = sector_ & 1 ? int32_t((1.0 - f_) * value - value) / count_ : int32_t(f_ * value - value) / count_;
+        const int32_t steps[4] = {0, -(value / count_), ramp, ramp};
+        for (int c = 0; c < 3; ++c) {
+            start[c] = value;
+            step[c] = steps[sector_roles[sector_][c]];
+        }
+        return;
+    }
+    const int32_t grey = to_fixed(r);
+    int32_t m1, m2;
+    if (r <= 0.5) {
+        m1 = 0;
+        m2 = round_half_up(r * 33423360.0);
+    } else {
+        m1 = to_fixed(2.0 * r - 1.0);
+        m2 = full_scale;
+    }
+    for (int c = 0; c < 3; ++c) {
+        const ramp& p = ramps_[c];
+        const double target = p.kind == ramp::top ? double(m2)
+                            : p.kind == ramp::bottom ? double(m1)
+                                                     : m1 + (double(m2) - m1) * p.x * sixtieth;
+        start[c] = grey;
+        step[c] = int32_t(target - grey) / count_;
     }
 }
 
@@ -191,43 +238,6 @@ strip_plan plan_hsl_lightness(int count, double h, double s) {
     for (int c = 0; c < 3; ++c) step[c] = int32_t(full_scale - acc[c]) / len2;
     plan.add(len2, acc, step);
     return plan;
-}
-
-void render(const strip_plan& plan, pixel* out, int begin, int end, run_snapper* snapper, bool wide) {
-    int offset = 0;
-    for (int k = 0; k < plan.size && offset < end; ++k) {
-        const run& r = plan.runs[k];
-        const int lo = std::max(begin, offset), hi = std::min(end, offset + r.length);
-        if (lo < hi) render_one_run(r.start, r.step, out + (lo - begin), lo - offset, hi - offset, snapper, wide);
-        offset += r.length;
-    }
-}
-
-bool wide_vectors() { return vector_level_in_use() == vector_level::avx2; }
-
-// Accumulators run in unsigned arithmetic: the same bits as the signed
-// sums, without overflow being undefined for extreme inputs.
-void render_one_run(const int32_t (&start)[3], const int32_t (&step)[3], pixel* out, int begin, int end,
-                    run_snapper* snapper, bool wide) {
-    uint32_t acc[3], steps[3];
-    for (int c = 0; c < 3; ++c) {
-        steps[c] = uint32_t(step[c]);
-        acc[c] = uint32_t(start[c]) + uint32_t(begin) * steps[c];
-    }
-    if (snapper)
-        snapper->snap(out, end - begin, acc, steps);
-    else
-        emit(out, end - begin, acc, steps, wide);
-}
-
-void render_all(const strip_plan& plan, pixel* out, int count, const palette_map* map) {
-    if (count <= 0) return;
-    if (!map) {
-        render(plan, out, 0, count, nullptr, wide_vectors());
-        return;
-    }
-    run_snapper snapper(*map);
-    render(plan, out, 0, count, &snapper, false);
 }
 
 }  // namespace tessel::plans

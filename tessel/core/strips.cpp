@@ -1,11 +1,20 @@
 #include "tessel/core/strips.h"
 
+#include "tessel/core/run_rendering.h"
 #include "tessel/core/strip_plans.h"
 #include "tessel/tessel.h"
 
 namespace tessel {
 
 using namespace plans;
+
+namespace {
+
+void render_all(const strip_plan& plan, pixel* out, int count, const palette_map* map) {
+    if (count > 0) render(plan, out, 0, count, map);
+}
+
+}  // namespace
 
 void rgb_strip(pixel* out, int count, colorref from, colorref to, const palette_map* map) {
     render_all(plan_rgb(count, from, to), out, count, map);

@@ -5,7 +5,6 @@
 // pixels left unwritten, and snapped output that differs from snapping
 // the plain output.
 #include "tessel/core/palette.h"
-#include "tessel/core/vector_level.h"
 #include "tessel/core/strips.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -132,7 +131,6 @@ void fuzz_field(FuzzedDataProvider& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
-    tessel::set_vector_limit(tessel::vector_level(in.ConsumeIntegralInRange(0, 2)));  // which vector path
     const int which = in.ConsumeIntegralInRange(0, 8);
     if (which == 8)
         fuzz_field(in);

@@ -1,8 +1,6 @@
 #include "tessel/core/strips.h"
 
 #include "tessel/core/palette.h"
-#include "tessel/core/run_snapping.h"
-#include "tessel/core/vector_level.h"
 #include "tessel/tessel.h"
 
 #include <gtest/gtest.h>
@@ -218,32 +216,19 @@ std::vector<std::unique_ptr<tessel::palette_map>> test_maps() {
     return maps;
 }
 
-// Runs a check on each vector path the processor has (a path it lacks
-// runs as the best one it has) and on the portable path.
-void on_every_vector_path(const std::function<void(const char*)>& check) {
-    using tessel::vector_level;
-    for (const vector_level level : {vector_level::avx2, vector_level::ssse3, vector_level::portable}) {
-        tessel::set_vector_limit(level);
-        check(level == vector_level::avx2 ? "avx2 path" : level == vector_level::ssse3 ? "ssse3 path" : "portable path");
-    }
-    tessel::set_vector_limit(vector_level::avx2);
-}
-
 TEST(Snapping, SnappedStripsAreThePlainStripsSnapped) {
     const auto maps = test_maps();
-    on_every_vector_path([&](const char* path) {
-        std::mt19937 random(11);
-        std::uniform_real_distribution<double> unit(0.0, 1.0), degrees(0.0, 360.0);
-        for (int trial = 0; trial < 300; ++trial) {
-            const int count = 1 + int(random() % 700);
-            for (const auto& g : generators(unit(random), unit(random), degrees(random))) {
-                std::vector<pixel> expected = render(g.make, count);
-                const auto& map = *maps[trial % maps.size()];
-                tessel::snap_pixels(map, expected.data(), expected.size());
-                ASSERT_EQ(render(g.make, count, &map), expected) << g.name << " trial " << trial << ", " << path;
-            }
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0), degrees(0.0, 360.0);
+    for (int trial = 0; trial < 300; ++trial) {
+        const int count = 1 + int(random() % 700);
+        for (const auto& g : generators(unit(random), unit(random), degrees(random))) {
+            std::vector<pixel> expected = render(g.make, count);
+            const auto& map = *maps[trial % maps.size()];
+            tessel::snap_pixels(map, expected.data(), expected.size());
+            ASSERT_EQ(render(g.make, count, &map), expected) << g.name << " trial " << trial;
         }
-    });
+    }
 }
 
 TEST(Snapping, AccumulatorsPastTheChannelRangeSnapTheirBits) {
@@ -389,9 +374,9 @@ TEST(FillField, EachRowOfTheColourModesIsItsStrip) {
             }
 }
 
-// The picker's 256 x 256 field, fields whose hue segments are just under
-// and over 16 pixels (where the vector lookups start), a narrow one, and
-// a field hanging over the view's edges.
+// The picker's 256 x 256 field, fields of other widths (hue segments of
+// 15 to 19 pixels), a narrow one, and a field hanging over the view's
+// edges.
 struct field_case {
     int view_width, view_height, z;
     tessel::field_rect field;
@@ -404,49 +389,17 @@ constexpr field_case field_cases[] = {
 
 TEST(FillField, SnappedFieldIsThePlainFieldSnapped) {
     const auto maps = test_maps();
-    on_every_vector_path([&](const char* path) {
-        for (const field_case& c : field_cases)
-            for (int mode = 0; mode <= 8; ++mode)
-                for (const auto& map : maps) {
-                    canvas plain(c.view_width, c.view_height), snapped(c.view_width, c.view_height);
-                    tessel::fill_field(mode, c.z, c.field, plain.view());
-                    tessel::fill_field(mode, c.z, c.field, snapped.view(), map.get());
-                    for (pixel& p : plain.pixels)
-                        if (p != untouched) p = tessel::snap_pixel(*map, p);
-                    ASSERT_EQ(snapped.pixels, plain.pixels)
-                        << "mode " << mode << " z " << c.z << " width " << c.field.right - c.field.left + 1 << ", " << path;
-                }
-    });
-}
-
-TEST(FillField, PlainPixelsAreTheSameOnEveryVectorPath) {
-    // Strips of every length up to 80 (the wide kernels' tails), a very
-    // long one and the field cases, against the portable path's pixels.
-    using tessel::vector_level;
-    std::vector<std::vector<pixel>> reference;
-    auto draw_all = [&](std::vector<std::vector<pixel>>& out) {
-        out.clear();
-        for (int count = 1; count <= 80; ++count)
-            for (const auto& g : generators(0.6, 0.9, 300.0)) out.push_back(render(g.make, count));
-        // So long that the rising steps' +1 carries red and green past 0xFFFFFF.
-        std::vector<pixel> long_strip(100000);
-        tessel::rgb_strip(long_strip.data(), int(long_strip.size()), 0x4D0000, 0x4DFFFF);
-        out.push_back(long_strip);
-        for (const field_case& c : field_cases)
-            for (int mode = 0; mode <= 8; ++mode) {
-                canvas plain(c.view_width, c.view_height);
+    for (const field_case& c : field_cases)
+        for (int mode = 0; mode <= 8; ++mode)
+            for (const auto& map : maps) {
+                canvas plain(c.view_width, c.view_height), snapped(c.view_width, c.view_height);
                 tessel::fill_field(mode, c.z, c.field, plain.view());
-                out.push_back(plain.pixels);
+                tessel::fill_field(mode, c.z, c.field, snapped.view(), map.get());
+                for (pixel& p : plain.pixels)
+                    if (p != untouched) p = tessel::snap_pixel(*map, p);
+                ASSERT_EQ(snapped.pixels, plain.pixels) << "mode " << mode << " z " << c.z << " width "
+                                                        << c.field.right - c.field.left + 1;
             }
-    };
-    tessel::set_vector_limit(vector_level::portable);
-    draw_all(reference);
-    on_every_vector_path([&](const char* path) {
-        std::vector<std::vector<pixel>> drawn;
-        draw_all(drawn);
-        ASSERT_EQ(drawn.size(), reference.size());
-        for (size_t i = 0; i < drawn.size(); ++i) ASSERT_EQ(drawn[i], reference[i]) << "drawing " << i << ", " << path;
-    });
 }
 
 TEST(FillField, ClipsToTheViewAndKeepsTheFieldsColours) {

@@ -19,7 +19,13 @@ bool back_buffer::resize(int cx, int cy) {
         if (bitmap) DeleteObject(bitmap);
         return false;
     }
+    if (!memory_) memory_.reset(CreateCompatibleDC(nullptr));
+    if (!memory_) {
+        DeleteObject(bitmap);
+        return false;
+    }
     bitmap_.reset(bitmap);
+    selected_.emplace(memory_.get(), bitmap);
     bits_ = static_cast<uint32_t*>(bits);
     width_ = cx;
     height_ = cy;
@@ -27,6 +33,7 @@ bool back_buffer::resize(int cx, int cy) {
 }
 
 void back_buffer::release() {
+    selected_.reset();
     bitmap_.reset();
     bits_ = nullptr;
     width_ = height_ = 0;

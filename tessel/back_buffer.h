@@ -4,6 +4,7 @@
 #include "tessel/gdi_holders.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace tessel {
 
@@ -14,7 +15,7 @@ public:
     bool resize(int cx, int cy);
     void release();
 
-    bool valid() const { return bitmap_.get() != nullptr; }
+    bool valid() const { return selected_.has_value(); }
     int width() const { return width_; }
     int height() const { return height_; }
     HBITMAP bitmap() const { return bitmap_.get(); }
@@ -26,17 +27,28 @@ public:
     // letting draw add GDI drawing (markers, frames) into the memory DC.
     template <typename Draw>
     void present(HDC dc, Draw draw) const {
+        present(dc, {0, 0, width_, height_}, draw);
+    }
+    // The same for the part of the picture inside area.
+    template <typename Draw>
+    void present(HDC dc, const RECT& area, Draw draw) const {
         if (!valid()) return;
-        memory_dc memory(dc);
-        if (!memory) return;
-        selection selected(memory.get(), bitmap_.get());
-        draw(memory.get());
+        const int saved = SaveDC(memory_.get());
+        draw(memory_.get());
+        RestoreDC(memory_.get(), saved);
         GdiFlush();
-        BitBlt(dc, 0, 0, width_, height_, memory.get(), 0, 0, SRCCOPY);
+        BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, memory_.get(), area.left,
+               area.top, SRCCOPY);
     }
 
 private:
+    // The picture stays selected in its own memory DC from one paint to
+    // the next; making and selecting them anew made each paint slower.
+    // Declared in the order of making, so the bitmap is deselected before
+    // it is deleted.
+    memory_dc memory_{nullptr};
     gdi_object<HBITMAP> bitmap_;
+    std::optional<selection> selected_;
     uint32_t* bits_ = nullptr;
     int width_ = 0;
     int height_ = 0;

@@ -57,6 +57,7 @@ LRESULT control_base::user_message(UINT message, WPARAM, LPARAM lparam) {
             return 1;
         case TSM_SETPALETTEMAP:
             palette_ = reinterpret_cast<const palette_map*>(lparam);
+            ++palette_changes_;
             invalidate();
             return 1;
         default:

@@ -47,6 +47,9 @@ protected:
     bool dragging_ = false;
     HWND notify_target_ = nullptr;
     const palette_map* palette_ = nullptr;
+    // Counts every map given or withdrawn: a new map may reuse a freed
+    // one's address, so the address alone cannot tell them apart.
+    unsigned palette_changes_ = 0;
 };
 
 // A control that ignores the mouse and the keyboard (well, controller).

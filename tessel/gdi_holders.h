@@ -40,9 +40,13 @@ private:
 class memory_dc {
 public:
     explicit memory_dc(HDC compatible_with) : dc_(CreateCompatibleDC(compatible_with)) {}
-    ~memory_dc() { if (dc_) DeleteDC(dc_); }
+    ~memory_dc() { reset(); }
     memory_dc(const memory_dc&) = delete;
     memory_dc& operator=(const memory_dc&) = delete;
+    void reset(HDC dc = nullptr) {
+        if (dc_) DeleteDC(dc_);
+        dc_ = dc;
+    }
     HDC get() const { return dc_; }
     explicit operator bool() const { return dc_ != nullptr; }
 

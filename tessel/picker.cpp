@@ -7,7 +7,9 @@
 #include "tessel/tessel.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
+#include <vector>
 
 namespace tessel {
 
@@ -35,7 +37,13 @@ public:
         const field_rect& f = layout_.field;
         // Inclusive edges: the field's last column and row take presses too.
         active_rect_ = {f.left, f.top, f.right + 1, f.bottom + 1};
+        picture_.clear();
         return buffer_.resize(cx, cy);
+    }
+
+    void colours_changed() override {
+        picture_.clear();
+        invalidate();
     }
 
     void mouse_move(int px, int py, WPARAM) override {
@@ -46,9 +54,10 @@ public:
         SetCursor(library().picker_drag_cursor);
         const axis_pair next = point_to_xy(layout_.field, px, py, x_max_, y_max_);
         if (next == axis_pair{c_.x, c_.y}) return;
+        const shown before = now_shown();
         c_.x = next.x;
         c_.y = next.y;
-        invalidate();
+        show_changes(before);
         notify(colour() | TSN_CHANGING);
     }
 
@@ -61,27 +70,29 @@ public:
         if (dragging_) return;
         const auto next = key_to_xy(int(key), {c_.x, c_.y}, x_max_, y_max_);
         if (!next || *next == axis_pair{c_.x, c_.y}) return;
+        const shown before = now_shown();
         c_.x = next->x;
         c_.y = next->y;
-        invalidate();
+        show_changes(before);
         notify(colour() | TSN_CHANGED);
     }
 
+    // The picture without the ring is kept until something it shows
+    // changes; a paint puts back the part it covers and draws the ring.
     void paint(const PAINTSTRUCT& ps) override {
         if (!buffer_.valid()) return;
-        const int width = buffer_.width(), height = buffer_.height();
-        const pixel background = to_pixel(GetSysColor(COLOR_APPWORKSPACE));
-        GdiFlush();
-        for (int y = 0; y < height; ++y) std::fill_n(buffer_.row(y), width, background);
-        const pixel_view view{buffer_.row(0), width, height, -std::ptrdiff_t(width)};
-        fill_field(mode_, c_.z, layout_.field, view, palette_);
-
-        const field_rect& frame = layout_.frame;
+        RECT area;
+        const RECT whole = {0, 0, buffer_.width(), buffer_.height()};
+        if (!IntersectRect(&area, &ps.rcPaint, &whole)) return;
         const field_rect& field = layout_.field;
         const point centre = marker_centre(field, {c_.x, c_.y}, x_max_, y_max_);
         const COLORREF ring = ring_colour(colour());
-        buffer_.present(ps.hdc, [&](HDC dc) {
-            draw_frame(dc, frame.left, frame.top, frame.right, frame.bottom, frame_grey_only);
+        buffer_.present(ps.hdc, area, [&](HDC dc) {
+            GdiFlush();
+            if (picture_.empty() || drawn_ != field_inputs())
+                draw_picture(dc);
+            else
+                restore(area);
             IntersectClipRect(dc, field.left, field.top, field.right + 1, field.bottom + 1);
             gdi_object<HPEN> pen(CreatePen(PS_SOLID, 1, ring));
             selection selected(dc, pen.get());
@@ -94,6 +105,7 @@ public:
         // The common messages answer 1 and never notify.
         if (const LRESULT common = control_base::user_message(message, wparam, lparam)) return common;
         const int value = int(lparam);  // the 32-bit parameter of every setter
+        const shown before = now_shown();
         switch (message) {
             case TSM_GETMODE: return mode_;
             case TSM_GETZ: return c_.z;
@@ -118,10 +130,12 @@ public:
             default: break;
         }
         // Every other message reports the colour, changed or not.
-        invalidate();
+        show_changes(before);
         notify(colour() | TSN_CHANGED);
         return 0;
     }
+
+    int field_fills() const { return field_fills_; }
 
 private:
     ~picker() override = default;
@@ -133,7 +147,6 @@ private:
         const int mode = m & 0x7F;
         if (!limits_of(mode)) return;
         set_mode_state(mode);
-        invalidate();
     }
 
     void set_mode_state(int mode) {
@@ -145,16 +158,84 @@ private:
         y_max_ = limits.y_max;
     }
 
+    // What the field's pixels depend on besides the size and the system
+    // colours, which clear the kept picture instead.
+    struct field_key {
+        int mode, z;
+        unsigned palette_changes;
+        bool operator!=(const field_key& o) const {
+            return mode != o.mode || z != o.z || palette_changes != o.palette_changes;
+        }
+    };
+    field_key field_inputs() const { return {mode_, c_.z, palette_changes_}; }
+
+    // What a setter may change on screen: the field, or only the ring.
+    struct shown {
+        field_key field;
+        point centre;
+        COLORREF ring;
+    };
+    shown now_shown() const {
+        return {field_inputs(), marker_centre(layout_.field, {c_.x, c_.y}, x_max_, y_max_), ring_colour(colour())};
+    }
+    void show_changes(const shown& before) {
+        const shown now = now_shown();
+        if (now.field != before.field) {
+            invalidate();
+        } else if (now.centre.x != before.centre.x || now.centre.y != before.centre.y || now.ring != before.ring) {
+            invalidate_ring(before.centre);
+            invalidate_ring(now.centre);
+        }
+    }
+    void invalidate_ring(point centre) const {
+        const field_rect b = ring_bounds(centre);
+        const RECT r = {b.left, b.top, b.right + 1, b.bottom + 1};
+        InvalidateRect(window_, &r, FALSE);
+    }
+
+    // The workspace background, the frame and the field, kept apart from
+    // the back buffer in the DIB's row order.
+    void draw_picture(HDC dc) {
+        const int width = buffer_.width(), height = buffer_.height();
+        const pixel background = to_pixel(GetSysColor(COLOR_APPWORKSPACE));
+        for (int y = 0; y < height; ++y) std::fill_n(buffer_.row(y), width, background);
+        const pixel_view view{buffer_.row(0), width, height, -std::ptrdiff_t(width)};
+        fill_field(mode_, c_.z, layout_.field, view, palette_);
+        ++field_fills_;
+        const field_rect& frame = layout_.frame;
+        draw_frame(dc, frame.left, frame.top, frame.right, frame.bottom, frame_grey_only);
+        GdiFlush();
+        const pixel* bits = buffer_.row(height - 1);
+        picture_.assign(bits, bits + size_t(width) * height);
+        drawn_ = field_inputs();
+    }
+    void restore(const RECT& area) {
+        const pixel* bottom = buffer_.row(buffer_.height() - 1);
+        for (int y = area.top; y < area.bottom; ++y) {
+            pixel* row = buffer_.row(y);
+            std::memcpy(row + area.left, picture_.data() + (row - bottom) + area.left,
+                        sizeof(pixel) * size_t(area.right - area.left));
+        }
+    }
+
     int inset_ = 0;
     int mode_ = MODE_RED;
     components c_;
     int z_max_ = 255, x_max_ = 255, y_max_ = 255;
     picker_layout layout_ = {};
     back_buffer buffer_;
+    std::vector<pixel> picture_;  // empty until drawn, and after a resize or a change of system colours
+    field_key drawn_ = {};
+    int field_fills_ = 0;
 };
 
 }  // namespace
 
 control_base* make_picker() { return new (std::nothrow) picker(); }
+
+int field_fills_of(HWND window) {
+    const auto* p = dynamic_cast<const picker*>(reinterpret_cast<control_base*>(GetWindowLongPtrA(window, 0)));
+    return p ? p->field_fills() : -1;
+}
 
 }  // namespace tessel

@@ -7,4 +7,8 @@ namespace tessel {
 
 control_base* make_picker();
 
+// How many times the picker of this window has filled its field; -1 for
+// any other window. For tests of pickers registered from this module.
+int field_fills_of(HWND window);
+
 }  // namespace tessel

@@ -79,8 +79,10 @@ public:
         const int p = drag_position(l.horizontal ? x : y, l.start(), l.end(), min_, max_);
         if (p == position_) return;
         position_ = p;
-        repaint_now();
+        invalidate();
         notify(position_code(position_, TSN_CHANGING));
+        // One paint for the step, after the linked controls have answered.
+        UpdateWindow(window_);
     }
 
     void button_up(int x, int y, WPARAM keys) override {
@@ -108,6 +110,7 @@ public:
     }
 
     LRESULT user_message(UINT message, WPARAM wparam, LPARAM lparam) override {
+        const shown before = now_shown();
         switch (message) {
             case TSM_SETNOTIFYTARGET:
             case TSM_CLEARNOTIFYTARGET:
@@ -119,27 +122,34 @@ public:
             case TSM_GETMIN: return min_;
             case TSM_GETMAX: return max_;
             case TSM_SETMODE: set_mode(lparam); break;
-            case TSM_SETOTHER:
-                // An accepted value has just been painted: nothing is left to invalidate.
-                if (set_other(wparam, lparam)) return 0;
-                break;
+            case TSM_SETOTHER: set_other(wparam, lparam); break;
             case TSM_SETSTYLEFLAGS: flags_ = DWORD(lparam) & 0xFF00; break;
             case TSM_SETVALUE: position_ = position_of_value(saturated_int(lparam), min_, max_, inverted()); break;
             case TSM_SETMIN: set_range(min_, saturated_int(lparam)); break;
             case TSM_SETMAX: set_range(max_, saturated_int(lparam)); break;
             default: break;
         }
-        invalidate();
+        // A message that changes nothing on screen costs no paint: the
+        // controller answers every step of a drag with a few of them.
+        if (!(now_shown() == before)) invalidate();
         return 0;
     }
 
 private:
     bool inverted() const { return (mode_ & MODE_INVERTED) != 0; }
 
-    void repaint_now() {
-        invalidate();
-        UpdateWindow(window_);
-    }
+    // Everything the picture shows.
+    struct shown {
+        uint8_t mode;
+        int min, max, position;
+        std::array<int, 2> other;
+        DWORD flags;
+        bool operator==(const shown& o) const {
+            return mode == o.mode && min == o.min && max == o.max && position == o.position && other == o.other &&
+                   flags == o.flags;
+        }
+    };
+    shown now_shown() const { return {mode_, min_, max_, position_, other_, flags_}; }
 
     void set_mode(LPARAM m) {
         if ((m & 0x7F) > MODE_PLAIN) return;
@@ -152,16 +162,13 @@ private:
         }
         position_ = inverted() ? max_ : min_;
         other_ = {0, 0};
-        invalidate();
     }
 
-    bool set_other(WPARAM index, LPARAM value) {
-        if (index > 1) return false;
+    void set_other(WPARAM index, LPARAM value) {
+        if (index > 1) return;
         const auto limit = other_limit(mode_ & 0x7F, int(index));
-        if (!limit || value < 0 || value > *limit || value == other_[index]) return false;
+        if (!limit || value < 0 || value > *limit) return;
         other_[index] = int(value);
-        repaint_now();
-        return true;
     }
 
     void set_range(int& end, int value) {

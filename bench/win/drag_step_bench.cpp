@@ -1,9 +1,11 @@
-// One drag step of the colour tab's linked set, timed under the real
-// window system: a mouse move over the picker field while dragging, with
-// every linked control repainted. Beside it, in the same run and
-// interleaved with it, the floor: repainting a plain window of the
-// picker's size that only copies a prepared bitmap. Prints both medians
-// and their ratio; the target is a drag step within 5 times the floor.
+// Drag steps of the colour tab's linked set, timed under the real window
+// system, every linked control repainted after each: (a) a mouse move
+// over the picker's field, which moves the ring; (b) a mouse move on the
+// slider, which changes z and so refills the field. Beside them, in the
+// same run and interleaved with them, the floor: repainting a plain
+// window of the picker's size that only copies a prepared bitmap. Prints
+// the medians and the ratios; the target is each step within 5 times the
+// floor.
 #include "tessel/tessel.h"
 
 #include <windows.h>
@@ -16,7 +18,7 @@
 namespace {
 
 constexpr int side = 258;  // the host's picker
-constexpr int steps = 3000;
+constexpr int rounds = 30, steps_per_round = 100, warm_up_rounds = 2;
 
 HDC prepared_dc = nullptr;
 
@@ -134,27 +136,54 @@ int main() {
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
     HWND linked[] = {picker, slider, well};
-    SendMessageA(picker, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(128, 128));
-    // A different field point each step, so x and y always change.
-    auto drag_step = [&](int i) {
-        const int x = 1 + (i * 37) % 256, y = 1 + (i * 53) % 256;
-        SendMessageA(picker, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
+    auto update_linked = [&] {
         for (HWND w : linked) UpdateWindow(w);
     };
-    std::vector<double> drag, floor;
-    drag.reserve(steps);
-    floor.reserve(steps);
-    for (int i = 0; i < steps + 100; ++i) {
-        double t0 = now_us(frequency);
-        drag_step(i);
-        double t1 = now_us(frequency);
+    // A different point each step, so the dragged values always change.
+    auto picker_step = [&](int i) {
+        SendMessageA(picker, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(1 + (i * 37) % 256, 1 + (i * 53) % 256));
+        update_linked();
+    };
+    auto slider_step = [&](int i) {
+        SendMessageA(slider, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(36, 5 + (i * 37) % 256));
+        update_linked();
+    };
+    auto floor_step = [&] {
         InvalidateRect(plain, nullptr, FALSE);
         UpdateWindow(plain);
-        double t2 = now_us(frequency);
-        if (i >= 100) {  // the first steps warm caches and the window surfaces
-            drag.push_back(t1 - t0);
-            floor.push_back(t2 - t1);
+    };
+    auto timed = [&](auto&& work) {
+        const double t0 = now_us(frequency);
+        work();
+        return now_us(frequency) - t0;
+    };
+    // Rounds of picker steps and slider steps in turn, each step followed
+    // by a floor step; one drag at a time, as the mouse has one capture.
+    std::vector<double> picker_times, slider_times, floor_times;
+    for (int round = 0; round < warm_up_rounds + rounds; ++round) {
+        const bool kept = round >= warm_up_rounds;  // the first rounds warm caches and window surfaces
+        SendMessageA(picker, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(128, 128));
+        for (int i = 0; i < steps_per_round; ++i) {
+            const double step = timed([&] { picker_step(round * steps_per_round + i); });
+            const double floor = timed(floor_step);
+            if (kept) {
+                picker_times.push_back(step);
+                floor_times.push_back(floor);
+            }
+            pump();
         }
+        SendMessageA(picker, WM_LBUTTONUP, 0, MAKELPARAM(128, 128));
+        SendMessageA(slider, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(36, 100));
+        for (int i = 0; i < steps_per_round; ++i) {
+            const double step = timed([&] { slider_step(round * steps_per_round + i); });
+            const double floor = timed(floor_step);
+            if (kept) {
+                slider_times.push_back(step);
+                floor_times.push_back(floor);
+            }
+            pump();
+        }
+        SendMessageA(slider, WM_LBUTTONUP, 0, MAKELPARAM(36, 100));
         pump();
     }
 
@@ -165,15 +194,26 @@ int main() {
             SetWindowLongPtrA(linked[i], GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(counting_proc)));
     }
     constexpr int counted_steps = 100;
-    for (int i = 0; i < counted_steps; ++i) drag_step(i);
-    SendMessageA(picker, WM_LBUTTONUP, 0, MAKELPARAM(128, 128));
+    auto paints_per_step = [&](HWND dragged, LPARAM press, auto&& step) {
+        SendMessageA(dragged, WM_LBUTTONDOWN, MK_LBUTTON, press);
+        pump();
+        for (counted& c : watched) c.paints = 0;
+        for (int i = 0; i < counted_steps; ++i) step(i);
+        SendMessageA(dragged, WM_LBUTTONUP, 0, press);
+        pump();
+        std::printf("  paints per step: picker %.2f, slider %.2f, well %.2f\n", watched[0].paints / double(counted_steps),
+                    watched[1].paints / double(counted_steps), watched[2].paints / double(counted_steps));
+    };
 
-    const double d = median(drag), f = median(floor);
-    std::printf("drag step (mouse move over the picker, picker, slider and well repainted): median %.1f us\n", d);
+    const double f = median(floor_times), a = median(picker_times), b = median(slider_times);
     std::printf("floor (plain %dx%d window copying a prepared bitmap): median %.1f us\n", side, side, f);
-    std::printf("ratio %.2f (target: at most 5), %d steps each, interleaved\n", d / f, steps);
-    std::printf("paints per drag step: picker %.2f, slider %.2f, well %.2f\n", watched[0].paints / double(counted_steps),
-                watched[1].paints / double(counted_steps), watched[2].paints / double(counted_steps));
+    std::printf("(a) drag step over the picker's field, linked set repainted: median %.1f us, ratio %.2f (target: at most 5)\n",
+                a, a / f);
+    paints_per_step(picker, MAKELPARAM(128, 128), picker_step);
+    std::printf("(b) drag step on the linked slider, field refilled: median %.1f us, ratio %.2f (target: at most 5)\n", b,
+                b / f);
+    paints_per_step(slider, MAKELPARAM(36, 100), slider_step);
+    std::printf("%d steps of each, interleaved with as many floor steps\n", rounds * steps_per_round);
     DestroyWindow(floor_pane);
     DestroyWindow(pane);
     return 0;

@@ -59,6 +59,8 @@ point marker_centre(const field_rect& field, axis_pair xy, int x_max, int y_max)
     return {int(field.left + dx), int(field.bottom - dy)};
 }
 
+field_rect ring_bounds(point centre) { return {centre.x - 6, centre.y - 6, centre.x + 6, centre.y + 6}; }
+
 colorref ring_colour(colorref colour) {
     const int brightest = std::max({red_of(colour), green_of(colour), blue_of(colour)});
     return brightest >= 200 ? 0x000000 : 0xFFFFFF;

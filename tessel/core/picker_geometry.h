@@ -50,6 +50,10 @@ std::optional<axis_pair> key_to_xy(int key, axis_pair current, int x_max, int y_
 // Centre of the ring for (x, y) in the field (truncating).
 point marker_centre(const field_rect& field, axis_pair xy, int x_max, int y_max);
 
+// The pixels the ring around a centre may touch, every edge inclusive: a
+// circle 11 pixels across, with a pixel to spare on each side.
+field_rect ring_bounds(point centre);
+
 // Black over colours with a channel of 200 or more, white over darker.
 colorref ring_colour(colorref colour);
 

@@ -62,6 +62,12 @@ LRESULT dispatch(control_base& object, HWND window, UINT message, WPARAM wparam,
         case WM_LBUTTONDOWN: object.button_down(x, y, wparam); return 0;
         case WM_LBUTTONUP: object.button_up(x, y, wparam); return 0;
         case WM_LBUTTONDBLCLK: object.double_click(window); return 0;
+        case WM_CAPTURECHANGED:
+            // Losing the capture mid-drag (a menu, a message box, another
+            // window) ends the drag as a release would; the capture
+            // passing to this window itself is no loss.
+            if (reinterpret_cast<HWND>(lparam) != window) object.end_drag();
+            return 0;
         default:
             if (message >= WM_USER && message <= 0x7FFF) return object.user_message(message, wparam, lparam);
             return DefWindowProcA(window, message, wparam, lparam);

@@ -10,15 +10,10 @@ namespace {
 
 control_base* object_of(HWND window) { return reinterpret_cast<control_base*>(GetWindowLongPtrA(window, 0)); }
 
-int class_index_of(const char* name) {
-    if (!name || IS_INTRESOURCE(name)) return -1;
-    for (int i = 0; i < class_count; ++i)
-        if (lstrcmpiA(name, class_names[i]) == 0) return i;
-    return -1;
-}
-
 LRESULT create_object(HWND window, const CREATESTRUCTA& cs) {
-    control_base* object = make_control(class_index_of(cs.lpszClass));
+    const control_class* kind = find_control_class(cs.lpszClass);
+    if (!kind) return FALSE;
+    control_base* object = kind->make();
     if (!object) return FALSE;
     if (!object->create(window, cs)) {
         object->destroy();

@@ -26,10 +26,17 @@ void control_base::button_down(int x, int y, WPARAM keys) {
     mouse_move(x, y, keys);
 }
 
-void control_base::button_up(int, int, WPARAM) {
+void control_base::button_up(int, int, WPARAM) { end_drag(); }
+
+void control_base::end_drag() {
     if (!dragging_) return;
-    ReleaseCapture();
+    // Cleared first: our own ReleaseCapture, or a notification handler
+    // that opens a menu, brings a WM_CAPTURECHANGED that must find the
+    // drag over already.
     dragging_ = false;
+    drag_finished();
+    // A capture taken meanwhile belongs to someone else now.
+    if (GetCapture() == window_) ReleaseCapture();
 }
 
 void control_base::double_click(HWND) {}

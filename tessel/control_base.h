@@ -32,6 +32,10 @@ public:
     virtual LRESULT user_message(UINT message, WPARAM wparam, LPARAM lparam);
     virtual LRESULT notify(uint32_t code);
 
+    // Ends a drag under way, whether the button was released or the
+    // capture was taken by another window: both end it the same way.
+    void end_drag();
+
     HWND window() const { return window_; }
     HWND notify_target() const { return notify_target_; }
     const palette_map* palette() const { return palette_; }
@@ -39,6 +43,9 @@ public:
 protected:
     virtual ~control_base() = default;
     void invalidate() const { InvalidateRect(window_, nullptr, FALSE); }
+    // Called once when a drag ends, before the capture is let go: where a
+    // control reports the end of its drag.
+    virtual void drag_finished() {}
 
     HWND window_ = nullptr;
     DWORD style_ = 0;

@@ -11,53 +11,61 @@ library_state& library() {
 
 namespace {
 
-bool register_one(HINSTANCE module, int index) {
+HCURSOR cursor_of(const control_class& kind, HINSTANCE module) {
+    const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
+    if (kind.cursor != class_cursor::picker_drag) return arrow;
+    library_state& lib = library();
+    lib.picker_drag_cursor = LoadCursorA(module, MAKEINTRESOURCEA(TESSEL_CURSOR_DRAG));
+    lib.picker_cursor_owned = lib.picker_drag_cursor != nullptr;
+    if (lib.picker_cursor_owned) return nullptr;  // the picker sets its own cursor on every move
+    lib.picker_drag_cursor = LoadCursorA(nullptr, IDC_CROSS);
+    return arrow;
+}
+
+void release_cursor_of(const control_class& kind) {
+    if (kind.cursor != class_cursor::picker_drag) return;
+    library_state& lib = library();
+    if (lib.picker_cursor_owned) DestroyCursor(lib.picker_drag_cursor);
+    lib.picker_drag_cursor = nullptr;
+    lib.picker_cursor_owned = false;
+}
+
+bool register_one(HINSTANCE module, const control_class& kind) {
     WNDCLASSA wc = {};
     wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_GLOBALCLASS;
     wc.lpfnWndProc = control_window_proc;
     wc.cbWndExtra = sizeof(LONG_PTR);  // slot 0: the window's object
     wc.hInstance = module;
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.lpszClassName = class_names[index];
-    if (index == picker_class_index) {
-        library_state& lib = library();
-        lib.picker_drag_cursor = LoadCursorA(module, MAKEINTRESOURCEA(TESSEL_CURSOR_DRAG));
-        lib.picker_cursor_owned = lib.picker_drag_cursor != nullptr;
-        if (lib.picker_cursor_owned) {
-            wc.hCursor = nullptr;  // the picker sets its own cursor on every move
-        } else {
-            lib.picker_drag_cursor = LoadCursorA(nullptr, IDC_CROSS);
-        }
-    }
-    library().class_registered[index] = RegisterClassA(&wc) != 0;
-    return library().class_registered[index];
+    wc.hCursor = cursor_of(kind, module);
+    wc.lpszClassName = kind.name;
+    return RegisterClassA(&wc) != 0;
 }
 
 }  // namespace
 
 bool register_classes(HINSTANCE module) {
-    for (int i = 0; i < class_count; ++i) {
-        if (!register_one(module, i)) {
+    library_state& lib = library();
+    for (const control_class& kind : control_classes) {
+        if (!register_one(module, kind)) {
             unregister_classes(module);
             return false;
         }
+        ++lib.classes_registered;
     }
     return true;
 }
 
 void unregister_classes(HINSTANCE module) {
     library_state& lib = library();
-    for (int i = 0; i < class_count; ++i) {
-        if (i == picker_class_index) {
-            if (lib.picker_cursor_owned) DestroyCursor(lib.picker_drag_cursor);
-            lib.picker_drag_cursor = nullptr;
-            lib.picker_cursor_owned = false;
-        }
+    for (int i = 0; i < control_class_count; ++i) {
+        const control_class& kind = control_classes[i];
+        // A drag cursor is loaded even for a class that then failed.
+        release_cursor_of(kind);
         // Only our own: a class of the same name that made registration
         // fail belongs to someone else.
-        if (lib.class_registered[i]) UnregisterClassA(class_names[i], module);
-        lib.class_registered[i] = false;
+        if (i < lib.classes_registered) UnregisterClassA(kind.name, module);
     }
+    lib.classes_registered = 0;
 }
 
 }  // namespace tessel

@@ -10,7 +10,9 @@ struct library_state {
     int attach_count = 0;
     HCURSOR picker_drag_cursor = nullptr;
     bool picker_cursor_owned = false;  // loaded from our resources, destroyed on unload
-    bool class_registered[5] = {};     // by registration order
+    // How many classes, from the start of control_classes, are registered:
+    // they go in its order and the first failure stops the rest.
+    int classes_registered = 0;
 };
 
 library_state& library();

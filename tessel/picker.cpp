@@ -61,10 +61,7 @@ public:
         notify(colour() | TSN_CHANGING);
     }
 
-    void button_up(int x, int y, WPARAM keys) override {
-        if (dragging_) notify(colour() | TSN_CHANGED);
-        control_base::button_up(x, y, keys);
-    }
+    void drag_finished() override { notify(colour() | TSN_CHANGED); }
 
     void key_down(WPARAM key, LPARAM) override {
         if (dragging_) return;

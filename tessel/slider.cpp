@@ -85,10 +85,7 @@ public:
         UpdateWindow(window_);
     }
 
-    void button_up(int x, int y, WPARAM keys) override {
-        if (dragging_) notify(position_code(position_, TSN_CHANGED));
-        control_base::button_up(x, y, keys);
-    }
+    void drag_finished() override { notify(position_code(position_, TSN_CHANGED)); }
 
     void key_down(WPARAM key, LPARAM) override {
         if (dragging_) return;

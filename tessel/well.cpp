@@ -4,6 +4,7 @@
 #include "tessel/gdi_holders.h"
 #include "tessel/tessel.h"
 
+#include <algorithm>
 #include <new>
 
 namespace tessel {
@@ -18,9 +19,10 @@ public:
     }
 
     bool resize(int cx, int cy) override {
-        // A record without a usable size (SWP_NOSIZE carries 0 x 0) keeps
-        // the rectangles of the last real size.
-        if (cx <= 0 || cy <= 0) return false;
+        // With no back buffer every size is usable, an empty one too: a
+        // host may make the well empty and move it into place later.
+        cx = std::max(cx, 0);
+        cy = std::max(cy, 0);
         control_base::resize(cx, cy);
         // The well paints one pixel inside the base rule's rectangle.
         client_rect_ = {0, 0, cx - 1, cy - 1};

@@ -10,15 +10,10 @@ namespace {
 
 control_base* object_of(HWND window) { return reinterpret_cast<control_base*>(GetWindowLongPtrA(window, 0)); }
 
-int class_index_of(const char* name) {
-    if (!name || IS_INTRESOURCE(name)) return -1;
-    for (int i = 0; i < class_count; ++i)
-        if (lstrcmpiA(name, class_names[i]) == 0) return i;
-    return -1;
-}
-
 LRESULT create_object(HWND window, const CREATESTRUCTA& cs) {
-    control_base* object = make_control(class_index_of(cs.lpszClass));
+    const control_class* kind = find_control_class(cs.lpszClass);
+    if (!kind) return FALSE;
+    control_base* object = kind->make();
     if (!object) return FALSE;
     if (!object->create(window, cs)) {
         object->destroy();
@@ -62,6 +57,12 @@ LRESULT dispatch(control_base& object, HWND window, UINT message, WPARAM wparam,
         case WM_LBUTTONDOWN: object.button_down(x, y, wparam); return 0;
         case WM_LBUTTONUP: object.button_up(x, y, wparam); return 0;
         case WM_LBUTTONDBLCLK: object.double_click(window); return 0;
+        case WM_CAPTURECHANGED:
+            // Losing the capture mid-drag (a menu, a message box, another
+            // window) ends the drag as a release would; the capture
+            // passing to this window itself is no loss.
+            if (reinterpret_cast<HWND>(lparam) != window) object.end_drag();
+            return 0;
         default:
             if (message >= WM_USER && message <= 0x7FFF) return object.user_message(message, wparam, lparam);
             return DefWindowProcA(window, message, wparam, lparam);

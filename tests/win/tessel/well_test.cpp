@@ -11,6 +11,7 @@ using namespace testing_support;
 
 constexpr COLORREF grey = tessel::frame_grey;
 constexpr COLORREF teal = RGB(20, 160, 140);
+constexpr COLORREF rose = RGB(200, 40, 90);
 
 struct well_test : tessel_fixture {
     HWND well = nullptr;
@@ -132,6 +133,50 @@ TEST_F(well_test, OtherSizesKeepTheOnePixelSmallerRectangle) {
     px = read_window_pixels(well);
     EXPECT_EQ(px.at(97, 59), teal);
     EXPECT_EQ(px.at(98, 60), grey);
+}
+
+// Pixels of a 100 x 62 well that differ from its picture: the colour
+// inside a grey outline inside the untouched host background.
+int wrong_well_pixels(const pixel_grid& px, COLORREF colour) {
+    int wrong = 0;
+    for (int y = 0; y < 62; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            COLORREF want = colour;
+            if (x == 0 || x == 99 || y == 0 || y == 61) want = GetSysColor(COLOR_BTNFACE);
+            else if (x == 1 || x == 98 || y == 1 || y == 60) want = grey;
+            if (px.at(x, y) != want) {
+                if (wrong < 5) ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << px.at(x, y);
+                ++wrong;
+            }
+        }
+    }
+    return wrong;
+}
+
+TEST_F(well_test, MadeWithoutWidthOrHeightItFollowsTheMoveIntoPlace) {
+    // A host may make its controls empty and lay them out afterwards.
+    const SIZE sizes[] = {{0, 0}, {0, 62}, {100, 0}};
+    for (const SIZE& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+        HWND empty = host.create_child(TESSEL_CLASS_WELL, WS_VISIBLE, 0, 0, int(size.cx), int(size.cy), 7005);
+        ASSERT_NE(empty, nullptr);
+        UpdateWindow(empty);  // a paint at the empty size, if any, is harmless
+        send(empty, TSM_SETCOLOR, 0, LPARAM(teal));
+        MoveWindow(empty, 200, 200, 100, 62, TRUE);
+        pixel_grid px = read_window_pixels(empty);
+        ASSERT_EQ(px.width, 100);
+        ASSERT_EQ(px.height, 62);
+        EXPECT_EQ(wrong_well_pixels(px, teal), 0);
+        // Moves carry no size (SWP_NOSIZE, numbers 0 x 0): the well keeps its own.
+        SetWindowPos(empty, nullptr, 210, 210, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        WINDOWPOS nosize = {empty, nullptr, 210, 210, 0, 0, SWP_NOSIZE | SWP_NOZORDER};
+        send(empty, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&nosize));
+        // A new colour shows only through a paint at the kept size.
+        send(empty, TSM_SETCOLOR, 0, LPARAM(rose));
+        px = read_window_pixels(empty);
+        EXPECT_EQ(wrong_well_pixels(px, rose), 0);
+        DestroyWindow(empty);
+    }
 }
 
 }  // namespace

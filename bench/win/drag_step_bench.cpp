@@ -160,31 +160,24 @@ int main() {
     // Rounds of picker steps and slider steps in turn, each step followed
     // by a floor step; one drag at a time, as the mouse has one capture.
     std::vector<double> picker_times, slider_times, floor_times;
+    auto drag_round = [&](HWND dragged, LPARAM press, int first, bool kept, auto&& step, std::vector<double>& times) {
+        SendMessageA(dragged, WM_LBUTTONDOWN, MK_LBUTTON, press);
+        for (int i = 0; i < steps_per_round; ++i) {
+            const double step_time = timed([&] { step(first + i); });
+            const double floor_time = timed(floor_step);
+            if (kept) {
+                times.push_back(step_time);
+                floor_times.push_back(floor_time);
+            }
+            pump();
+        }
+        SendMessageA(dragged, WM_LBUTTONUP, 0, press);
+        pump();
+    };
     for (int round = 0; round < warm_up_rounds + rounds; ++round) {
         const bool kept = round >= warm_up_rounds;  // the first rounds warm caches and window surfaces
-        SendMessageA(picker, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(128, 128));
-        for (int i = 0; i < steps_per_round; ++i) {
-            const double step = timed([&] { picker_step(round * steps_per_round + i); });
-            const double floor = timed(floor_step);
-            if (kept) {
-                picker_times.push_back(step);
-                floor_times.push_back(floor);
-            }
-            pump();
-        }
-        SendMessageA(picker, WM_LBUTTONUP, 0, MAKELPARAM(128, 128));
-        SendMessageA(slider, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(36, 100));
-        for (int i = 0; i < steps_per_round; ++i) {
-            const double step = timed([&] { slider_step(round * steps_per_round + i); });
-            const double floor = timed(floor_step);
-            if (kept) {
-                slider_times.push_back(step);
-                floor_times.push_back(floor);
-            }
-            pump();
-        }
-        SendMessageA(slider, WM_LBUTTONUP, 0, MAKELPARAM(36, 100));
-        pump();
+        drag_round(picker, MAKELPARAM(128, 128), round * steps_per_round, kept, picker_step, picker_times);
+        drag_round(slider, MAKELPARAM(36, 100), round * steps_per_round, kept, slider_step, slider_times);
     }
 
     // Untimed: how many paints one step costs each linked control.

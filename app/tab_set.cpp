@@ -1,6 +1,7 @@
 #include "app/tab_set.h"
 
 #include "app/messages.h"
+#include "app/pane_container.h"
 #include "settings/settings_record.h"
 
 #include <commctrl.h>
@@ -23,7 +24,7 @@ void tab_set::create(HWND main_window, HINSTANCE instance, settings_record& sett
     control.menu_or_id = reinterpret_cast<HMENU>(INT_PTR(IDC_MAINTAB));
     control.create_at(5, 7, client_width - 10, client_height - GetSystemMetrics(SM_CYMENUSIZE) - 12);
     control.show(SW_SHOWNORMAL);
-    // The pane container subclasses the control here and creates the panes.
+    install_pane_container(control.window, *state);
     SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(gui_font()), FALSE);
     InvalidateRect(control.window, nullptr, TRUE);
 }
@@ -42,8 +43,7 @@ bool tab_set::select_tab(int index) {
     SendMessageW(control.window, TCM_SETCURSEL, WPARAM(index), 0);
     state->current = index;
     if (index != ruler_tab && index != picker_tab) return false;
-    // The pane container brings the tab's pane into view here; until it
-    // exists there is no pane to move.
+    show_pane(control.window, index);
     return true;
 }
 

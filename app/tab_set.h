@@ -8,7 +8,7 @@
 namespace corvelle {
 
 struct ruler_pane;
-struct picker_pane;
+struct color_pane;
 struct color_controls;
 struct settings_record;
 
@@ -22,7 +22,7 @@ struct tab_state {
     int current;
     // Filled in by the pane container once the panes exist.
     ruler_pane* ruler = nullptr;
-    picker_pane* picker = nullptr;
+    color_pane* picker = nullptr;
     color_controls* controls = nullptr;
     bool* siderulers;
     int* currentaction;

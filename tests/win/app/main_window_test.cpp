@@ -24,6 +24,14 @@ using testing_support::wait_until;
 
 std::wstring ini_path() { return build_folder() + L"\\corvo.ini"; }
 
+// The colour tab's controls are tessel.dll's classes, registered when it loads, as at start-up.
+class loaded_library : public testing::Environment {
+    void SetUp() override { ASSERT_NE(module_ = LoadLibraryW(L"tessel.dll"), nullptr); }
+    void TearDown() override { FreeLibrary(module_); }
+    HMODULE module_ = nullptr;
+};
+testing::Environment* const library = testing::AddGlobalTestEnvironment(new loaded_library);
+
 std::wstring ini_value(const wchar_t* key) {
     WritePrivateProfileStringW(nullptr, nullptr, nullptr, ini_path().c_str());
     wchar_t value[64];

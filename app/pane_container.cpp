@@ -1,0 +1,122 @@
+#include "app/pane_container.h"
+
+#include "app/pane_messages.h"
+#include "app/tab_set.h"
+#include "picker/color_controls.h"
+#include "picker/picker_pane.h"
+#include "ui/creation_error.h"
+#include "ui/winexception.h"
+
+#include <memory>
+
+namespace corvelle {
+
+namespace {
+
+// Where a pane stands when its tab is shown, and where the other one is
+// parked: below the tab control's visible area, which clips it away.
+constexpr RECT pane_place = {9, 29, 9 + 548, 29 + 266};
+constexpr int parked_y = 400;
+
+struct pane_container {
+    HINSTANCE instance = nullptr;
+    HWND tab_control = nullptr;
+    HWND main_window = nullptr;
+    std::unique_ptr<color_pane> picker;
+    std::unique_ptr<color_controls> controls;
+    tab_state* block = nullptr;
+};
+
+// There is one main tab control, so one previous procedure.
+WNDPROC previous_procedure = nullptr;
+
+pane_container* container_of(HWND tab_control) {
+    return reinterpret_cast<pane_container*>(GetWindowLongPtrW(tab_control, GWLP_USERDATA));
+}
+
+void create_panes(HWND tab_control, tab_state& block) {
+    auto c = std::make_unique<pane_container>();
+    c->instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(tab_control, GWLP_HINSTANCE));
+    c->tab_control = tab_control;
+    c->main_window = GetParent(tab_control);
+    c->block = &block;
+    try {
+        c->picker = create_picker_pane(c->instance, tab_control, c->main_window, block.hsbrgb, block.copyaction);
+    } catch (const winexception& e) {
+        show_creation_error(e);
+    }
+    // The ruler pane joins here once it exists.
+    if (c->picker) {
+        try {
+            c->controls.reset(create_color_controls(c->instance, c->picker->window));
+        } catch (const winexception& e) {
+            show_creation_error(e);
+        }
+    }
+    block.picker = c->picker.get();
+    block.controls = c->controls.get();
+    if (c->picker) {
+        c->picker->params.controls = c->controls.get();
+        PostMessageW(c->picker->window, MSG_PANE_INIT, 0, 0);
+    }
+    SetWindowLongPtrW(tab_control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(c.release()));
+}
+
+void move_pane(HWND pane, int y) {
+    if (pane) MoveWindow(pane, pane_place.left, y, pane_place.right - pane_place.left, pane_place.bottom - pane_place.top, TRUE);
+}
+
+LRESULT CALLBACK container_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case MSG_CREATE_PANES:
+            // Raised errors travel back to the sender, never through the
+            // system's frames.
+            return guarded<LRESULT>(0, [&] {
+                previous_procedure = reinterpret_cast<WNDPROC>(wparam);
+                create_panes(window, *reinterpret_cast<tab_state*>(lparam));
+                return LRESULT(0);
+            });
+        case MSG_SETTINGS_CHANGED:
+            if (pane_container* c = container_of(window)) {
+                // The ruler pane's refresh comes first once it exists.
+                if (c->picker) PostMessageW(c->picker->window, MSG_PICKER_REFRESH, 0, 0);
+            }
+            break;
+        case WM_DESTROY:
+            // The pane windows go with the control as its children.
+            delete container_of(window);
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            break;
+        default: break;
+    }
+    return CallWindowProcW(previous_procedure, window, message, wparam, lparam);
+}
+
+}  // namespace
+
+void install_pane_container(HWND tab_control, tab_state& block) {
+    const auto previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(tab_control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(container_procedure)));
+    SendMessageW(tab_control, MSG_CREATE_PANES, reinterpret_cast<WPARAM>(previous), reinterpret_cast<LPARAM>(&block));
+    rethrow_creation_error();
+}
+
+void show_pane(HWND tab_control, int index) {
+    pane_container* c = container_of(tab_control);
+    if (!c) return;
+    const HWND picker = c->picker ? c->picker->window : nullptr;
+    if (index == ruler_tab) {
+        // The ruler pane comes into view here once it exists.
+        if (picker) {
+            RECT r;
+            GetWindowRect(picker, &r);
+            MapWindowPoints(nullptr, tab_control, reinterpret_cast<POINT*>(&r), 2);
+            MoveWindow(picker, r.left, parked_y, r.right - r.left, r.bottom - r.top, TRUE);
+        }
+    } else if (index == picker_tab) {
+        move_pane(picker, pane_place.top);
+        if (picker) PostMessageW(picker, MSG_PICKER_REFRESH, 0, 0);
+    }
+}
+
+}  // namespace corvelle

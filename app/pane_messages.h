@@ -1,0 +1,18 @@
+// Messages between the pane container, on the main tab control, and the
+// two panes. The numbers mean this only for these windows.
+#pragma once
+#include <windows.h>
+
+namespace corvelle {
+
+// To the tab control, once: wParam its previous procedure, lParam the tab-state block.
+constexpr UINT MSG_CREATE_PANES = 25700;
+// To the tab control: refresh both panes (the options were confirmed).
+constexpr UINT MSG_SETTINGS_CHANGED = 25701;
+// To each pane, once the colour controls are attached.
+constexpr UINT MSG_PANE_INIT = 25710;
+// To the ruler pane and to the colour pane: their tab was shown or the settings changed.
+constexpr UINT MSG_RULER_REFRESH = 25712;
+constexpr UINT MSG_PICKER_REFRESH = 25720;
+
+}  // namespace corvelle

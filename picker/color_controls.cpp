@@ -1,0 +1,40 @@
+#include "picker/color_controls.h"
+
+#include "tessel/tessel.h"
+
+#include <memory>
+
+namespace corvelle {
+
+namespace {
+
+window_record make_control(const wchar_t* class_name, HINSTANCE instance, HWND pane, int id, DWORD style, int x, int y,
+                           int width, int height) {
+    window_record r = window_record::make(nullptr, class_name, instance);
+    r.title = L"";
+    r.ex_style = WS_EX_TRANSPARENT;
+    r.style = style;
+    r.parent = pane;
+    r.menu_or_id = reinterpret_cast<HMENU>(INT_PTR(id));
+    r.create_at(x, y, width, height);
+    return r;
+}
+
+}  // namespace
+
+color_controls* create_color_controls(HINSTANCE instance, HWND pane) {
+    auto set = std::make_unique<color_controls>();
+    set->slider = make_control(L"" TESSEL_CLASS_SLIDER, instance, pane, IDC_SLIDER, 0x50007280, 268, 0, 74, 266);
+    set->controller = make_control(L"" TESSEL_CLASS_CONTROLLER, instance, pane, IDC_CONTROLLER, 0x50000008, 435, 3, 10, 10);
+    set->well = make_control(L"" TESSEL_CLASS_WELL, instance, pane, IDC_WELL, 0x50000008, 347, 3, 100, 62);
+    set->picker = make_control(L"" TESSEL_CLASS_PICKER, instance, pane, IDC_PICKER_FIELD, 0x50000008, 4, 4, 258, 258);
+    const HWND controller = set->controller.window;
+    SendMessageW(controller, TSM_SETLINK, 0, 0);  // picker field, slider and well
+    SendMessageW(controller, TSM_SETMODE, 0, 0);
+    SendMessageW(controller, TSM_ATTACH, 0, reinterpret_cast<LPARAM>(set->well.window));
+    SendMessageW(controller, TSM_ATTACH, 1, reinterpret_cast<LPARAM>(set->picker.window));
+    SendMessageW(controller, TSM_ATTACH, 2, reinterpret_cast<LPARAM>(set->slider.window));
+    return set.release();
+}
+
+}  // namespace corvelle

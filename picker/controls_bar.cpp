@@ -1,0 +1,268 @@
+#include "picker/controls_bar.h"
+
+#include "app/messages.h"
+#include "picker/color_controls.h"
+#include "picker/controls_bar_ids.h"
+#include "picker/core/color_record.h"
+#include "picker/core/field_validation.h"
+#include "picker/core/value_slots.h"
+#include "res/resource_ids.h"
+#include "settings/settings_record.h"
+#include "tessel/tessel.h"
+#include "ui/app_theme.h"
+#include "ui/creation_error.h"
+#include "ui/framed_edit.h"
+#include "ui/icon_button.h"
+#include "ui/theme_brush.h"
+#include "ui/tooltip.h"
+#include "ui/widget_messages.h"
+#include "ui/widgets.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <string>
+
+namespace corvelle {
+
+namespace {
+
+// The seventh letter is the Cyrillic es, as the class has always been named.
+constexpr const wchar_t* bar_class = L"class_\u0441controlsbar";
+constexpr COLORREF field_frame = 0x00B6A97F;
+
+struct place {
+    int id, x, y, width, height;
+    const wchar_t* text;  // a label's text, a field's tooltip
+};
+constexpr std::array<place, 11> field_places = {{
+    {IDC_FIELD_HUE, 0, 0, 43, 20, L"Hue"},
+    {IDC_FIELD_SATURATION, 0, 25, 43, 20, L"Saturation"},
+    {IDC_FIELD_BRIGHTNESS, 0, 50, 43, 20, L"Brightness"},
+    {IDC_FIELD_RED, 0, 83, 43, 20, L"Red"},
+    {IDC_FIELD_GREEN, 0, 108, 43, 20, L"Green"},
+    {IDC_FIELD_BLUE, 0, 133, 43, 20, L"Blue"},
+    {IDC_FIELD_CYAN, 100, 58, 43, 20, nullptr},
+    {IDC_FIELD_MAGENTA, 100, 83, 43, 20, nullptr},
+    {IDC_FIELD_YELLOW, 100, 108, 43, 20, nullptr},
+    {IDC_FIELD_BLACK, 100, 133, 43, 20, nullptr},
+    {IDC_FIELD_HTML, 0, 165, 70, 20, nullptr},
+}};
+constexpr std::array<place, 11> label_places = {{
+    {8500, 48, 3, 17, 16, L"\u00B0"},
+    {8501, 48, 28, 17, 16, L"%"},
+    {8502, 48, 53, 17, 16, L"%"},
+    {8503, 81, 61, 14, 16, L"C:"},
+    {8504, 148, 61, 17, 16, L"%"},
+    {8505, 80, 86, 14, 16, L"M:"},
+    {8506, 148, 86, 17, 16, L"%"},
+    {8507, 81, 111, 14, 16, L"Y:"},
+    {8508, 148, 111, 17, 16, L"%"},
+    {8509, 81, 136, 14, 16, L"K:"},
+    {8510, 148, 136, 17, 16, L"%"},
+}};
+
+struct controls_bar {
+    HINSTANCE instance = nullptr;
+    HWND window = nullptr;
+    HWND parent = nullptr;  // the pane
+    theme_brush theme;
+    std::array<framed_edit, 11> fields;
+    std::array<widget, 11> labels;
+    icon_button copy;
+    tooltip_control tooltip;
+    color_record record;
+    controls_bar_params* params = nullptr;
+    value_slots slots;
+    HBRUSH face = nullptr;
+    bool copy_tool = false;  // the copy button is a tool of the tooltip now
+    // The text a posted MSG_COPY_TEXT points at: a slot may be reassigned
+    // (and its storage moved) before the main window reads it.
+    wchar_t copied[32] = {};
+
+    ~controls_bar() {
+        if (face) DeleteObject(face);
+        theme.release();
+    }
+
+    HWND tab_control() const { return GetParent(parent); }
+    int setting(int index) const { return params->colour_settings ? params->colour_settings[index] : 0; }
+    HWND controller() const { return params->controls ? params->controls->controller.window : nullptr; }
+    HWND picker() const { return params->controls ? params->controls->picker.window : nullptr; }
+
+    bool focus_on_a_field() const {
+        const HWND focus = GetFocus();
+        for (const framed_edit& f : fields)
+            if (focus && f.window() == focus) return true;
+        return false;
+    }
+
+    void refresh() {
+        if (!params->controls || !params->colour_settings) return;
+        const colorref current = colorref(SendMessageW(controller(), TSM_GETCOLOR, 0, 0));
+        params->colour_settings[settings_record::currentcolor_index] = int(current);
+        const picker_hsb hsb = {int(SendMessageW(picker(), TSM_GETHUE, 0, 0)), int(SendMessageW(picker(), TSM_GETSATURATION, 0, 0)),
+                                int(SendMessageW(picker(), TSM_GETBRIGHTNESS, 0, 0))};
+        refresh_fields(slots, record, current, hsb, setting(settings_record::htmlformat_index));
+        // Each text set makes its field report EN_UPDATE at once; the
+        // validation then finds the text equal to its slot.
+        for (int slot = 0; slot < slot_count; ++slot)
+            SetWindowTextW(GetDlgItem(window, field_of_slot(value_slot(slot))), slots[slot].c_str());
+        update_copy_tooltip();
+    }
+
+    void update_copy_tooltip() {
+        const HWND button = copy.window();
+        const wchar_t* text = params->copy_action ? copy_button_tooltip(*params->copy_action) : nullptr;
+        if (!button || !tooltip.window()) return;
+        TTTOOLINFOW info = {};
+        info.cbSize = TTTOOLINFOW_V2_SIZE;
+        info.hwnd = button;
+        info.uId = tooltip.tool_id;
+        if (!text) {
+            if (copy_tool) SendMessageW(tooltip.window(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+            copy_tool = false;
+        } else if (copy_tool) {
+            info.lpszText = const_cast<wchar_t*>(text);
+            SendMessageW(tooltip.window(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
+        } else {
+            copy_tool = add_tooltip(tooltip, button, nullptr, text);
+        }
+    }
+
+    void validate(int id) {
+        const HWND field = GetDlgItem(window, id);
+        DWORD start = 0, end = 0;
+        SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        wchar_t line[256] = {};
+        line[0] = WCHAR(255);  // EM_GETLINE reads the buffer's size from its first word
+        const LRESULT length = SendMessageW(field, EM_GETLINE, 0, reinterpret_cast<LPARAM>(line));
+        const std::wstring text(line, size_t(length > 0 ? length : 0));
+        const field_update update = validate_field(
+            id, text, caret_of_selection(int(start), int(end)), setting(settings_record::htmlformat_index), record, slots,
+            [&](const field_apply& a) { apply(a); });
+        if (update.outcome == field_outcome::unchanged) return;
+        SetWindowTextW(field, update.text.c_str());
+        SendMessageW(field, EM_SETSEL, WPARAM(update.caret), LPARAM(update.caret));
+    }
+
+    // The colour controls notify the pane before this returns, and its
+    // refresh rewrites the fields.
+    void apply(const field_apply& a) const {
+        switch (a.target) {
+            case apply_target::picker_hue: SendMessageW(picker(), TSM_SETHUE, 0, a.value); break;
+            case apply_target::picker_saturation: SendMessageW(picker(), TSM_SETSATURATION, 0, a.value); break;
+            case apply_target::picker_brightness: SendMessageW(picker(), TSM_SETBRIGHTNESS, 0, a.value); break;
+            case apply_target::controller_color: SendMessageW(controller(), TSM_SETCOLOR, 0, LPARAM(a.color)); break;
+        }
+    }
+
+    void copy_code() {
+        const std::wstring& code = slots[slot_html];
+        const size_t n = std::min(code.size(), std::size(copied) - 1);
+        std::copy_n(code.c_str(), n, copied);
+        copied[n] = 0;
+        PostMessageW(params->target, MSG_COPY_TEXT, 0, reinterpret_cast<LPARAM>(copied));
+    }
+};
+
+controls_bar* bar_of(HWND window) { return reinterpret_cast<controls_bar*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
+
+void build(controls_bar& b, const CREATESTRUCTW& cs) {
+    b.instance = cs.hInstance;
+    b.parent = cs.hwndParent;
+    b.theme.themed = app_themed();
+    const COLORREF fill = GetSysColor(COLOR_WINDOW);
+    for (size_t i = 0; i < field_places.size(); ++i) {
+        const place& p = field_places[i];
+        b.fields[i] = create_framed_edit(b.instance, b.window, p.id, p.x, p.y, p.width, p.height, 0, field_frame, fill);
+    }
+    for (size_t i = 0; i < label_places.size(); ++i) {
+        const place& p = label_places[i];
+        b.labels[i] = create_label(b.instance, b.window, p.id, p.text, p.x, p.y, p.width, p.height);
+    }
+    b.copy = create_icon_button(b.instance, b.window, IDC_COPY_BUTTON, 71, 165, 20, 20, 16, IDI_COPY, L"");
+    b.tooltip = make_tooltip_control(b.instance, b.window, CONTROLS_BAR_TOOL_ID);
+    b.record.set_color(0);
+    b.record.black_generation = true;
+    b.params = static_cast<controls_bar_params*>(cs.lpCreateParams);
+    SendMessageW(b.copy.window(), MSG_BUTTON_ENABLE, 0, 0);
+    b.tooltip.record.create();
+    for (const place& p : field_places)
+        if (p.text) add_tooltip(b.tooltip, GetDlgItem(b.window, p.id), nullptr, p.text);
+    b.update_copy_tooltip();
+    b.theme.capture_from(b.tab_control());
+    b.face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+    if (!b.params->editable)
+        for (framed_edit& f : b.fields) {
+            f.set_editable(0);
+            SendMessageW(f.window(), EM_SETREADONLY, TRUE, 0);
+        }
+}
+
+LRESULT on_create(HWND window, const CREATESTRUCTW& cs) {
+    auto b = std::make_unique<controls_bar>();
+    b->window = window;
+    build(*b, cs);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(b.release()));
+    return 0;
+}
+
+LRESULT CALLBACK bar_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_CREATE)
+        return guarded<LRESULT>(-1, [&] { return on_create(window, *reinterpret_cast<const CREATESTRUCTW*>(lparam)); });
+    controls_bar* b = bar_of(window);
+    if (!b) return DefWindowProcW(window, message, wparam, lparam);
+    try {
+        switch (message) {
+            case WM_DESTROY:
+                SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+                delete b;
+                return 0;
+            case WM_PAINT: b->theme.paint_background(window, b->tab_control()); return 0;
+            case WM_COMMAND:
+                if (HIWORD(wparam) == EN_UPDATE && b->focus_on_a_field()) b->validate(LOWORD(wparam));
+                return 0;
+            case WM_CTLCOLORSTATIC: {
+                SetBkMode(reinterpret_cast<HDC>(wparam), TRANSPARENT);
+                // Read-only fields draw on the button face; labels show what is behind them.
+                const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lparam));
+                return reinterpret_cast<LRESULT>(is_value_field(id) ? b->face : GetStockObject(NULL_BRUSH));
+            }
+            case MSG_FIELDS_REFRESH: b->refresh(); return 0;
+            case MSG_BUTTON_UP:
+                if (reinterpret_cast<HWND>(lparam) == b->copy.window()) b->copy_code();
+                return 0;
+            default: break;
+        }
+    } catch (...) {
+        // Nothing may cross the system's frames; a failed refresh leaves the fields as they were.
+        return 0;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+}  // namespace
+
+std::unique_ptr<controls_bar_window> create_controls_bar(HINSTANCE instance, HWND parent, HWND target, int* copy_action,
+                                                         bool editable, int x, int y) {
+    auto bar = std::make_unique<controls_bar_window>();
+    bar->params = std::make_unique<controls_bar_params>();
+    bar->params->target = target;
+    bar->params->copy_action = copy_action;
+    bar->params->editable = editable ? 1 : 0;
+    window_record r = window_record::make(bar_procedure, bar_class, instance);
+    r.register_class();
+    r.title = L"Toolbar";
+    r.ex_style = WS_EX_CONTROLPARENT;
+    r.style = WS_CHILD;
+    r.parent = parent;
+    r.create_param = bar->params.get();
+    bar->window = r.create_at(x, y, bar->params->width, bar->params->height);
+    r.show(SW_SHOWNORMAL);
+    return bar;
+}
+
+}  // namespace corvelle

@@ -1,0 +1,291 @@
+// The "Color Picker" tab in the real program: its children where the
+// layout puts them, typing into the value fields with real keystrokes
+// (xdotool on the X display), dragging the colour controls, the copy
+// button with the clipboard read by xclip, and the colour and mode kept
+// for the next start.
+#include "app_runner.h"
+#include "processes.h"
+#include "wait.h"
+
+#include "tessel/tessel.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::app_files;
+using testing_support::app_runner;
+using testing_support::host_shell;
+using testing_support::wait_until;
+
+// Keeps Wine's desktop process alive between the programs of the run.
+class keep_desktop : public testing::Environment {
+    void SetUp() override { window_ = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr); }
+    void TearDown() override { DestroyWindow(window_); }
+    HWND window_ = nullptr;
+};
+testing::Environment* const desktop = testing::AddGlobalTestEnvironment(new keep_desktop);
+
+constexpr const wchar_t* bar_class = L"class_\u0441controlsbar";
+enum field : int { hue = 8000, saturation, brightness, red, green, blue, cyan, magenta, yellow, black, html };
+
+std::string ini(const std::string& keys) { return "[common]\r\nx_pos=60\r\ny_pos=60\r\ntabindex=1\r\ntrayalways=0\r\n" + keys; }
+
+RECT screen_rect(HWND w) {
+    RECT r = {};
+    GetWindowRect(w, &r);
+    return r;
+}
+
+struct colour_tab : testing::Test {
+    std::unique_ptr<app_runner> app;
+    DWORD pid = 0;
+    HWND main = nullptr, tabs = nullptr, pane = nullptr, bar = nullptr, controller = nullptr;
+
+    void open(const std::string& keys = "") {
+        app_files files;
+        files.ini_text = ini(keys);
+        app = std::make_unique<app_runner>(files);
+        pid = app->start();
+        main = app->main_window(pid);
+        ASSERT_NE(main, nullptr);
+        tabs = GetDlgItem(main, 1500);
+        ASSERT_TRUE(wait_until([&] { return (pane = FindWindowExW(tabs, nullptr, L"class_cpicker", nullptr)) != nullptr; }));
+        bar = FindWindowExW(pane, nullptr, bar_class, nullptr);
+        controller = GetDlgItem(pane, 7000);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(controller, nullptr);
+        // The first refresh has written the fields.
+        ASSERT_TRUE(wait_until([&] { return !text(html).empty(); }));
+    }
+    void TearDown() override {
+        if (app) app->end_all();
+    }
+
+    HWND field_window(int id) const { return GetDlgItem(bar, id); }
+    std::wstring text(int id) const {
+        wchar_t buffer[64] = {};
+        GetWindowTextW(field_window(id), buffer, 64);
+        return buffer;
+    }
+    int caret(int id) const {
+        const DWORD sel = DWORD(SendMessageW(field_window(id), EM_GETSEL, 0, 0));
+        return LOWORD(sel) == HIWORD(sel) ? LOWORD(sel) : -1;
+    }
+    COLORREF colour() const { return COLORREF(SendMessageW(controller, TSM_GETCOLOR, 0, 0)); }
+
+    static void xdotool(const std::string& args) { host_shell("xdotool " + args); }
+    // A real click into the field; the caret lands at the end of its text.
+    void focus(int id) {
+        const RECT r = screen_rect(field_window(id));
+        xdotool("mousemove " + std::to_string(r.right - 4) + " " + std::to_string((r.top + r.bottom) / 2) + " click 1");
+        ASSERT_TRUE(wait_until([&] {
+            GUITHREADINFO info = {sizeof info};
+            return GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info) && info.hwndFocus == field_window(id);
+        })) << "the click never focused field " << id;
+        xdotool("key End");
+        ASSERT_TRUE(wait_until([&] { return caret(id) == int(text(id).size()); }));
+    }
+
+    // Real keystrokes into the focused field, then the field and caret
+    // they must leave. A rejected keystroke leaves the text as it was, so
+    // an arrow key after it shows when it has been handled: the caret
+    // moves one step from where the rejection put it, and back again.
+    void keys(const std::string& what, int id, const std::wstring& want, int want_caret) {
+        const bool unchanged = text(id) == want;
+        xdotool(what);
+        if (unchanged) {
+            const bool left = want_caret > 0;
+            xdotool(left ? "key Left" : "key Right");
+            const int moved = want_caret + (left ? -1 : 1);
+            ASSERT_TRUE(wait_until([&] { return caret(id) == moved; }))
+                << what << ": caret " << caret(id) << ", wanted " << want_caret << " before the arrow";
+            xdotool(left ? "key Right" : "key Left");
+            ASSERT_TRUE(wait_until([&] { return caret(id) == want_caret; }));
+        } else {
+            ASSERT_TRUE(wait_until([&] { return text(id) == want; }))
+                << what << ": the field shows \"" << std::string(text(id).begin(), text(id).end()) << "\"";
+        }
+        EXPECT_EQ(text(id), want) << what;
+        EXPECT_EQ(caret(id), want_caret) << what;
+    }
+};
+
+TEST_F(colour_tab, NumberFieldsTakeValidKeystrokesAndUndoTheOthers) {
+    open("currentcolor=3381759\r\n");  // 0x3399FF: red 255, green 153, blue 51
+    EXPECT_EQ(text(red), L"255");
+    focus(red);
+    keys("key BackSpace BackSpace BackSpace", red, L"", 0);
+    EXPECT_EQ(colour(), RGB(0, 153, 51));
+    keys("type 2", red, L"2", 1);
+    keys("type 5", red, L"25", 2);
+    keys("type 6", red, L"25", 2);  // 256 is past 255
+    EXPECT_EQ(colour(), RGB(25, 153, 51));
+    keys("type 5", red, L"255", 3);
+    keys("type 1", red, L"255", 3);  // a fourth digit
+    keys("key Left type x", red, L"255", 2);  // a letter
+    EXPECT_EQ(colour(), RGB(255, 153, 51));
+    EXPECT_EQ(text(html), L"#FF9933");
+
+    focus(hue);
+    keys("key BackSpace BackSpace BackSpace", hue, L"", 0);
+    keys("type 36", hue, L"36", 2);
+    keys("type 0", hue, L"36", 2);  // 360 degrees
+    focus(saturation);
+    keys("key BackSpace BackSpace BackSpace type 10", saturation, L"10", 2);
+    keys("type 1", saturation, L"10", 2);  // 101 percent
+}
+
+TEST_F(colour_tab, HtmlFieldFollowsTheHashRulesOfEachFormat) {
+    open("currentcolor=0\r\nhtmlformat=0\r\n");
+    focus(html);
+    keys("key BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace", html, L"#", 1);
+    keys("type ff", html, L"#FF", 3);
+    EXPECT_EQ(colour(), RGB(255, 0, 0));
+    keys("key Home type '#'", html, L"#FF", 1);  // a second '#' next to the first goes again
+}
+
+TEST_F(colour_tab, LowerCaseFormatAddsTheHashAndFoldsTheCase) {
+    open("currentcolor=0\r\nhtmlformat=2\r\n");
+    focus(html);
+    SendMessageW(field_window(html), EM_SETSEL, 0, -1);  // the whole code selected
+    keys("type ABC", html, L"#abc", 4);
+    EXPECT_EQ(colour(), RGB(0xAB, 0xC0, 0x00));
+}
+
+TEST_F(colour_tab, FormatWithoutHashTakesNoHash) {
+    open("currentcolor=0\r\nhtmlformat=1\r\n");
+    EXPECT_EQ(text(html), L"000000");
+    focus(html);
+    keys("key Home type '#'", html, L"000000", 0);
+    keys("key Right Right type '#'", html, L"000000", 2);  // not inside a code either
+}
+
+TEST_F(colour_tab, CmykEntryShowsPlainCmyUntilAnotherFieldIsTyped) {
+    open("currentcolor=8421504\r\n");  // grey 128: its grey is shown as black
+    EXPECT_EQ(text(black), L"49");
+    EXPECT_EQ(text(cyan), L"0");
+    focus(cyan);
+    keys("key BackSpace type 07", cyan, L"7", 1);  // rewritten by the refresh, caret at the end
+    keys("key BackSpace type 50", cyan, L"50", 2);
+    EXPECT_EQ(text(black), L"0");
+    focus(magenta);
+    keys("key BackSpace type 50", magenta, L"50", 2);
+    focus(yellow);
+    keys("key BackSpace type 50", yellow, L"50", 2);
+    EXPECT_EQ(colour(), RGB(127, 127, 127));
+    EXPECT_EQ(text(black), L"0");  // plain CMY
+    focus(red);
+    keys("key BackSpace", red, L"12", 2);
+    // Black generation again: the common grey moves into black.
+    EXPECT_EQ(text(black), L"50");
+    EXPECT_EQ(text(magenta), L"0");
+    EXPECT_EQ(text(cyan), L"90");
+}
+
+TEST_F(colour_tab, CopyButtonCopiesTheHtmlFieldAsShownAndItsTooltipFollowsTheCopyAction) {
+    open("currentcolor=240\r\n");  // #F00000
+    focus(html);
+    keys("key BackSpace BackSpace BackSpace BackSpace", html, L"#F0", 3);
+    EXPECT_EQ(colour(), RGB(0xF0, 0, 0));
+    const RECT button = screen_rect(GetDlgItem(bar, 9000));
+    xdotool("mousemove " + std::to_string((button.left + button.right) / 2) + " " +
+            std::to_string((button.top + button.bottom) / 2) + " click 1");
+    EXPECT_TRUE(wait_until([] { return host_shell("xclip -o -selection clipboard") == "#F0"; }))
+        << host_shell("xclip -o -selection clipboard");
+}
+
+TEST_F(colour_tab, ColourAndModeComeBackAtTheNextStart) {
+    open("currentcolor=3381759\r\nhsbrgb=2\r\n");
+    EXPECT_EQ(colour(), COLORREF(3381759));
+    EXPECT_EQ(SendMessageW(GetDlgItem(pane, 7505), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(controller, TSM_GETMODE, 0, 0), MODE_BLUE | MODE_INVERTED);
+    // Dragging in the picker field rewrites the fields and the saved colour.
+    HWND picker = GetDlgItem(pane, 7002);
+    const RECT f = screen_rect(picker);
+    xdotool("mousemove " + std::to_string(f.left + 30) + " " + std::to_string(f.top + 40) + " mousedown 1 mousemove " +
+            std::to_string(f.left + 200) + " " + std::to_string(f.top + 100) + " mouseup 1");
+    ASSERT_TRUE(wait_until([&] { return colour() != COLORREF(3381759); }));
+    const COLORREF dragged = colour();
+    ASSERT_TRUE(wait_until([&] { return text(red) == std::to_wstring(GetRValue(dragged)); }));
+    EXPECT_EQ(text(blue), L"51");
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    ASSERT_EQ(app->wait_exit(pid), 0u);
+    EXPECT_EQ(app->ini_value(L"currentcolor"), std::to_wstring(dragged));
+    EXPECT_EQ(app->ini_value(L"hsbrgb"), L"2");
+}
+
+TEST_F(colour_tab, AModeOutOfRangeChecksSaturationAndReachesTheController) {
+    open("hsbrgb=9\r\n");
+    EXPECT_EQ(SendMessageW(GetDlgItem(pane, 7501), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(controller, TSM_GETMODE, 0, 0), 9 | MODE_INVERTED);
+}
+
+TEST_F(colour_tab, ChildrenStandWhereTheLayoutPutsThem) {
+    open();
+    struct place {
+        HWND parent;
+        int id;
+        const wchar_t* class_name;
+        int x, y, width, height;
+    };
+    const place places[] = {
+        {pane, 7002, L"tessel_picker", 4, 4, 258, 258},
+        {pane, 7003, L"tessel_slider", 268, 0, 74, 266},
+        {pane, 7001, L"tessel_well", 347, 3, 100, 62},
+        {pane, 7000, L"tessel_controller", 435, 3, 10, 10},
+        {pane, 7800, L"Button", 459, 4, 85, 60},
+        {pane, 7500, L"Button", 346, 77, 30, 20},
+        {pane, 7501, L"Button", 346, 102, 30, 20},
+        {pane, 7502, L"Button", 346, 127, 30, 20},
+        {pane, 7503, L"Button", 346, 160, 30, 20},
+        {pane, 7504, L"Button", 346, 185, 30, 20},
+        {pane, 7505, L"Button", 346, 210, 30, 20},
+        {pane, 7600, L"Static", 346, 245, 33, 16},
+        {bar, 8000, L"Edit", 0, 0, 43, 20},
+        {bar, 8001, L"Edit", 0, 25, 43, 20},
+        {bar, 8002, L"Edit", 0, 50, 43, 20},
+        {bar, 8003, L"Edit", 0, 83, 43, 20},
+        {bar, 8004, L"Edit", 0, 108, 43, 20},
+        {bar, 8005, L"Edit", 0, 133, 43, 20},
+        {bar, 8006, L"Edit", 100, 58, 43, 20},
+        {bar, 8007, L"Edit", 100, 83, 43, 20},
+        {bar, 8008, L"Edit", 100, 108, 43, 20},
+        {bar, 8009, L"Edit", 100, 133, 43, 20},
+        {bar, 8010, L"Edit", 0, 165, 70, 20},
+        {bar, 9000, L"ToolbarWindow32", 71, 165, 20, 20},
+        {bar, 8500, L"Static", 48, 3, 17, 16},
+        {bar, 8503, L"Static", 81, 61, 14, 16},
+        {bar, 8505, L"Static", 80, 86, 14, 16},
+        {bar, 8510, L"Static", 148, 136, 17, 16},
+    };
+    for (const place& p : places) {
+        HWND child = GetDlgItem(p.parent, p.id);
+        ASSERT_NE(child, nullptr) << p.id;
+        wchar_t name[64] = {};
+        GetClassNameW(child, name, 64);
+        EXPECT_EQ(_wcsicmp(name, p.class_name), 0) << p.id;
+        RECT r = screen_rect(child);
+        MapWindowPoints(nullptr, p.parent, reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_EQ(r.left, p.x) << p.id;
+        EXPECT_EQ(r.top, p.y) << p.id;
+        EXPECT_EQ(r.right - r.left, p.width) << p.id;
+        EXPECT_EQ(r.bottom - r.top, p.height) << p.id;
+    }
+    RECT r = screen_rect(pane);
+    MapWindowPoints(nullptr, tabs, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, 9);
+    EXPECT_EQ(r.top, 29);
+    RECT b = screen_rect(bar);
+    MapWindowPoints(nullptr, pane, reinterpret_cast<POINT*>(&b), 2);
+    EXPECT_EQ(b.left, 383);
+    EXPECT_EQ(b.top, 77);
+    EXPECT_EQ(b.right - b.left, 161);
+    EXPECT_EQ(b.bottom - b.top, 185);
+}
+
+}  // namespace

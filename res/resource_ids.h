@@ -3,6 +3,7 @@
 #pragma once
 
 #define IDI_APP            1011   /* application icon group */
+#define IDI_COPY           1012   /* copy button: two overlapping pages, 16 x 16 */
 #define IDA_MAIN           50000  /* accelerator table */
 
 /* Menu commands of the main window, its menu bar and the tray menu. They

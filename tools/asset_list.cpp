@@ -12,6 +12,7 @@ const std::vector<asset>& asset_list() {
              for (int size : {128, 96, 72, 64, 48, 32, 24, 16}) sizes.push_back(draw_app_icon(size));
              return encode_ico(sizes);
          }},
+        {"copy_icon.ico", [] { return encode_ico({draw_copy_icon()}); }},
         {"drag.cur", [] { return encode_mono_cur(draw_drag_cursor()); }},
         {"palette_1001.bin", [] { return tessel::palette_bytes(tessel::web_palette()); }},
         {"palette_1002.bin", [] { return tessel::palette_bytes(tessel::system_palette()); }},

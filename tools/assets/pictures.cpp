@@ -61,6 +61,37 @@ argb_image draw_app_icon(int size) {
     return img;
 }
 
+namespace {
+
+constexpr uint32_t page_outline = 0xFF404040;
+constexpr uint32_t page_fill = 0xFFFFFFFF;
+constexpr uint32_t fold_fill = 0xFFD0D0D0;
+
+// A page over the inclusive rectangle (x0, y0)-(x1, y1); fold > 0 cuts its
+// top-right corner along a diagonal and draws the folded flap below it.
+void draw_page(argb_image& img, int x0, int y0, int x1, int y1, int fold) {
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const int dx = x - (x1 - fold), dy = y - y0;
+            const bool in_corner = fold > 0 && dx >= 0 && dy <= fold;
+            if (in_corner && dx > dy) continue;  // cut away
+            const bool edge = x == x0 || x == x1 || y == y0 || y == y1;
+            const bool crease = in_corner && (dx == dy || dx == 0 || dy == fold);
+            if (edge || crease) img.at(x, y) = page_outline;
+            else img.at(x, y) = in_corner ? fold_fill : page_fill;
+        }
+    }
+}
+
+}  // namespace
+
+argb_image draw_copy_icon() {
+    argb_image img(16, 16);
+    draw_page(img, 1, 0, 10, 11, 0);  // the page behind
+    draw_page(img, 5, 4, 14, 15, 3);  // the copy in front
+    return img;
+}
+
 mono_image draw_drag_cursor() {
     mono_image cur(32, 32);
     cur.hotspot_x = 7;

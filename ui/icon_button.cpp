@@ -1,0 +1,174 @@
+// The icon button: a one-button toolbar whose procedure is wrapped to send
+// its own notifications before the toolbar sees the mouse.
+#include "ui/icon_button.h"
+
+#include "ui/widget_messages.h"
+#include "ui/widgets.h"
+
+#include <new>
+
+namespace corvelle {
+
+namespace {
+
+// Unnamed in commctrl.h, but part of the button's style.
+constexpr DWORD toolbar_style_bit_0x10 = 0x10;
+
+// Every icon button is a system toolbar window, so one procedure to pass
+// on to serves them all; it is still needed after WM_DESTROY.
+WNDPROC toolbar_procedure = nullptr;
+
+icon_button_state* state_of(HWND window) {
+    return reinterpret_cast<icon_button_state*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void notify(const icon_button_state& s, UINT msg) {
+    SendMessageW(s.parent, msg, 0, reinterpret_cast<LPARAM>(s.window));
+}
+
+// The transparent toolbar shows its parent through it: both repaint.
+void invalidate_with_parent(const icon_button_state& s) {
+    RECT r, parent;
+    GetWindowRect(s.window, &r);
+    GetWindowRect(s.parent, &parent);
+    OffsetRect(&r, -parent.left, -parent.top);
+    InvalidateRect(s.parent, &r, TRUE);
+    InvalidateRect(s.window, nullptr, TRUE);
+}
+
+void set_state(const icon_button_state& s, BYTE state) {
+    SendMessageW(s.window, TB_SETSTATE, WPARAM(s.command_id), MAKELPARAM(state, 0));
+}
+
+LRESULT CALLBACK icon_button_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
+    if (msg == MSG_BUTTON_INIT) {
+        toolbar_procedure = reinterpret_cast<WNDPROC>(wparam);
+        auto* s = new (std::nothrow) icon_button_state{window, GetParent(window), int(lparam), 0, 0};
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(s));
+        return 0;
+    }
+    icon_button_state* s = state_of(window);
+    if (!s) return CallWindowProcW(toolbar_procedure, window, msg, wparam, lparam);
+    switch (msg) {
+        case WM_DESTROY:
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            delete s;
+            break;
+        case WM_CLOSE:
+            DestroyWindow(window);
+            return 0;
+        case WM_ERASEBKGND:
+            return 0;
+        case WM_MOUSEMOVE:
+            notify(*s, MSG_BUTTON_HOVER);
+            break;
+        case WM_LBUTTONDOWN:
+            if (s->enabled) notify(*s, MSG_BUTTON_DOWN);
+            break;
+        case WM_LBUTTONUP:
+            if (s->enabled) {
+                invalidate_with_parent(*s);
+                notify(*s, MSG_BUTTON_UP);
+            }
+            break;
+        case WM_MOUSELEAVE:
+            invalidate_with_parent(*s);
+            break;
+        case MSG_BUTTON_LATCH:
+            set_state(*s, s->enabled ? TBSTATE_ENABLED | TBSTATE_PRESSED : TBSTATE_PRESSED);
+            s->latched = 1;
+            return 0;
+        case MSG_BUTTON_UNLATCH:
+            if (s->latched) {
+                set_state(*s, TBSTATE_ENABLED);
+                s->latched = 0;
+                invalidate_with_parent(*s);
+            }
+            return 0;
+        case MSG_BUTTON_DISABLE:
+            set_state(*s, s->latched ? TBSTATE_PRESSED : 0);
+            s->enabled = 0;
+            return 0;
+        case MSG_BUTTON_ENABLE:
+            set_state(*s, s->latched ? TBSTATE_ENABLED | TBSTATE_PRESSED : TBSTATE_ENABLED);
+            s->enabled = 1;
+            return 0;
+    }
+    return CallWindowProcW(toolbar_procedure, window, msg, wparam, lparam);
+}
+
+}  // namespace
+
+icon_button::icon_button(icon_button&& other) noexcept
+    : record(other.record), text(std::move(other.text)), images(other.images) {
+    other.images = nullptr;
+}
+
+icon_button& icon_button::operator=(icon_button&& other) noexcept {
+    if (this != &other) {
+        release();
+        record = other.record;
+        text = std::move(other.text);
+        images = other.images;
+        other.images = nullptr;
+    }
+    return *this;
+}
+
+icon_button::~icon_button() { release(); }
+
+void icon_button::release() {
+    if (!images) return;
+    // A toolbar that outlives its list must not draw from it.
+    if (record.window && IsWindow(record.window)) SendMessageW(record.window, TB_SETIMAGELIST, 0, 0);
+    ImageList_Destroy(images);
+    images = nullptr;
+}
+
+icon_button create_icon_button(HINSTANCE instance, HWND parent, int control_id, int x, int y, int width, int height,
+                               int image_size, int icon_id, const wchar_t* text) {
+    InitCommonControls();
+    icon_button b;
+    b.text.reset(new wchar_t[icon_button_text_size]());
+    if (text) lstrcpynW(b.text.get(), text, icon_button_text_size);
+
+    b.record = child_record(TOOLBARCLASSNAMEW, instance, parent, control_id, WS_EX_TRANSPARENT,
+                            WS_CHILD | WS_VISIBLE | TBSTYLE_TRANSPARENT | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS |
+                                CCS_NODIVIDER | CCS_NOPARENTALIGN | CCS_NORESIZE | toolbar_style_bit_0x10,
+                            x, y, width, height);
+    b.record.create();
+    HWND w = b.window();
+    // Class-wide: over any toolbar the cursor is what the program last set.
+    SetClassLongPtrW(w, GCLP_HCURSOR, 0);
+    SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(widget_font()), FALSE);
+
+    TBBUTTON button = {};
+    button.iBitmap = 0;
+    button.idCommand = control_id;
+    button.fsState = TBSTATE_ENABLED;
+    button.fsStyle = BTNS_BUTTON;
+    button.iString = icon_id ? 0 : reinterpret_cast<INT_PTR>(b.text.get());
+    if (icon_id) {
+        b.images = ImageList_Create(image_size, image_size, ILC_COLOR32 | ILC_MASK, 1, 0);
+        // At the list's own size: LoadIconW would stretch a small icon to
+        // the system size first, and the list would shrink it back.
+        if (auto icon = static_cast<HICON>(
+                LoadImageW(instance, MAKEINTRESOURCEW(icon_id), IMAGE_ICON, image_size, image_size, 0))) {
+            ImageList_ReplaceIcon(b.images, -1, icon);
+            DestroyIcon(icon);
+        }
+        SendMessageW(w, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(b.images));
+    }
+    SendMessageW(w, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    SendMessageW(w, TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&button));
+    SendMessageW(w, TB_SETMAXTEXTROWS, 0, 0);
+    SendMessageW(w, TB_SETPADDING, 0, MAKELPARAM(0, 0));
+    SendMessageW(w, TB_SETBUTTONWIDTH, 0, MAKELPARAM(width, width));
+    SendMessageW(w, TB_SETBUTTONSIZE, 0, MAKELPARAM(width, height));
+
+    const auto previous = SetWindowLongPtrW(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(icon_button_proc));
+    SendMessageW(w, MSG_BUTTON_INIT, WPARAM(previous), LPARAM(control_id));
+    return b;
+}
+
+}  // namespace corvelle

@@ -1,0 +1,27 @@
+// Private messages of the shared widgets: the framed edit's and the icon
+// button's subclass protocol, and what an icon button tells its parent.
+// Each number means this only to the widget named beside it.
+#pragma once
+#include <windows.h>
+
+namespace corvelle {
+
+// To a framed edit, once, right after subclassing: wParam the previous
+// window procedure, lParam the edit_frame.
+constexpr UINT MSG_FRAME_INIT = 25700;
+
+// To an icon button, once, right after subclassing: wParam the previous
+// window procedure, lParam the command id.
+constexpr UINT MSG_BUTTON_INIT = 21754;
+// From an icon button to its parent, lParam the button's window. DOWN and
+// UP only while the button is enabled; HOVER on every mouse move.
+constexpr UINT MSG_BUTTON_DOWN = 21755;
+constexpr UINT MSG_BUTTON_UP = 21756;
+constexpr UINT MSG_BUTTON_HOVER = 21757;
+// To an icon button, no arguments.
+constexpr UINT MSG_BUTTON_LATCH = 21761;
+constexpr UINT MSG_BUTTON_UNLATCH = 21762;
+constexpr UINT MSG_BUTTON_DISABLE = 21763;
+constexpr UINT MSG_BUTTON_ENABLE = 21764;
+
+}  // namespace corvelle

@@ -75,7 +75,7 @@ void copy_text_to_clipboard(main_window& w, const wchar_t* text) {
     hand_over(CF_OEMTEXT, block_of(oem.c_str(), n + 1));
     CloseClipboard();
 
-    switch (after_copy_action(w.settings.copyaction)) {
+    switch (after_copy_action(w.settings.copyaction())) {
         case after_copy::minimize:
             ShowWindow(w.window, SW_MINIMIZE);
             break;

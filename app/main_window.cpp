@@ -98,11 +98,12 @@ LRESULT on_create(HWND window, const CREATESTRUCTW& cs) {
 void on_destroy(HWND window) {
     main_window* w = state_of(window);
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    if (w) {
-        if (w->trayicon) set_tray_icon(*w, false);
-        w->settings.save_settings();
-        SetPropW(window, dying_state_property, w);
-    }
+    // No state: WM_CREATE failed. Start-up then shows its error box, which
+    // a quit message in the queue would close before anyone saw it.
+    if (!w) return;
+    if (w->trayicon) set_tray_icon(*w, false);
+    w->settings.save_settings();
+    SetPropW(window, dying_state_property, w);
     PostQuitMessage(0);
 }
 

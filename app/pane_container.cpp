@@ -66,7 +66,9 @@ void move_pane(HWND pane, int y) {
     if (pane) MoveWindow(pane, pane_place.left, y, pane_place.right - pane_place.left, pane_place.bottom - pane_place.top, TRUE);
 }
 
-LRESULT CALLBACK container_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+}  // namespace
+
+LRESULT CALLBACK pane_container_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case MSG_CREATE_PANES:
             // Raised errors travel back to the sender, never through the
@@ -90,15 +92,6 @@ LRESULT CALLBACK container_procedure(HWND window, UINT message, WPARAM wparam, L
         default: break;
     }
     return CallWindowProcW(previous_procedure, window, message, wparam, lparam);
-}
-
-}  // namespace
-
-void install_pane_container(HWND tab_control, tab_state& block) {
-    const auto previous = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(tab_control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(container_procedure)));
-    SendMessageW(tab_control, MSG_CREATE_PANES, reinterpret_cast<WPARAM>(previous), reinterpret_cast<LPARAM>(&block));
-    rethrow_creation_error();
 }
 
 void show_pane(HWND tab_control, int index) {

@@ -6,12 +6,11 @@
 
 namespace corvelle {
 
-struct tab_state;
-
-// Subclasses the tab control and creates the panes and the colour
-// controls, filling the block. A pane that cannot be made is reported in
-// its error box and left out; any other error is raised here.
-void install_pane_container(HWND tab_control, tab_state& block);
+// The tab control's subclass procedure (tab_set::install_panes puts it
+// in place). Its MSG_CREATE_PANES creates the panes and the colour
+// controls and fills the block; a pane that cannot be made is reported in
+// its error box and left out, any other error is recorded for the sender.
+LRESULT CALLBACK pane_container_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 // Brings the pane of that tab (0 ruler, 1 colour) into view.
 void show_pane(HWND tab_control, int index);

@@ -3,6 +3,7 @@
 #include "app/messages.h"
 #include "app/pane_container.h"
 #include "settings/settings_record.h"
+#include "ui/creation_error.h"
 
 #include <commctrl.h>
 
@@ -15,7 +16,7 @@ HFONT gui_font() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); 
 void tab_set::create(HWND main_window, HINSTANCE instance, settings_record& settings, int client_width,
                      int client_height) {
     state.reset(new tab_state{IDC_MAINTAB, 0, 0, nullptr, nullptr, nullptr, &settings.siderulers,
-                              &settings.currentaction, &settings.hsbrgb, &settings.copyaction, settings.defzoom});
+                              &settings.currentaction, &settings.hsbrgb(), &settings.copyaction(), settings.defzoom()});
     InitCommonControls();
     control = window_record::make(nullptr, WC_TABCONTROLW, instance);
     control.ex_style = WS_EX_CONTROLPARENT;
@@ -24,9 +25,14 @@ void tab_set::create(HWND main_window, HINSTANCE instance, settings_record& sett
     control.menu_or_id = reinterpret_cast<HMENU>(INT_PTR(IDC_MAINTAB));
     control.create_at(5, 7, client_width - 10, client_height - GetSystemMetrics(SM_CYMENUSIZE) - 12);
     control.show(SW_SHOWNORMAL);
-    install_pane_container(control.window, *state);
+    install_panes(pane_container_procedure);
     SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(gui_font()), FALSE);
     InvalidateRect(control.window, nullptr, TRUE);
+}
+
+void tab_set::install_panes(WNDPROC container) {
+    const LONG_PTR previous = SetWindowLongPtrW(control.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(container));
+    send_rethrowing(control.window, MSG_CREATE_PANES, WPARAM(previous), reinterpret_cast<LPARAM>(state.get()));
 }
 
 void tab_set::insert_tab(const wchar_t* text) {

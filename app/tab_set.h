@@ -26,7 +26,9 @@ struct tab_state {
     color_controls* controls = nullptr;
     bool* siderulers;
     int* currentaction;
-    int* hsbrgb;  // with htmlformat, currentcolor, copyaction, defzoom after it
+    // Into settings_record::pane_settings: htmlformat, currentcolor,
+    // copyaction and defzoom follow hsbrgb there.
+    int* hsbrgb;
     int* copyaction;
     int default_zoom;
 };
@@ -40,6 +42,10 @@ struct tab_set {
     // the block exists either way.
     void create(HWND main_window, HINSTANCE instance, settings_record& settings, int client_width,
                 int client_height);
+    // Subclasses the control with the pane container's procedure and has
+    // it make the panes (MSG_CREATE_PANES). An error the container raised
+    // while making them is rethrown here.
+    void install_panes(WNDPROC container);
     void insert_tab(const wchar_t* text);
     // False, changing nothing, when the index is past the tabs; false too
     // for an index that names no pane (after selecting it).

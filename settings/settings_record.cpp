@@ -32,11 +32,11 @@ void settings_record::load_settings(HINSTANCE new_instance, HWND new_main_window
     tabindex = file.read_int(L"tabindex");
     trayalways = file.read_int(L"trayalways") != 0;
     trayminimize = file.read_int(L"trayminimize") != 0;
-    hsbrgb = file.read_int(L"hsbrgb");
-    htmlformat = file.read_int(L"htmlformat");
-    currentcolor = file.read_int(L"currentcolor");
-    copyaction = file.read_int(L"copyaction");
-    defzoom = file.read_int(L"defzoom");
+    hsbrgb() = file.read_int(L"hsbrgb");
+    htmlformat() = file.read_int(L"htmlformat");
+    currentcolor() = file.read_int(L"currentcolor");
+    copyaction() = file.read_int(L"copyaction");
+    defzoom() = file.read_int(L"defzoom");
     siderulers = file.read_int(L"siderulers") != 0;
     currentaction = file.read_int(L"currentaction");
 }
@@ -47,11 +47,11 @@ void settings_record::save_settings() {
     file.write_int(settings_section, L"tabindex", tabindex);
     file.write_int(settings_section, L"trayalways", trayalways ? 1 : 0);
     file.write_int(settings_section, L"trayminimize", trayminimize ? 1 : 0);
-    file.write_int(settings_section, L"hsbrgb", hsbrgb);
-    file.write_int(settings_section, L"htmlformat", htmlformat);
-    file.write_int(settings_section, L"currentcolor", currentcolor);
-    file.write_int(settings_section, L"copyaction", copyaction);
-    file.write_int(settings_section, L"defzoom", defzoom);
+    file.write_int(settings_section, L"hsbrgb", hsbrgb());
+    file.write_int(settings_section, L"htmlformat", htmlformat());
+    file.write_int(settings_section, L"currentcolor", currentcolor());
+    file.write_int(settings_section, L"copyaction", copyaction());
+    file.write_int(settings_section, L"defzoom", defzoom());
     file.write_int(settings_section, L"siderulers", siderulers ? 1 : 0);
     file.write_int(settings_section, L"currentaction", currentaction);
 }

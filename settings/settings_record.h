@@ -21,15 +21,24 @@ struct settings_record {
     bool autostart = false;
     bool trayalways = true;
     bool trayminimize = true;
-    // These five lie together: panes are handed the address of hsbrgb and
-    // of copyaction and reach the neighbours from there.
-    int hsbrgb = 0;
-    int htmlformat = 0;
-    int currentcolor = 0;
-    int copyaction = 0;
-    int defzoom = 0;
+    // Indexes into pane_settings, in the order the panes rely on.
+    enum pane_setting { hsbrgb_index = 0, htmlformat_index, currentcolor_index, copyaction_index, defzoom_index };
+    // One array, so that panes handed the address of hsbrgb or copyaction
+    // may reach the neighbours from there.
+    int pane_settings[5] = {0, 0, 0, 0, 0};
     bool siderulers = true;
     int currentaction = 0;
+
+    int& hsbrgb() { return pane_settings[hsbrgb_index]; }
+    int& htmlformat() { return pane_settings[htmlformat_index]; }
+    int& currentcolor() { return pane_settings[currentcolor_index]; }
+    int& copyaction() { return pane_settings[copyaction_index]; }
+    int& defzoom() { return pane_settings[defzoom_index]; }
+    const int& hsbrgb() const { return pane_settings[hsbrgb_index]; }
+    const int& htmlformat() const { return pane_settings[htmlformat_index]; }
+    const int& currentcolor() const { return pane_settings[currentcolor_index]; }
+    const int& copyaction() const { return pane_settings[copyaction_index]; }
+    const int& defzoom() const { return pane_settings[defzoom_index]; }
 
     // Values are kept as read, in range or not, and written back so.
     void load_settings(HINSTANCE instance, HWND main_window);

@@ -18,4 +18,10 @@ void rethrow_creation_error() {
     std::rethrow_exception(error);
 }
 
+LRESULT send_rethrowing(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    const LRESULT result = SendMessageW(window, message, wparam, lparam);
+    rethrow_creation_error();
+    return result;
+}
+
 }  // namespace corvelle

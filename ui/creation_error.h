@@ -1,8 +1,12 @@
-// Carries an error raised inside a window procedure during creation back
-// to the code that called CreateWindowExW: the procedure records it and
-// fails the creation; window_record::create rethrows it. Errors never
-// travel through the system's call-back frames.
+// Carries an error raised inside a window procedure back to the code that
+// called into it: the procedure runs its handler under guarded(), which
+// records the error and answers the message; the caller rethrows it once
+// the call returns (window_record::create after CreateWindowExW, and
+// send_rethrowing after SendMessageW). Errors never travel through the
+// system's call-back frames.
 #pragma once
+#include <windows.h>
+
 #include <exception>
 
 namespace corvelle {
@@ -21,5 +25,10 @@ Result guarded(Result on_error, Body body) {
         return on_error;
     }
 }
+
+// SendMessageW, then rethrows what the receiving handler recorded; so the
+// sender sees the handler's error as if it had called it directly. Only
+// for windows of this thread: the record belongs to the thread.
+LRESULT send_rethrowing(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 }  // namespace corvelle

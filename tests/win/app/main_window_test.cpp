@@ -7,6 +7,9 @@
 
 #include "app/main_window.h"
 #include "app/messages.h"
+#include "app/tab_set.h"
+#include "ui/creation_error.h"
+#include "ui/winexception.h"
 #include "res/resource_ids.h"
 
 #include <commctrl.h>
@@ -329,6 +332,58 @@ TEST_F(main_window_test, ExitCommandAndCloseEndTheWindowAndSaveTheSettings) {
         DestroyWindow(main);
         DeleteFileW(ini_path().c_str());
     }
+}
+
+// The panes' settings handed as two addresses: the four after hsbrgb and
+// the one after copyaction are the record's, each with its own key, and a
+// pane's change through them is what the file gets at exit.
+TEST_F(main_window_test, PaneSettingsAreReachedFromTheTwoHandedAddresses) {
+    open("[common]\r\nhsbrgb=11\r\nhtmlformat=12\r\ncurrentcolor=13\r\ncopyaction=14\r\ndefzoom=15\r\n");
+    const corvelle::tab_state& block = *state().tabs.state;
+    const wchar_t* keys[] = {L"hsbrgb", L"htmlformat", L"currentcolor", L"copyaction", L"defzoom"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(block.hsbrgb[i], 11 + i) << i;
+    EXPECT_EQ(block.copyaction[1], 15);
+    EXPECT_EQ(block.default_zoom, 15);
+    for (int i = 0; i < 5; ++i) block.hsbrgb[i] = 20 + i;
+    block.copyaction[1] = 30;
+    SendMessageW(main, WM_CLOSE, 0, 0);
+    ASSERT_FALSE(IsWindow(main));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(ini_value(keys[i]), std::to_wstring(i == 4 ? 30 : 20 + i)) << keys[i];
+}
+
+// Stands in for the pane container: it fails while making the panes.
+WNDPROC control_proc_received = nullptr;
+LPARAM block_received = 0;
+
+LRESULT CALLBACK failing_container(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == corvelle::MSG_CREATE_PANES) {
+        return corvelle::guarded<LRESULT>(0, [&]() -> LRESULT {
+            control_proc_received = reinterpret_cast<WNDPROC>(wp);
+            block_received = lp;
+            throw corvelle::winexception{int(ERROR_NOT_ENOUGH_MEMORY), L"Pane"};
+        });
+    }
+    return CallWindowProcW(control_proc_received, w, m, wp, lp);
+}
+
+TEST(tab_set, ErrorWhileThePanesAreMadeReachesTheInstaller) {
+    testing_support::host_window host(600, 400);
+    corvelle::settings_record settings;
+    corvelle::tab_set tabs;
+    tabs.create(host.hwnd(), GetModuleHandleW(nullptr), settings, 580, 360);
+    const auto control_proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(tabs.control.window, GWLP_WNDPROC));
+    try {
+        tabs.install_panes(failing_container);
+        ADD_FAILURE() << "the container's error did not reach install_panes";
+    } catch (const corvelle::winexception& e) {
+        EXPECT_EQ(e.code, int(ERROR_NOT_ENOUGH_MEMORY));
+        EXPECT_STREQ(e.text, L"Pane");
+    }
+    EXPECT_EQ(control_proc_received, control_proc);
+    EXPECT_EQ(block_received, reinterpret_cast<LPARAM>(tabs.state.get()));
+    // Still a working tab control behind the container.
+    tabs.insert_tab(L"Tab");
+    EXPECT_EQ(SendMessageW(tabs.control.window, TCM_GETITEMCOUNT, 0, 0), 1);
 }
 
 std::string clipboard_bytes(UINT format) {

@@ -178,12 +178,17 @@ TEST(startup, FailuresShowTheirBoxAndEndWithCodeZero) {
     no_init.library_source = build_folder() + L"\\fixture_no_init.dll";
     app_files failing_window;
     failing_window.library_source = build_folder() + L"\\fixture_failing_window.dll";
+    app_files failing_create;
+    failing_create.library_source = build_folder() + L"\\fixture_failing_create.dll";
 
     const failure_row rows[] = {
         {"missing library", missing, L"Error", L"Cannot load library.", false},
         {"no tessel_initialize", no_init, L"Error", L"Cannot find function.", false},
         {"main window refused", failing_window, L"Corvelle", L"(Main) Internal error: Window Creation Failed. Error ",
          true},
+        // The main window's own WM_DESTROY runs here, for a window never made.
+        {"main window fails its WM_CREATE", failing_create, L"Corvelle",
+         L"(Main) Internal error: Window Creation Failed. Error ", true},
     };
     for (const failure_row& r : rows) {
         app_runner app(r.files);
@@ -197,6 +202,14 @@ TEST(startup, FailuresShowTheirBoxAndEndWithCodeZero) {
         EXPECT_EQ(FindWindowW(L"cv_winclass", nullptr), nullptr) << r.name;
         // The settings file is touched only by the centred position.
         EXPECT_EQ(app.ini_exists(), r.ini_written) << r.name;
+        // The box keeps answering until its button is pressed; a quit
+        // message waiting in the queue would end it by itself.
+        for (int round = 0; round < 3; ++round) {
+            DWORD_PTR answer = 0;
+            EXPECT_NE(SendMessageTimeoutW(box, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer), 0)
+                << r.name << ": the box went before its button was pressed";
+        }
+        EXPECT_TRUE(IsWindow(box)) << r.name;
         PostMessageW(box, WM_COMMAND, IDOK, 0);
         EXPECT_EQ(app.wait_exit(pid), 0u) << r.name;
     }

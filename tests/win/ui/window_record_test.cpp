@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -140,6 +141,43 @@ TEST(creation_error, ErrorInsideWmCreateReachesTheCreator) {
         EXPECT_EQ(e.code, int(ERROR_TLW_WITH_WSCHILD));
     }
     UnregisterClassW(L"test_throwing", self());
+}
+
+// A subclassed window whose handler of WM_APP runs under guarded and
+// throws what wParam asks for: the sender of the message gets that error.
+WNDPROC static_proc = nullptr;
+
+LRESULT CALLBACK throwing_handler(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if (m != WM_APP) return CallWindowProcW(static_proc, w, m, wp, lp);
+    return corvelle::guarded<LRESULT>(-1, [wp]() -> LRESULT {
+        if (wp == 1) throw corvelle::winexception{4321, L"panes"};
+        if (wp == 2) throw corvelle::registration_error();
+        return 7;
+    });
+}
+
+TEST(creation_error, ErrorInsideASentMessageReachesTheSender) {
+    HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, self(), nullptr);
+    ASSERT_NE(window, nullptr);
+    static_proc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(throwing_handler)));
+    struct row { WPARAM ask; const char* raised; };
+    for (const row& r : {row{0, "nothing"}, row{1, "winexception"}, row{2, "registration_error"}}) {
+        std::string caught = "nothing";
+        try {
+            EXPECT_EQ(corvelle::send_rethrowing(window, WM_APP, r.ask, 0), 7) << r.raised;
+        } catch (const corvelle::winexception& e) {
+            caught = "winexception";
+            EXPECT_EQ(e.code, 4321);
+            EXPECT_STREQ(e.text, L"panes");
+        } catch (const corvelle::registration_error&) {
+            caught = "registration_error";
+        }
+        EXPECT_EQ(caught, r.raised);
+        // Rethrown once: the next send is a plain one.
+        EXPECT_NO_THROW(corvelle::send_rethrowing(window, WM_NULL, 0, 0)) << r.raised;
+    }
+    DestroyWindow(window);
 }
 
 TEST(theme_brush, UnthemedOwnerMakesNoBrushAndReturnsTheFallback) {

@@ -121,8 +121,16 @@ TEST(icon_button, RealClickOnAnEnabledButtonReportsDownThenUpWithItsWindow) {
     GetClientRect(b.window(), &client);
     const POINT centre = testing_support::screen_centre(b.window(), client);
 
+    // From outside the host, so the pointer really moves onto the button.
+    RECT host_place;
+    GetWindowRect(host.hwnd(), &host_place);
+    testing_support::move_to({host_place.right + 10, host_place.bottom + 10});
+    ASSERT_TRUE(testing_support::wait_until([&] {
+        POINT at;
+        return GetCursorPos(&at) && at.x == host_place.right + 10;
+    }));
     testing_support::move_to(centre);
-    EXPECT_TRUE(testing_support::wait_until([&] { return hover.count(MSG_BUTTON_HOVER) > 0; }));
+    ASSERT_TRUE(testing_support::wait_until([&] { return hover.count(MSG_BUTTON_HOVER) > 0; }));
     const LPARAM from = reinterpret_cast<LPARAM>(b.window());
     EXPECT_EQ(hover.entries().front().lparam, from);
 

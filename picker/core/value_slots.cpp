@@ -1,0 +1,62 @@
+#include "picker/core/value_slots.h"
+
+#include <climits>
+
+namespace corvelle {
+
+int text_value(const std::wstring& text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == L' ' || (text[i] >= L'\t' && text[i] <= L'\r'))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) negative = text[i++] == L'-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
+        value = value * 10 + (text[i] - L'0');
+        if (value > 1LL + INT_MAX) value = 1LL + INT_MAX;
+    }
+    if (negative) value = -value;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return int(value);
+}
+
+namespace {
+
+// A number slot that follows a number only when it no longer reads as it.
+void follow(std::wstring& slot, int v) {
+    if (text_value(slot) != v) slot = std::to_wstring(v);
+}
+
+// A CMYK slot: always the number, but an empty slot stays while it is 0.
+void rewrite(std::wstring& slot, double value) {
+    const int v = int(value);  // values lie in 0..100
+    if (!(v == 0 && slot.empty())) slot = std::to_wstring(v);
+}
+
+}  // namespace
+
+void refresh_fields(value_slots& slots, color_record& record, colorref current, picker_hsb hsb, int htmlformat) {
+    record.set_color(current);
+
+    follow(slots[slot_hue], hsb.hue);
+    follow(slots[slot_saturation], hsb.saturation);
+    follow(slots[slot_brightness], hsb.brightness);
+
+    follow(slots[slot_red], int(record.red));
+    follow(slots[slot_green], int(record.green));
+    follow(slots[slot_blue], int(record.blue));
+
+    if (const auto code = html_code(record, htmlformat)) {
+        const size_t length = htmlformat == html_upper_hash || htmlformat == html_lower_hash ? 7 : 6;
+        std::wstring copy = slots[slot_html];
+        if (copy.size() != length) copy = pad_html_code(copy, htmlformat);
+        if (copy != *code) slots[slot_html] = *code;
+    }
+
+    rewrite(slots[slot_cyan], record.cyan);
+    rewrite(slots[slot_magenta], record.magenta);
+    rewrite(slots[slot_yellow], record.yellow);
+    rewrite(slots[slot_black], record.black);
+}
+
+}  // namespace corvelle

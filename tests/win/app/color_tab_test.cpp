@@ -84,7 +84,8 @@ struct colour_tab : testing::Test {
         const RECT r = screen_rect(field_window(id));
         xdotool("mousemove " + std::to_string(r.right - 4) + " " + std::to_string((r.top + r.bottom) / 2) + " click 1");
         ASSERT_TRUE(wait_until([&] {
-            GUITHREADINFO info = {sizeof info};
+            GUITHREADINFO info = {};
+            info.cbSize = sizeof info;
             return GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info) && info.hwndFocus == field_window(id);
         })) << "the click never focused field " << id;
         xdotool("key End");

@@ -1,4 +1,4 @@
-// Protocol of the controls bar (class_сcontrolsbar, Part 4.2): its private
+// Protocol of the controls bar (class_сcontrolsbar): its private
 // message and the identifiers of its children. No windows.h, so the window
 // code, its functional core (picker/core/) and the tests share one list.
 #pragma once
@@ -30,7 +30,7 @@ constexpr int IDC_LABEL_LAST = 8510;
 
 constexpr int IDC_COPY_BUTTON = 9000;
 
-// The uId of every tool of the bar's tooltip control (tool_id, Part 2.2).
+// The uId of every tool of the bar's tooltip control (its tool_id).
 constexpr int CONTROLS_BAR_TOOL_ID = 9500;
 
 constexpr bool is_value_field(int id) { return id >= IDC_FIELD_FIRST && id <= IDC_FIELD_LAST; }

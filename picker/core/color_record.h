@@ -1,7 +1,7 @@
-// The colour record of the value panel (Part 4.2): one colour with its RGB,
+// The colour record of the value panel: one colour with its RGB,
 // CMYK and hexadecimal forms, the setters the value fields call, and the
 // HTML colour code in the four text formats. No window system here: the
-// arithmetic is in double with the spec's constants, so every build gives
+// arithmetic is in double with fixed constants, so every build gives
 // the same bits (the i686 build uses SSE2).
 #pragma once
 #include <cstdint>
@@ -22,7 +22,7 @@ constexpr int red_of(colorref c) { return int(c & 0xFF); }
 constexpr int green_of(colorref c) { return int(c >> 8 & 0xFF); }
 constexpr int blue_of(colorref c) { return int(c >> 16 & 0xFF); }
 
-// The values of `htmlformat` that have a code (Part 3.1 keeps any other
+// The values of `htmlformat` that have a code (the settings keep any other
 // integer too; see html_code and pad_html_code for what those do).
 constexpr int html_upper_hash = 0;  // "#AABBCC"
 constexpr int html_upper = 1;       // "AABBCC"
@@ -45,7 +45,7 @@ struct color_record {
     // than C, M, Y, K (sets_black_generation, field_validation.h) true.
     bool black_generation = true;
 
-    // Recompute every other field from `color` (steps 1 to 5 of the spec).
+    // Recompute every other field from `color`.
     void recompute();
     // color = c, then recompute.
     void set_color(colorref c);

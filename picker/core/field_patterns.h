@@ -1,4 +1,4 @@
-// The two patterns of the value fields (Part 4.3), each compiled once.
+// The two patterns of the value fields, each compiled once.
 #pragma once
 #include <string>
 

@@ -1,4 +1,4 @@
-// Validation of the controls bar's value fields (Part 4.3): every change
+// Validation of the controls bar's value fields: every change
 // of a field's text is tested as a whole; a valid text is stored in the
 // field's slot and applied to the colour controls at once, an invalid one
 // is undone from the slot with the caret one position back. No window
@@ -117,7 +117,7 @@ struct field_update {
     int caret;
 };
 
-// The whole of Part 4.3 for one EN_UPDATE of field `id` while the focus is
+// The whole validation of one EN_UPDATE of field `id` while the focus is
 // on one of the bar's fields (the window side checks the focus):
 //  1. black_generation = true for the ids of sets_black_generation;
 //  2. validate `text` (EM_GETLINE of line 0) at `caret` (caret_of_selection)

@@ -1,4 +1,4 @@
-// The value slots of the controls bar (Part 4.2) and the rules by which a
+// The value slots of the controls bar and the rules by which a
 // refresh rewrites them. For each field a slot holds the text last
 // accepted from the user or written by a refresh; the fields are always set
 // from their slots, and validation (field_validation.h) compares new input
@@ -28,7 +28,7 @@ enum value_slot : int {
 };
 constexpr int slot_count = 11;
 
-// The original's buffers hold 5 (numbers) and 10 (HTML) wide characters
+// Fixed buffers would hold 5 (numbers) and 10 (HTML) wide characters
 // with the terminator. Validation never stores more than three digits or
 // '#' and six hexadecimal digits, and a refresh writes at most three
 // digits for values in range; the strings here are not cut.

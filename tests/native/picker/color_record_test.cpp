@@ -46,7 +46,7 @@ TEST(ColorRecord, RecomputeTable) {
         {"grey 128, 49.8 truncated", make_colorref(128, 128, 128), true, {128, 128, 128, 0, 0, 0, 49}, L"808080"},
         {"pure red", make_colorref(255, 0, 0), true, {255, 0, 0, 0, 100, 100, 0}, L"ff0000"},
         {"single digits get a 0", make_colorref(10, 187, 255), true, {10, 187, 255, 96, 26, 0, 0}, L"0abbff"},
-        // The spec's arithmetic to the last bit: black 19.999999999999996
+        // The arithmetic to the last bit: black 19.999999999999996
         // and magenta 24.999999999999996 are shown as 19 and 24.
         {"170 187 204", make_colorref(170, 187, 204), true, {170, 187, 204, 16, 8, 0, 19}, L"aabbcc"},
         {"100 150 200", make_colorref(100, 150, 200), true, {100, 150, 200, 50, 24, 0, 21}, L"6496c8"},
@@ -127,7 +127,7 @@ TEST(ColorRecord, CmySettersGivePlainCmyWithBlackZero) {
         {"magenta 30", make_colorref(100, 150, 200), 'm', 30, make_colorref(127, 178, 255), {127, 178, 255, 50, 30, 0, 0}},
         {"yellow 100 on red", make_colorref(255, 0, 0), 'y', 100, make_colorref(255, 0, 0), {255, 0, 0, 0, 100, 100, 0}},
         {"cyan 100 on white", make_colorref(255, 255, 255), 'c', 100, make_colorref(0, 255, 255), {0, 255, 255, 100, 0, 0, 0}},
-        // The spec's arithmetic exactly: 0.8 * 255 gives red 204, whose cyan
+        // The arithmetic exactly: 0.8 * 255 gives red 204, whose cyan
         // is 19.999999999999996, shown as 19.
         {"cyan 20 shows 19", make_colorref(255, 255, 255), 'c', 20, make_colorref(204, 255, 255), {204, 255, 255, 19, 0, 0, 0}},
     };
@@ -146,7 +146,7 @@ TEST(ColorRecord, CmySettersGivePlainCmyWithBlackZero) {
 TEST(ColorRecord, PlainCmyChannelsCanDropByOne) {
     // Green 11 gives magenta 95.686274509803923; (1 - 0.95686274509803923)
     // * 255 is just below 11, so a cyan entry moves green to 10. This is
-    // the spec's arithmetic, not a rounding of ours.
+    // the arithmetic as defined, not a rounding of ours.
     color_record r = record_of(make_colorref(255, 11, 255), false);
     r.set_cyan(0);
     EXPECT_EQ(r.color, make_colorref(255, 10, 255));

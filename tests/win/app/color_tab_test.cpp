@@ -5,6 +5,7 @@
 // for the next start.
 #include "app_runner.h"
 #include "processes.h"
+#include "remote.h"
 #include "wait.h"
 
 #include "tessel/tessel.h"
@@ -12,6 +13,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -67,9 +69,11 @@ struct colour_tab : testing::Test {
     }
 
     HWND field_window(int id) const { return GetDlgItem(bar, id); }
+    // WM_GETTEXT itself: GetWindowTextW of another process's control
+    // answers its caption only.
     std::wstring text(int id) const {
         wchar_t buffer[64] = {};
-        GetWindowTextW(field_window(id), buffer, 64);
+        SendMessageW(field_window(id), WM_GETTEXT, 64, reinterpret_cast<LPARAM>(buffer));
         return buffer;
     }
     int caret(int id) const {
@@ -200,6 +204,62 @@ TEST_F(colour_tab, CopyButtonCopiesTheHtmlFieldAsShownAndItsTooltipFollowsTheCop
         << host_shell("xclip -o -selection clipboard");
 }
 
+// The bar's tooltip control (the one with the six field tools), and the
+// text of one of its tools, read through memory of the program's process.
+struct tooltip_search {
+    HWND owner, found;
+};
+BOOL CALLBACK find_tooltip(HWND w, LPARAM p) {
+    auto* s = reinterpret_cast<tooltip_search*>(p);
+    wchar_t name[32] = {};
+    GetClassNameW(w, name, 32);
+    // A popup made with a child as parent is owned by the child's top-level window.
+    if (GetWindow(w, GW_OWNER) == s->owner && _wcsicmp(name, L"tooltips_class32") == 0 &&
+        SendMessageW(w, TTM_GETTOOLCOUNT, 0, 0) >= 6)
+        s->found = w;
+    return s->found ? FALSE : TRUE;
+}
+HWND tooltip_of(HWND bar) {
+    tooltip_search s = {GetAncestor(bar, GA_ROOT), nullptr};
+    EnumWindows(find_tooltip, reinterpret_cast<LPARAM>(&s));
+    return s.found;
+}
+
+std::wstring tool_text(DWORD pid, HWND tooltip, HWND tool) {
+    constexpr size_t chars = 80;
+    testing_support::remote_block block(pid, sizeof(TTTOOLINFOW) + chars * sizeof(wchar_t));
+    if (!block.valid()) return L"<no memory>";
+    TTTOOLINFOW info = {};
+    info.cbSize = TTTOOLINFOW_V2_SIZE;
+    info.hwnd = tool;
+    info.uId = 9500;
+    info.lpszText = reinterpret_cast<wchar_t*>(block.address() + sizeof(TTTOOLINFOW));
+    std::vector<char> all(sizeof(TTTOOLINFOW) + chars * sizeof(wchar_t), 0);
+    std::memcpy(all.data(), &info, sizeof info);
+    block.write(all.data(), all.size());
+    SendMessageW(tooltip, TTM_GETTEXTW, chars, block.address());
+    block.read(all.data(), all.size());
+    return reinterpret_cast<const wchar_t*>(all.data() + sizeof(TTTOOLINFOW));
+}
+
+TEST_F(colour_tab, CopyButtonTooltipFollowsTheCopyAction) {
+    const struct {
+        int copy_action;
+        const wchar_t* text;  // none: the button is no tool
+    } rows[] = {{0, L"Copy to Clipboard"}, {1, L"Copy to Clipboard and Hide"}, {2, L"Copy to Clipboard and Close"}, {3, nullptr}};
+    for (const auto& r : rows) {
+        open("copyaction=" + std::to_string(r.copy_action) + "\r\n");
+        HWND tip = tooltip_of(bar);
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), r.text ? 7 : 6) << r.copy_action;
+        if (r.text) {
+            EXPECT_EQ(tool_text(pid, tip, GetDlgItem(bar, 9000)), r.text);
+        }
+        EXPECT_EQ(tool_text(pid, tip, field_window(saturation)), L"Saturation");
+        app->end_all();
+    }
+}
+
 TEST_F(colour_tab, ColourAndModeComeBackAtTheNextStart) {
     open("currentcolor=3381759\r\nhsbrgb=2\r\n");
     EXPECT_EQ(colour(), COLORREF(3381759));
@@ -213,17 +273,30 @@ TEST_F(colour_tab, ColourAndModeComeBackAtTheNextStart) {
     ASSERT_TRUE(wait_until([&] { return colour() != COLORREF(3381759); }));
     const COLORREF dragged = colour();
     ASSERT_TRUE(wait_until([&] { return text(red) == std::to_wstring(GetRValue(dragged)); }));
+    EXPECT_EQ(text(green), std::to_wstring(GetGValue(dragged)));
     EXPECT_EQ(text(blue), L"51");
+    // The slider shows blue here: dragging it rewrites the blue field.
+    const RECT s = screen_rect(GetDlgItem(pane, 7003));
+    const int sx = (s.left + s.right) / 2;
+    xdotool("mousemove " + std::to_string(sx) + " " + std::to_string(s.top + 30) + " mousedown 1 mousemove " + std::to_string(sx) +
+            " " + std::to_string(s.top + 60) + " mouseup 1");
+    ASSERT_TRUE(wait_until([&] { return text(blue) != L"51"; }));
+    EXPECT_EQ(text(blue), std::to_wstring(GetBValue(colour())));
+    const COLORREF dragged_twice = colour();
     PostMessageW(main, WM_CLOSE, 0, 0);
     ASSERT_EQ(app->wait_exit(pid), 0u);
-    EXPECT_EQ(app->ini_value(L"currentcolor"), std::to_wstring(dragged));
+    EXPECT_EQ(app->ini_value(L"currentcolor"), std::to_wstring(dragged_twice));
     EXPECT_EQ(app->ini_value(L"hsbrgb"), L"2");
 }
 
-TEST_F(colour_tab, AModeOutOfRangeChecksSaturationAndReachesTheController) {
+TEST_F(colour_tab, AModeOutOfRangeChecksSaturationAndShowsIt) {
     open("hsbrgb=9\r\n");
     EXPECT_EQ(SendMessageW(GetDlgItem(pane, 7501), BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_EQ(SendMessageW(controller, TSM_GETMODE, 0, 0), 9 | MODE_INVERTED);
+    // The click on "S:" that checks it applies its own mode after the stored one.
+    EXPECT_EQ(SendMessageW(controller, TSM_GETMODE, 0, 0), MODE_SATURATION | MODE_INVERTED);
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    ASSERT_EQ(app->wait_exit(pid), 0u);
+    EXPECT_EQ(app->ini_value(L"hsbrgb"), L"4");
 }
 
 TEST_F(colour_tab, ChildrenStandWhereTheLayoutPutsThem) {

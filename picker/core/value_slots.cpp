@@ -47,10 +47,15 @@ void refresh_fields(value_slots& slots, color_record& record, colorref current, 
     follow(slots[slot_blue], int(record.blue));
 
     if (const auto code = html_code(record, htmlformat)) {
-        const size_t length = htmlformat == html_upper_hash || htmlformat == html_lower_hash ? 7 : 6;
+        const bool with_hash = htmlformat == html_upper_hash || htmlformat == html_lower_hash;
+        const size_t length = with_hash ? 7 : 6;
         std::wstring copy = slots[slot_html];
+        // Six digits without '#' in a format with one are a whole code of
+        // the format before a change, never a partial entry (typing past a
+        // '#'-less start puts the '#' back): the code is rewritten.
+        const bool other_form = with_hash && copy.size() == 6 && copy[0] != L'#';
         if (copy.size() != length) copy = pad_html_code(copy, htmlformat);
-        if (copy != *code) slots[slot_html] = *code;
+        if (other_form || copy != *code) slots[slot_html] = *code;
     }
 
     rewrite(slots[slot_cyan], record.cyan);

@@ -68,12 +68,13 @@ TEST(RefreshFields, SlotRules) {
         {"format 0 to 2", slot_html, L"#FF0000", ff, {}, 2, true, L"#ff0000"},
         {"format 2 to 0", slot_html, L"#ff0000", ff, {}, 0, true, L"#FF0000"},
         {"format 0 to 1", slot_html, L"#FF0000", ff, {}, 1, true, L"FF0000"},
-        // Step 5 taken literally: "FF0000" padded for format 0 is the code,
-        // so it stays, like a partial code typed without '#'.
-        {"format 1 to 0 keeps FF0000", slot_html, L"FF0000", ff, {}, 0, true, L"FF0000"},
-        {"format 1 to 0 keeps 000000", slot_html, L"000000", 0, {}, 0, true, L"000000"},
+        // A whole code without '#' in a format with one came from a change
+        // of format, even where padding it gives the code.
+        {"format 1 to 0", slot_html, L"FF0000", ff, {}, 0, true, L"#FF0000"},
+        {"format 1 to 0, digits only", slot_html, L"000000", 0, {}, 0, true, L"#000000"},
         {"format 3 to 0", slot_html, L"ff0000", ff, {}, 0, true, L"#FF0000"},
-        {"format 3 to 2 keeps ff0000", slot_html, L"ff0000", ff, {}, 2, true, L"ff0000"},
+        {"format 3 to 2", slot_html, L"ff0000", ff, {}, 2, true, L"#ff0000"},
+        {"a shorter code without # stays (format 0)", slot_html, L"FF00", make_colorref(255, 0, 0), {}, 0, true, L"FF00"},
         {"format 1 to 3", slot_html, L"FF0000", ff, {}, 3, true, L"ff0000"},
         {"#F0 in format 1 pads to #F0000", slot_html, L"#F0", f0, {}, 1, true, L"F00000"},
         {"other formats leave it alone", slot_html, L"#F0", ff, {}, 7, true, L"#F0"},

@@ -99,10 +99,13 @@ TEST(shell, StoredValuesAreWrittenBackAsKept) {
         {"empty trayalways reads as on", "[common]\r\nx_pos=10\r\ny_pos=10\r\ntrayalways=\r\n",
          {{L"trayalways", L"1"}, {L"trayminimize", L"0"}}},
         {"white survives", "[common]\r\nx_pos=10\r\ny_pos=10\r\ncurrentcolor=16777215\r\n", {{L"currentcolor", L"16777215"}}},
+        // The colour tab shows the colour's three bytes and stores what it
+        // shows: 123456789 is 0x075BCD15, so 0x5BCD15.
         {"ten characters cut to nine", "[common]\r\nx_pos=10\r\ny_pos=10\r\ncurrentcolor=1234567890\r\n",
-         {{L"currentcolor", L"123456789"}}},
+         {{L"currentcolor", L"6016277"}}},
         {"out of range kept", "[common]\r\nx_pos=10\r\ny_pos=10\r\nhtmlformat=7\r\ntabindex=5\r\nhsbrgb=-3\r\ndefzoom=99\r\ncopyaction=9\r\ncurrentaction=2\r\n",
-         {{L"htmlformat", L"7"}, {L"tabindex", L"5"}, {L"hsbrgb", L"-3"}, {L"defzoom", L"99"}, {L"copyaction", L"9"},
+         // A mode out of range checks "S:", whose click makes it saturation's.
+         {{L"htmlformat", L"7"}, {L"tabindex", L"5"}, {L"hsbrgb", L"4"}, {L"defzoom", L"99"}, {L"copyaction", L"9"},
           {L"currentaction", L"2"}}},
         {"booleans as 0 or 1", "[common]\r\nx_pos=10\r\ny_pos=10\r\nsiderulers=-7\r\ntrayminimize=0\r\n",
          {{L"siderulers", L"1"}, {L"trayminimize", L"0"}}},
@@ -140,7 +143,7 @@ TEST(shell, HostileSettingsFilesStartNormally) {
         {"binary junk", std::string("\x00\x01\xff\xfe\x7f[common\r\n\x80\x81=\x82\r\n", 18) + "\r\n=\r\n[\r\n", false,
          false, L"0"},
         {"huge numbers", "[common]\r\nx_pos=99999999999999\r\ny_pos=-99999999999\r\ncurrentcolor=99999999999999999\r\n"
-                         "tabindex=99999999999\r\n", false, false, L"999999999"},
+                         "tabindex=99999999999\r\n", false, false, L"10144255"},  // 999999999's colour bytes
         {"missing section", "[colours]\r\ncurrentcolor=255\r\n", false, false, L"0"},
         // Root, as on these machines, may write a read-only file anyway; the
         // value must survive either way.

@@ -12,11 +12,6 @@ constexpr UINT MSG_TRAY = 2222;
 // unchanged until the message is handled.
 constexpr UINT MSG_COPY_TEXT = 25820;
 
-// To the tab control, sent once right after the pane container subclassed
-// it: wParam is the control's previous procedure, lParam its tab_state.
-// The container makes the panes; it returns 0.
-constexpr UINT MSG_CREATE_PANES = 25700;
-
 constexpr int IDC_MAINTAB = 1500;
 constexpr int IDC_STATUSBAR = 2300;
 

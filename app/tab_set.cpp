@@ -2,6 +2,7 @@
 
 #include "app/messages.h"
 #include "app/pane_container.h"
+#include "app/pane_messages.h"
 #include "settings/settings_record.h"
 #include "ui/creation_error.h"
 

@@ -1,24 +1,10 @@
 #include "picker/core/value_slots.h"
 
-#include <climits>
+#include "app/core/decimal_text.h"
 
 namespace corvelle {
 
-int text_value(const std::wstring& text) {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == L' ' || (text[i] >= L'\t' && text[i] <= L'\r'))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) negative = text[i++] == L'-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
-        value = value * 10 + (text[i] - L'0');
-        if (value > 1LL + INT_MAX) value = 1LL + INT_MAX;
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return int(value);
-}
+int text_value(const std::wstring& text) { return decimal_value(text); }
 
 namespace {
 

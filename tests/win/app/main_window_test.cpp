@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "app/messages.h"
+#include "app/pane_messages.h"
 #include "app/tab_set.h"
 #include "ui/creation_error.h"
 #include "ui/winexception.h"

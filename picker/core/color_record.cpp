@@ -81,26 +81,17 @@ void color_record::set_red(int v) { set_color(make_colorref(v, trunc_int(green),
 void color_record::set_green(int v) { set_color(make_colorref(trunc_int(red), v, trunc_int(blue))); }
 void color_record::set_blue(int v) { set_color(make_colorref(trunc_int(red), trunc_int(green), v)); }
 
-void color_record::set_cyan(double v) {
-    const colorref c = make_colorref(channel_of_percent(v), channel_of_percent(magenta), channel_of_percent(yellow));
+// A C, M or Y entry: the colour of plain CMY, with black cleared.
+void color_record::set_plain_cmy(double c, double m, double y) {
+    const colorref next = make_colorref(channel_of_percent(c), channel_of_percent(m), channel_of_percent(y));
     black = 0;
     black_generation = false;
-    set_color(c);
+    set_color(next);
 }
 
-void color_record::set_magenta(double v) {
-    const colorref c = make_colorref(channel_of_percent(cyan), channel_of_percent(v), channel_of_percent(yellow));
-    black = 0;
-    black_generation = false;
-    set_color(c);
-}
-
-void color_record::set_yellow(double v) {
-    const colorref c = make_colorref(channel_of_percent(cyan), channel_of_percent(magenta), channel_of_percent(v));
-    black = 0;
-    black_generation = false;
-    set_color(c);
-}
+void color_record::set_cyan(double v) { set_plain_cmy(v, magenta, yellow); }
+void color_record::set_magenta(double v) { set_plain_cmy(cyan, v, yellow); }
+void color_record::set_yellow(double v) { set_plain_cmy(cyan, magenta, v); }
 
 void color_record::set_black(double v) {
     double ignored;

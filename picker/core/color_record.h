@@ -71,6 +71,9 @@ struct color_record {
     // first other character; none, or a pair past the end of the text,
     // gives 0): red, green, blue.
     void set_html(const std::wstring& text);
+
+private:
+    void set_plain_cmy(double c, double m, double y);
 };
 
 // The record's code in format 0 to 3: "#" + hex for 0 and 2, hex alone for

@@ -101,7 +101,7 @@ TEST(Selection, CornersClampToTheScreen) {
     // Zoom 2 from magnified (0, 0) with the border 15.
     const row rows[] = {
         {"far left and above", -5000, -5000, 1, 1},
-        // Truncation: magnified -1 is still column 1.
+        // In the left band, magnified -1.
         {"just left", 14, 14, 1, 1},
         {"far right and below", 5000, 5000, screen_w, screen_h},
         {"right, inside", 15 + 2 * (screen_w - 1), 15 + 2 * (screen_h - 1), screen_w, screen_h},

@@ -1,0 +1,135 @@
+#include "ruler/core/view_geometry.h"
+
+#include <cstdint>
+
+namespace corvelle {
+
+int effective_border(bool full_screen, int windowed_border) {
+    return full_screen ? view_full_screen_border : windowed_border;
+}
+
+int trunc_to_zoom(int v, int zoom) { return v - v % zoom; }
+
+pixel_rect cache_rect(const pixel_rect& view, int zoom) {
+    const int w = view.right - view.left;
+    const int h = view.bottom - view.top;
+    return {trunc_to_zoom(view.left - w, zoom), trunc_to_zoom(view.top - h, zoom),
+            trunc_to_zoom(view.right + w, zoom), trunc_to_zoom(view.bottom + h, zoom)};
+}
+
+screen_area cache_source(const pixel_rect& cache, int zoom) {
+    return {cache.left / zoom, cache.top / zoom, (cache.right - cache.left) / zoom,
+            (cache.bottom - cache.top) / zoom};
+}
+
+pixel_rect clamp_to_magnified_screen(pixel_rect r, int screen_width, int screen_height, int zoom) {
+    const int right_edge = screen_width * zoom;
+    const int bottom_edge = screen_height * zoom;
+    const int right_overhang = r.right - right_edge;
+    const int bottom_overhang = r.bottom - bottom_edge;
+    if (r.left < 0) {
+        r.right -= r.left;
+        r.left = 0;
+    }
+    if (r.top < 0) {
+        r.bottom -= r.top;
+        r.top = 0;
+    }
+    if (r.right > right_edge) {
+        r.left -= right_overhang;
+        r.right = right_edge;
+    }
+    if (r.bottom > bottom_edge) {
+        r.top -= bottom_overhang;
+        r.bottom = bottom_edge;
+    }
+    return r;
+}
+
+bool set_zoom_and_view(view_geometry& g, int zoom, const pixel_rect& r) {
+    const int old_zoom = g.zoom;
+    g.zoom = zoom;
+    g.view = clamp_to_magnified_screen(r, g.screen_width, g.screen_height, zoom);
+    const pixel_rect& v = g.view;
+    const bool rebuild = g.has_capture &&
+                         (zoom != old_zoom || v.left < g.cache.left || v.top < g.cache.top ||
+                          v.bottom > g.cache.bottom || v.right > g.cache.right);
+    if (rebuild) g.cache = cache_rect(v, zoom);
+    g.offset_x = v.left - g.cache.left;
+    g.offset_y = v.top - g.cache.top;
+    return rebuild;
+}
+
+pixel_rect view_rect_at(int left, int top, int width, int height, int border) {
+    return {left, top, left + width - 2 * border, top + height - 2 * border};
+}
+
+void capture_at(view_geometry& g, int x, int y, int zoom, int width, int height, int border,
+                int screen_width, int screen_height) {
+    g.screen_width = screen_width;
+    g.screen_height = screen_height;
+    g.has_capture = true;
+    set_zoom_and_view(g, zoom, view_rect_at(x * zoom, y * zoom, width, height, border));
+    // The new screen copy is magnified afresh whatever the old cache held.
+    g.cache = cache_rect(g.view, zoom);
+    g.offset_x = g.view.left - g.cache.left;
+    g.offset_y = g.view.top - g.cache.top;
+}
+
+pixel_point capture_point(unsigned long long wparam) {
+    return {std::int16_t(std::uint16_t(wparam & 0xFFFF)),
+            std::int16_t(std::uint16_t((wparam >> 16) & 0xFFFF))};
+}
+
+int magnified_at(int p, int origin, int border) { return origin + p - border; }
+
+int screen_at(int p, int origin, int border, int zoom) {
+    return magnified_at(p, origin, border) / zoom;
+}
+
+int view_at(int magnified, int origin, int border) { return magnified - origin + border; }
+
+pixel_point screen_pixel_at(pixel_point p, const pixel_rect& view, int border, int zoom) {
+    return {screen_at(p.x, view.left, border, zoom), screen_at(p.y, view.top, border, zoom)};
+}
+
+bool in_picture(int px, int py, int width, int height, int border) {
+    return px >= border && px < width - border && py >= border && py < height - border;
+}
+
+bool strictly_in_picture(int px, int py, int width, int height, int border) {
+    return px > border && px < width - border && py > border && py < height - border;
+}
+
+bool in_corner_square(int px, int py, int width, int border) {
+    return width - border < px && px < width && 0 < py && py < border;
+}
+
+press_area classify_press(int px, int py, int width, int height, int border, bool has_capture) {
+    if (has_capture && in_corner_square(px, py, width, border)) return press_area::corner_square;
+    if (!in_picture(px, py, width, height, border)) return press_area::outside;
+    return press_area::picture;
+}
+
+std::optional<zoom_change> zoom_about_point(const pixel_rect& view, int zoom, int border, int px,
+                                            int py, bool zoom_in) {
+    const int new_zoom = zoom_in ? zoom * 2 : zoom / 2;
+    if (new_zoom < view_zoom_min || new_zoom > view_zoom_max) return std::nullopt;
+    const int w = view.right - view.left;
+    const int h = view.bottom - view.top;
+    const int mx = magnified_at(px, view.left, border);
+    const int my = magnified_at(py, view.top, border);
+    const int cx = zoom_in ? mx * 2 : mx / 2;
+    const int cy = zoom_in ? my * 2 : my / 2;
+    const int left = cx - w / 2;
+    const int top = cy - h / 2;
+    return zoom_change{new_zoom, {left, top, left + w, top + h}};
+}
+
+pixel_rect hand_drag_rect(const pixel_rect& at_press, pixel_point press, pixel_point now) {
+    const int dx = now.x - press.x;
+    const int dy = now.y - press.y;
+    return {at_press.left - dx, at_press.top - dy, at_press.right - dx, at_press.bottom - dy};
+}
+
+}  // namespace corvelle

@@ -4,6 +4,19 @@
 
 #define IDI_APP            1011   /* application icon group */
 #define IDI_COPY           1012   /* copy button: two overlapping pages, 16 x 16 */
+/* Side ruler tiles, horizontal (length x 15) and vertical (15 x length), by zoom. */
+#define IDB_RULER_H1       30800
+#define IDB_RULER_H2       30801
+#define IDB_RULER_H4       30802
+#define IDB_RULER_H8       30803
+#define IDB_RULER_H16      30804
+#define IDB_RULER_V1       30805
+#define IDB_RULER_V2       30806
+#define IDB_RULER_V4       30807
+#define IDB_RULER_V8       30808
+#define IDB_RULER_V16      30809
+#define IDB_CORNER_ENLARGE 30810  /* 14 x 14, arrowheads outwards */
+#define IDB_CORNER_RESTORE 30811  /* 14 x 14, arrowheads inwards */
 #define IDA_MAIN           50000  /* accelerator table */
 
 /* Menu commands of the main window, its menu bar and the tray menu. They

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+
+#include "ruler/core/side_ruler_tiles.h"
 
 namespace {
 
@@ -107,4 +110,53 @@ mono_image draw_drag_cursor() {
         }
     }
     return cur;
+}
+
+namespace {
+
+constexpr uint32_t opaque(int rgb) { return 0xFF000000u | uint32_t(rgb); }
+
+}  // namespace
+
+argb_image draw_ruler_tile(int zoom, bool vertical) {
+    using namespace ruler;
+    const tile_spec* spec = nullptr;
+    for (const auto& row : tile_table)
+        if (row.zoom == zoom) spec = &row;
+    if (!spec) throw std::invalid_argument("no ruler tile for this zoom");
+    // Drawn horizontal, (along, across); a vertical tile swaps the axes.
+    const int t = ruler_thickness;
+    const int w = vertical ? t : spec->length, h = vertical ? spec->length : t;
+    argb_image img(w, h, opaque(ruler_white));
+    auto mark = [&](int along, int across) {
+        if (vertical)
+            img.at(across, along) = opaque(ruler_grey);
+        else
+            img.at(along, across) = opaque(ruler_grey);
+    };
+    for (int a = 0; a < t; ++a) mark(0, a);
+    for (int a = 0; a < spec->length; ++a) mark(a, t - 1);
+    auto ticks = [&](const auto& positions, int first) {
+        for (int pos : positions)
+            if (pos)
+                for (int a = first; a <= tick_last; ++a) mark(pos, a);
+    };
+    ticks(spec->long_ticks, long_tick_first);
+    ticks(spec->short_ticks, short_tick_first);
+    return img;
+}
+
+argb_image draw_corner_image(bool enlarge) {
+    using namespace ruler;
+    const int n = corner_size, s = corner_triangle_side;
+    argb_image img(n, n, opaque(ruler_white));
+    for (int y = 1; y < n - 1; ++y)
+        for (int x = 1; x < n - 1; ++x) {
+            // Distances from the margin towards the centre, per corner.
+            const int u = std::min(x - 1, n - 2 - x), v = std::min(y - 1, n - 2 - y);
+            if (u >= s || v >= s) continue;
+            const bool inside = enlarge ? u + v <= s - 1 : u + v >= s - 1;
+            if (inside) img.at(x, y) = opaque(ruler_grey);
+        }
+    return img;
 }

@@ -13,3 +13,14 @@ argb_image draw_copy_icon();
 // Picker drag cursor: 32 x 32, hotspot (7, 7), a ring 15 pixels across, a
 // black circle with a white circle just inside it, transparent elsewhere.
 mono_image draw_drag_cursor();
+
+// Side ruler tile for one row of the tile table, white with grey marks:
+// horizontal, length x 15, the major mark down column 0, the baseline along
+// row 14 and ticks rising from it; vertical is the same turned, the major
+// mark along row 0, the baseline down column 14, ticks leftwards.
+argb_image draw_ruler_tile(int zoom, bool vertical);
+
+// Capture view corner image, 14 x 14: four grey right-angled triangles of
+// side 4 inside a 1-pixel white margin, right angles in the image's corners
+// (enlarge) or towards its centre (restore).
+argb_image draw_corner_image(bool enlarge);

@@ -1,22 +1,23 @@
 // The side rulers' tiles: one horizontal and one vertical tile per zoom
 // factor, with the columns of their tick marks. Header-only so that the
 // host resource generator draws the pictures from the same table the
-// painter tiles them by.
+// painter tiles them by. Inline, so a row found by one file is the
+// same object in another.
 #pragma once
 #include <array>
 
 namespace ruler {
 
-constexpr int ruler_thickness = 15;
-constexpr int ruler_white = 0xFFFFFF;
-constexpr int ruler_grey = 0x646464;
+inline constexpr int ruler_thickness = 15;
+inline constexpr int ruler_white = 0xFFFFFF;
+inline constexpr int ruler_grey = 0x646464;
 
 // Rows (of a horizontal tile) a long and a short tick cover above the
 // baseline in row 14; columns of a vertical tile, ticks leftwards from
 // the baseline in column 14.
-constexpr int long_tick_first = 9;
-constexpr int short_tick_first = 11;
-constexpr int tick_last = 13;
+inline constexpr int long_tick_first = 9;
+inline constexpr int short_tick_first = 11;
+inline constexpr int tick_last = 13;
 
 struct tile_spec {
     int zoom;
@@ -28,7 +29,7 @@ struct tile_spec {
     std::array<int, 5> short_ticks;  // 0 ends the list
 };
 
-constexpr std::array<tile_spec, 5> tile_table = {{
+inline constexpr std::array<tile_spec, 5> tile_table = {{
     {1, 30800, 30805, 50, 50, {10, 20, 30, 40}, {5, 15, 25, 35, 45}},
     {2, 30801, 30806, 40, 20, {20}, {10, 30}},
     {4, 30802, 30807, 40, 10, {}, {8, 16, 24, 32}},
@@ -36,9 +37,9 @@ constexpr std::array<tile_spec, 5> tile_table = {{
     {16, 30804, 30809, 32, 2, {}, {16}},
 }};
 
-constexpr int corner_size = 14;
-constexpr int corner_triangle_side = 4;
-constexpr int enlarge_corner_id = 30810;
-constexpr int restore_corner_id = 30811;
+inline constexpr int corner_size = 14;
+inline constexpr int corner_triangle_side = 4;
+inline constexpr int enlarge_corner_id = 30810;
+inline constexpr int restore_corner_id = 30811;
 
 }  // namespace ruler

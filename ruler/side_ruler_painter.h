@@ -1,0 +1,28 @@
+// The four graduated bands and corner squares round the capture view's
+// picture, their marks anchored to screen pixel 0.
+#pragma once
+#include <windows.h>
+
+#include <array>
+
+#include "ruler/core/side_ruler_tiles.h"
+
+namespace corvelle {
+
+struct side_ruler_painter {
+    int thickness = ruler::ruler_thickness;
+    int width = 0;   // the area framed: the capture view's size
+    int height = 0;
+    std::array<HBITMAP, ruler::tile_table.size()> horizontal{};  // by table row
+    std::array<HBITMAP, ruler::tile_table.size()> vertical{};
+
+    // Loads the ten tiles as DIB sections; false (tiles released) if one is missing.
+    bool load_tiles(HINSTANCE module);
+    void release_tiles();
+
+    // Draws into dc for one of the table's zooms; view is the capture view's
+    // rectangle in magnified coordinates, only its left and top count.
+    void draw(HDC dc, int zoom, const RECT& view) const;
+};
+
+}  // namespace corvelle

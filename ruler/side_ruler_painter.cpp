@@ -48,9 +48,9 @@ bool side_ruler_painter::load_tiles(HINSTANCE module) {
     release_tiles();
     const int t = thickness;
     for (std::size_t i = 0; i < ruler::tile_table.size(); ++i) {
-        const auto& spec = ruler::tile_table[i];
-        horizontal[i] = load_tile(module, spec.horizontal_id, spec.length, t);
-        vertical[i] = load_tile(module, spec.vertical_id, t, spec.length);
+        const auto& tile = ruler::tile_table[i];
+        horizontal[i] = load_tile(module, tile.horizontal_id, tile.length, t);
+        vertical[i] = load_tile(module, tile.vertical_id, t, tile.length);
         if (!horizontal[i] || !vertical[i]) {
             release_tiles();
             return false;
@@ -69,9 +69,9 @@ void side_ruler_painter::release_tiles() {
 
 void side_ruler_painter::draw(HDC dc, int zoom, const RECT& view) const {
     const int t = thickness;
-    if (const ruler::tile_spec* spec = ruler::tile_for_zoom(zoom)) {
-        const std::size_t row = std::size_t(spec - ruler::tile_table.data());
-        const int len = spec->length;
+    if (const ruler::tile_spec* tile = ruler::tile_for_zoom(zoom)) {
+        const std::size_t row = std::size_t(tile - ruler::tile_table.data());
+        const int len = tile->length;
         HBITMAP across = horizontal[row], down = vertical[row];
         HDC scratch = CreateCompatibleDC(dc);
         if (scratch && across && down) {

@@ -3,8 +3,8 @@
 namespace ruler {
 
 const tile_spec* tile_for_zoom(int zoom) {
-    for (const auto& spec : tile_table)
-        if (spec.zoom == zoom) return &spec;
+    for (const auto& tile : tile_table)
+        if (tile.zoom == zoom) return &tile;
     return nullptr;
 }
 

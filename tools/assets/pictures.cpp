@@ -120,13 +120,13 @@ constexpr uint32_t opaque(int rgb) { return 0xFF000000u | uint32_t(rgb); }
 
 argb_image draw_ruler_tile(int zoom, bool vertical) {
     using namespace ruler;
-    const tile_spec* spec = nullptr;
+    const tile_spec* row_of_zoom = nullptr;
     for (const auto& row : tile_table)
-        if (row.zoom == zoom) spec = &row;
-    if (!spec) throw std::invalid_argument("no ruler tile for this zoom");
+        if (row.zoom == zoom) row_of_zoom = &row;
+    if (!row_of_zoom) throw std::invalid_argument("no ruler tile for this zoom");
     // Drawn horizontal, (along, across); a vertical tile swaps the axes.
     const int t = ruler_thickness;
-    const int w = vertical ? t : spec->length, h = vertical ? spec->length : t;
+    const int w = vertical ? t : row_of_zoom->length, h = vertical ? row_of_zoom->length : t;
     argb_image img(w, h, opaque(ruler_white));
     auto mark = [&](int along, int across) {
         if (vertical)
@@ -135,14 +135,14 @@ argb_image draw_ruler_tile(int zoom, bool vertical) {
             img.at(along, across) = opaque(ruler_grey);
     };
     for (int a = 0; a < t; ++a) mark(0, a);
-    for (int a = 0; a < spec->length; ++a) mark(a, t - 1);
+    for (int a = 0; a < row_of_zoom->length; ++a) mark(a, t - 1);
     auto ticks = [&](const auto& positions, int first) {
         for (int pos : positions)
             if (pos)
                 for (int a = first; a <= tick_last; ++a) mark(pos, a);
     };
-    ticks(spec->long_ticks, long_tick_first);
-    ticks(spec->short_ticks, short_tick_first);
+    ticks(row_of_zoom->long_ticks, long_tick_first);
+    ticks(row_of_zoom->short_ticks, short_tick_first);
     return img;
 }
 

@@ -39,13 +39,13 @@ TEST(SideRulerTable, ZoomsTileIdsAndScreenSpans) {
                         {8, 30803, 30808, 40, 5},  {16, 30804, 30809, 32, 2}};
     for (const row& r : rows) {
         SCOPED_TRACE(r.zoom);
-        const ruler::tile_spec* spec = ruler::tile_for_zoom(r.zoom);
-        ASSERT_NE(spec, nullptr);
-        EXPECT_EQ(spec->horizontal_id, r.h_id);
-        EXPECT_EQ(spec->vertical_id, r.v_id);
-        EXPECT_EQ(spec->length, r.length);
-        EXPECT_EQ(spec->screen_pixels * r.zoom, spec->length);
-        EXPECT_EQ(spec->screen_pixels, r.screen);
+        const ruler::tile_spec* tile = ruler::tile_for_zoom(r.zoom);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->horizontal_id, r.h_id);
+        EXPECT_EQ(tile->vertical_id, r.v_id);
+        EXPECT_EQ(tile->length, r.length);
+        EXPECT_EQ(tile->screen_pixels * r.zoom, tile->length);
+        EXPECT_EQ(tile->screen_pixels, r.screen);
     }
     for (int zoom : {0, 3, 32, -1}) EXPECT_EQ(ruler::tile_for_zoom(zoom), nullptr) << zoom;
 }
@@ -70,10 +70,10 @@ TEST(SideRulerLayout, OneScreenPixelOfScrollAtZoom8MovesEightViewPixels) {
 TEST(SideRulerLayout, MarksFollowTheScrollAndCopiesCoverTheBands) {
     struct size { int w, h; };
     for (size s : {size{256, 256}, size{1280, 1024}, size{1024, 768}})
-        for (const auto& spec : ruler::tile_table)
+        for (const auto& tile : ruler::tile_table)
             for (int scroll : {0, 1, 7, 8, 31, 32, 39, 40, 49, 50, 1000, 20479, -1}) {
-                SCOPED_TRACE(testing::Message() << s.w << "x" << s.h << " zoom " << spec.zoom << " scroll " << scroll);
-                const int len = spec.length;
+                SCOPED_TRACE(testing::Message() << s.w << "x" << s.h << " zoom " << tile.zoom << " scroll " << scroll);
+                const int len = tile.length;
                 const auto bands = ruler::layout_bands(s.w, s.h, len, scroll, scroll);
                 EXPECT_GE(bands.off_x, 0);
                 EXPECT_LT(bands.off_x, len);

@@ -28,11 +28,23 @@ using testing_support::wait_until;
 
 std::wstring ini_path() { return build_folder() + L"\\corvo.ini"; }
 
-// The colour tab's controls are tessel.dll's classes, registered when it loads, as at start-up.
+// The colour tab's controls are tessel.dll's classes, registered when it
+// loads, as at start-up. A window of our own keeps Wine's desktop process
+// for the whole run: one still ending after the previous test program
+// can refuse the first windows of this one.
 class loaded_library : public testing::Environment {
-    void SetUp() override { ASSERT_NE(module_ = LoadLibraryW(L"tessel.dll"), nullptr); }
-    void TearDown() override { FreeLibrary(module_); }
+    void SetUp() override {
+        ASSERT_NE(module_ = LoadLibraryW(L"tessel.dll"), nullptr);
+        ASSERT_TRUE(wait_until([&] {
+            return (keep_ = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr)) != nullptr;
+        }));
+    }
+    void TearDown() override {
+        DestroyWindow(keep_);
+        FreeLibrary(module_);
+    }
     HMODULE module_ = nullptr;
+    HWND keep_ = nullptr;
 };
 testing::Environment* const library = testing::AddGlobalTestEnvironment(new loaded_library);
 

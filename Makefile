@@ -22,12 +22,12 @@ native: deps
 x64: native
 	@cmake -S . -B $(X64) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCORVELLE_ASSET_TOOL=$(ASSET_TOOL) >/dev/null
 	@cmake --build $(X64) -j $(JOBS)
-	@mkdir -p $(BUILD)/bin && cp $(X64)/bin/corvelle.exe $(X64)/bin/tessel.dll $(X64)/bin/help.chm $(BUILD)/bin/
+	@mkdir -p $(BUILD)/bin && cp $(X64)/bin/corvelle.exe $(X64)/bin/tessel.dll $(X64)/bin/help.chm $(X64)/bin/tutor.dat $(BUILD)/bin/
 
 x86: native
 	@cmake -S . -B $(X86) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCORVELLE_ASSET_TOOL=$(ASSET_TOOL) >/dev/null
 	@cmake --build $(X86) -j $(JOBS)
-	@mkdir -p $(BUILD)/bin32 && cp $(X86)/bin/corvelle.exe $(X86)/bin/tessel.dll $(X86)/bin/help.chm $(BUILD)/bin32/
+	@mkdir -p $(BUILD)/bin32 && cp $(X86)/bin/corvelle.exe $(X86)/bin/tessel.dll $(X86)/bin/help.chm $(X86)/bin/tutor.dat $(BUILD)/bin32/
 
 build: x64 x86
 

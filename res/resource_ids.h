@@ -18,6 +18,10 @@
 #define IDB_CORNER_ENLARGE 30810  /* 14 x 14, arrowheads outwards */
 #define IDB_CORNER_RESTORE 30811  /* 14 x 14, arrowheads inwards */
 #define IDA_MAIN           50000  /* accelerator table */
+/* Capture view cursors, 32 x 32 monochrome. */
+#define IDC_CURSOR_HAND     20500  /* panning, hotspot (0, 1) */
+#define IDC_CURSOR_ZOOM_IN  20501  /* glass with a plus, hotspot (0, 0) */
+#define IDC_CURSOR_ZOOM_OUT 20502  /* glass with a minus, hotspot (0, 0) */
 
 /* Menu commands of the main window, its menu bar and the tray menu. They
    act only when they come from a menu (notification code 0). */

@@ -18,6 +18,11 @@ const std::vector<asset>& asset_list() {
              }},
             {"copy_icon.ico", [] { return encode_ico({draw_copy_icon()}); }},
             {"drag.cur", [] { return encode_mono_cur(draw_drag_cursor()); }},
+            {"hand.cur", [] { return encode_mono_cur(draw_hand_cursor()); }},
+            {"zoom_in.cur", [] { return encode_mono_cur(draw_zoom_cursor(true)); }},
+            {"zoom_out.cur", [] { return encode_mono_cur(draw_zoom_cursor(false)); }},
+            // Not a resource: the build copies it beside the program.
+            {"tutor.dat", [] { return encode_bmp24(draw_tutor_picture()); }},
             {"palette_1001.bin", [] { return tessel::palette_bytes(tessel::web_palette()); }},
             {"palette_1002.bin", [] { return tessel::palette_bytes(tessel::system_palette()); }},
             {"palette_1003.bin", [] { return tessel::palette_bytes(tessel::ramp_palette()); }},

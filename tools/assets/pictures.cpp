@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "assets/pixel_font.h"
 #include "ruler/core/side_ruler_tiles.h"
 
 namespace {
@@ -158,5 +162,202 @@ argb_image draw_corner_image(bool enlarge) {
             const bool inside = enlarge ? u + v <= s - 1 : u + v >= s - 1;
             if (inside) img.at(x, y) = opaque(ruler_grey);
         }
+    return img;
+}
+
+namespace {
+
+// Pixel art rows: '#' black, 'o' white, anything else transparent.
+mono_image mono_from_rows(const std::vector<const char*>& rows, int size) {
+    mono_image cur(size, size);
+    for (int y = 0; y < int(rows.size()); ++y)
+        for (int x = 0; rows[y][x]; ++x) {
+            if (rows[y][x] == '#') cur.at(x, y) = mono_pixel::black;
+            else if (rows[y][x] == 'o') cur.at(x, y) = mono_pixel::white;
+        }
+    return cur;
+}
+
+}  // namespace
+
+mono_image draw_hand_cursor() {
+    // Fingers together and upright, thumb out to the right; the index
+    // finger's left edge runs down column 0, so the hotspot (0, 1) is on it.
+    mono_image cur = mono_from_rows(
+        {
+            ".###.###",
+            "#ooo#ooo#",
+            "#ooo#ooo####",
+            "#ooo#ooo#ooo#",
+            "#ooo#ooo#ooo####",
+            "#ooo#ooo#ooo#ooo#",
+            "#ooo#ooo#ooo#ooo#",
+            "#ooo#ooo#ooo#ooo#",
+            "#ooo#ooo#ooo#ooo#....###",
+            "#ooo#ooo#ooo#ooo#...#ooo#",
+            "#ooo#ooo#ooo#ooo#..#oooo#",
+            "#ooooooooooooooo#.#oooo#",
+            "#ooooooooooooooo##oooo#",
+            "#oooooooooooooooooooo#",
+            "#ooooooooooooooooooo#",
+            "#oooooooooooooooooo#",
+            "#ooooooooooooooooo#",
+            "#ooooooooooooooooo#",
+            "#ooooooooooooooooo#",
+            ".#ooooooooooooooo#",
+            "..#ooooooooooooo#",
+            "...#ooooooooooo#",
+            "....###########",
+        },
+        32);
+    cur.hotspot_x = 0;
+    cur.hotspot_y = 1;
+    return cur;
+}
+
+namespace {
+
+// The magnifying glass, lens centre (10.5, 10.5): a black ring 7.5 to 10
+// pixels out round white glass, a handle down the diagonal to the bottom
+// right and a short black spike up the diagonal, ending on the hotspot
+// (0, 0) so the pointed-at pixel is marked.
+constexpr double lens_centre = 10.5;
+constexpr double glass_radius = 7.5;
+constexpr double lens_radius = 10;
+
+bool in_handle(int x, int y) { return x >= 0 && y >= 0 && std::abs(x - y) <= 4 && x + y >= 21 && x + y <= 54; }
+bool in_tip(int x, int y) { return x >= 0 && y >= 0 && std::abs(x - y) <= 1 && x + y <= 7; }
+bool in_lens(int x, int y) { return std::hypot(x - lens_centre, y - lens_centre) < lens_radius; }
+
+}  // namespace
+
+mono_image draw_zoom_cursor(bool zoom_in) {
+    mono_image cur(32, 32);
+    auto covered = [](int x, int y) { return in_handle(x, y) || in_lens(x, y); };
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const double d = std::hypot(x - lens_centre, y - lens_centre);
+            if (d < glass_radius) cur.at(x, y) = mono_pixel::white;
+            else if (d < lens_radius) cur.at(x, y) = mono_pixel::black;
+            else if (in_tip(x, y)) cur.at(x, y) = mono_pixel::black;
+            else if (in_handle(x, y)) {
+                // Outlined where the shape ends, so the white never meets the screen.
+                const bool edge = !covered(x - 1, y) || !covered(x + 1, y) || !covered(x, y - 1) || !covered(x, y + 1);
+                cur.at(x, y) = edge ? mono_pixel::black : mono_pixel::white;
+            }
+        }
+    // The sign, two pixels thick across the glass's centre.
+    for (int a = 6; a <= 15; ++a)
+        for (int b = 10; b <= 11; ++b) {
+            cur.at(a, b) = mono_pixel::black;
+            if (zoom_in) cur.at(b, a) = mono_pixel::black;
+        }
+    return cur;
+}
+
+namespace {
+
+constexpr uint32_t tutor_background = opaque(0xF4F6FA);
+constexpr uint32_t tutor_text = opaque(0x202020);
+constexpr uint32_t tutor_accent = opaque(0x0078D7);
+constexpr uint32_t tutor_selection = opaque(0xDCEBF9);
+constexpr uint32_t button_face = opaque(0xE1E1E1);
+constexpr uint32_t button_border = opaque(0xADADAD);
+
+void fill_rect(argb_image& img, int x0, int y0, int x1, int y1, uint32_t colour) {
+    for (int y = std::max(y0, 0); y <= std::min(y1, img.height - 1); ++y)
+        for (int x = std::max(x0, 0); x <= std::min(x1, img.width - 1); ++x) img.at(x, y) = colour;
+}
+
+void frame_rect(argb_image& img, int x0, int y0, int x1, int y1, uint32_t colour) {
+    fill_rect(img, x0, y0, x1, y0, colour);
+    fill_rect(img, x0, y1, x1, y1, colour);
+    fill_rect(img, x0, y0, x0, y1, colour);
+    fill_rect(img, x1, y0, x1, y1, colour);
+}
+
+// The rows of a mouse pointer, tip at the top-left.
+const std::vector<const char*> pointer_rows = {
+    "#",
+    "##",
+    "#o#",
+    "#oo#",
+    "#ooo#",
+    "#oooo#",
+    "#ooooo#",
+    "#oooooo#",
+    "#ooooooo#",
+    "#oooooooo#",
+    "#ooooo#####",
+    "#oo#oo#",
+    "#o#.#oo#",
+    "##..#oo#",
+    "#....#oo#",
+    ".....#oo#",
+    "......##",
+};
+
+void draw_pointer(argb_image& img, int tip_x, int tip_y) {
+    const mono_image p = mono_from_rows(pointer_rows, 20);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            if (p.at(x, y) == mono_pixel::black) img.at(tip_x + x, tip_y + y) = opaque(0x000000);
+            else if (p.at(x, y) == mono_pixel::white) img.at(tip_x + x, tip_y + y) = opaque(0xFFFFFF);
+        }
+}
+
+// A two-pixel line from (x0, y0) to (x1, y1) with a filled arrowhead at
+// its end.
+void draw_arrow(argb_image& img, double x0, double y0, double x1, double y1, uint32_t colour) {
+    const double len = std::hypot(x1 - x0, y1 - y0);
+    const double ux = (x1 - x0) / len, uy = (y1 - y0) / len;
+    const double head = 9, half_width = 5;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            // Coordinates along the arrow from its start and across it.
+            const double along = (x - x0) * ux + (y - y0) * uy;
+            const double across = std::abs(-(x - x0) * uy + (y - y0) * ux);
+            const bool shaft = along >= 0 && along <= len - head && across <= 1.0;
+            const bool tip = along > len - head && along <= len && across <= half_width * (len - along) / head;
+            if (shaft || tip) img.at(x, y) = colour;
+        }
+}
+
+void draw_centred_text(argb_image& img, int y, const std::string& text, uint32_t colour, int scale = 1) {
+    draw_text(img, (img.width - text_width(text, scale)) / 2, y, text, colour, scale);
+}
+
+}  // namespace
+
+argb_image draw_tutor_picture() {
+    argb_image img(256, 256, tutor_background);
+    draw_centred_text(img, 12, "Getting started", tutor_text, 2);
+
+    // The button, with the pointer pressing it.
+    const int bx0 = 48, by0 = 40, bx1 = 207, by1 = 67;
+    fill_rect(img, bx0, by0, bx1, by1, button_face);
+    frame_rect(img, bx0, by0, bx1, by1, tutor_accent);
+    frame_rect(img, bx0 + 1, by0 + 1, bx1 - 1, by1 - 1, button_border);
+    const std::string label = "Capture Screen Area";
+    draw_text(img, bx0 + (bx1 - bx0 + 1 - text_width(label)) / 2, by0 + (by1 - by0 + 1 - glyph_height) / 2, label,
+              tutor_text);
+    draw_pointer(img, 192, 52);
+
+    // A piece of screen with the area dragged over it, corner to corner.
+    const int sx0 = 24, sy0 = 84, sx1 = 231, sy1 = 179;
+    fill_rect(img, sx0, sy0, sx1, sy1, opaque(0xFFFFFF));
+    frame_rect(img, sx0, sy0, sx1, sy1, button_border);
+    const int ax0 = 64, ay0 = 100, ax1 = 192, ay1 = 162;
+    fill_rect(img, ax0, ay0, ax1, ay1, tutor_selection);
+    for (int x = ax0; x <= ax1; ++x)
+        if ((x - ax0) % 6 < 4) img.at(x, ay0) = img.at(x, ay1) = tutor_accent;
+    for (int y = ay0; y <= ay1; ++y)
+        if ((y - ay0) % 6 < 4) img.at(ax0, y) = img.at(ax1, y) = tutor_accent;
+    draw_arrow(img, ax0 + 10, ay0 + 8, ax1 - 12, ay1 - 8, tutor_accent);
+    draw_pointer(img, ax1, ay1);
+
+    draw_text(img, 40, 194, "1. Press Capture Screen Area.", tutor_text);
+    draw_text(img, 40, 210, "2. Drag over the screen.", tutor_text);
+    draw_text(img, 40, 226, "3. Release the mouse button.", tutor_text);
     return img;
 }

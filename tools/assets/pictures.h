@@ -24,3 +24,16 @@ argb_image draw_ruler_tile(int zoom, bool vertical);
 // side 4 inside a 1-pixel white margin, right angles in the image's corners
 // (enlarge) or towards its centre (restore).
 argb_image draw_corner_image(bool enlarge);
+
+// Capture view panning cursor: 32 x 32, hotspot (0, 1), an open hand with
+// the fingers upright, black outline round a white fill.
+mono_image draw_hand_cursor();
+
+// Capture view zoom cursors: 32 x 32, hotspot (0, 0), a magnifying glass
+// with its lens at the top-left and a plus (zoom_in) or minus inside it.
+mono_image draw_zoom_cursor(bool zoom_in);
+
+// The picture the capture view shows before the first capture, 256 x 256:
+// the Capture Screen Area button being pressed, an area dragged over a
+// piece of screen and the three steps written out below.
+argb_image draw_tutor_picture();

@@ -50,6 +50,7 @@ bench: deps
 .PHONY: bench-win
 bench-win: x64
 	@WINEPREFIX=$(abspath $(BUILD))/wineprefix scripts/test-env.sh wine $(X64)/bin/drag_step_bench.exe
+	@WINEPREFIX=$(abspath $(BUILD))/wineprefix scripts/test-env.sh wine $(X64)/bin/view_paint_bench.exe
 
 fuzz: deps
 	@cmake -S . -B $(BUILD)/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCORVELLE_SANITIZE=OFF -DCORVELLE_TESTS=OFF -DCORVELLE_FUZZ=ON >/dev/null

@@ -60,6 +60,7 @@ bool side_ruler_painter::load_tiles(HINSTANCE module) {
 }
 
 void side_ruler_painter::release_tiles() {
+    release_strips();
     for (auto* set : {&horizontal, &vertical})
         for (HBITMAP& b : *set) {
             if (b) DeleteObject(b);
@@ -67,25 +68,58 @@ void side_ruler_painter::release_tiles() {
         }
 }
 
-void side_ruler_painter::draw(HDC dc, int zoom, const RECT& view) const {
+void side_ruler_painter::release_strips() {
+    for (memory_picture* m : {&strips_.top, &strips_.bottom, &strips_.left, &strips_.right}) m->release();
+    strips_.zoom = 0;
+}
+
+bool side_ruler_painter::make_strips(HDC dc, int zoom) {
+    if (strips_.zoom == zoom && strips_.width == width && strips_.height == height) return true;
+    release_strips();
+    const ruler::tile_spec* tile = ruler::tile_for_zoom(zoom);
+    if (!tile) return false;
+    const std::size_t row = std::size_t(tile - ruler::tile_table.data());
+    const int t = thickness, len = tile->length;
+    HBITMAP across = horizontal[row], down = vertical[row];
+    const int long_x = width - 2 * t + len, long_y = height - 2 * t + len;
+    HDC scratch = CreateCompatibleDC(dc);
+    bool made = scratch && across && down && long_x > 0 && long_y > 0 && strips_.top.make(dc, long_x, t) &&
+                strips_.bottom.make(dc, long_x, t) && strips_.left.make(dc, t, long_y) &&
+                strips_.right.make(dc, t, long_y);
+    if (made) {
+        HBITMAP across_flipped = mirrored(dc, scratch, across, len, t, true);
+        HBITMAP down_flipped = mirrored(dc, scratch, down, t, len, false);
+        const ruler::band along_x = {{0, 0, long_x, t}, {0, 0}};
+        const ruler::band along_y = {{0, 0, t, long_y}, {0, 0}};
+        tile_band(strips_.top.dc, scratch, across, along_x, len, t);
+        tile_band(strips_.bottom.dc, scratch, across_flipped, along_x, len, t);
+        tile_band(strips_.left.dc, scratch, down, along_y, t, len);
+        tile_band(strips_.right.dc, scratch, down_flipped, along_y, t, len);
+        made = across_flipped && down_flipped;
+        if (across_flipped) DeleteObject(across_flipped);
+        if (down_flipped) DeleteObject(down_flipped);
+    }
+    if (scratch) DeleteDC(scratch);
+    if (!made) {
+        release_strips();
+        return false;
+    }
+    strips_.zoom = zoom;
+    strips_.width = width;
+    strips_.height = height;
+    return true;
+}
+
+void side_ruler_painter::draw(HDC dc, int zoom, const RECT& view) {
     const int t = thickness;
-    if (const ruler::tile_spec* tile = ruler::tile_for_zoom(zoom)) {
-        const std::size_t row = std::size_t(tile - ruler::tile_table.data());
-        const int len = tile->length;
-        HBITMAP across = horizontal[row], down = vertical[row];
-        HDC scratch = CreateCompatibleDC(dc);
-        if (scratch && across && down) {
-            HBITMAP across_flipped = mirrored(dc, scratch, across, len, t, true);
-            HBITMAP down_flipped = mirrored(dc, scratch, down, t, len, false);
-            const auto bands = ruler::layout_bands(width, height, len, view.left, view.top);
-            tile_band(dc, scratch, across, bands.top, len, t);
-            tile_band(dc, scratch, across_flipped, bands.bottom, len, t);
-            tile_band(dc, scratch, down, bands.left, t, len);
-            tile_band(dc, scratch, down_flipped, bands.right, t, len);
-            if (across_flipped) DeleteObject(across_flipped);
-            if (down_flipped) DeleteObject(down_flipped);
-        }
-        if (scratch) DeleteDC(scratch);
+    if (const ruler::tile_spec* tile = ruler::tile_for_zoom(zoom); tile && make_strips(dc, zoom)) {
+        // The band's pixel at x shows strip column x - t + phase.
+        const auto bands = ruler::layout_bands(width, height, tile->length, view.left, view.top);
+        const int across = width - 2 * t, down = height - 2 * t;
+        BitBlt(dc, t, 0, across, t, strips_.top.dc, bands.off_x, 0, SRCCOPY);
+        BitBlt(dc, t, height - t, across, t, strips_.bottom.dc, bands.off_x, 0, SRCCOPY);
+        BitBlt(dc, 0, t, t, down, strips_.left.dc, 0, bands.off_y, SRCCOPY);
+        BitBlt(dc, width - t, t, t, down, strips_.right.dc, 0, bands.off_y, SRCCOPY);
     }
 
     HBRUSH brush = CreateSolidBrush(RGB(255, 255, 255));

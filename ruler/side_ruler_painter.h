@@ -6,6 +6,7 @@
 #include <array>
 
 #include "ruler/core/side_ruler_tiles.h"
+#include "ruler/memory_picture.h"
 
 namespace corvelle {
 
@@ -22,7 +23,18 @@ struct side_ruler_painter {
 
     // Draws into dc for one of the table's zooms; view is the capture view's
     // rectangle in magnified coordinates, only its left and top count.
-    void draw(HDC dc, int zoom, const RECT& view) const;
+    void draw(HDC dc, int zoom, const RECT& view);
+
+private:
+    // Each band tiled once from phase 0, one tile longer than the band, so
+    // that any phase is one copy from it. Made again when the zoom or the
+    // size changes.
+    struct band_strips {
+        int zoom = 0, width = 0, height = 0;
+        memory_picture top, bottom, left, right;
+    } strips_;
+    bool make_strips(HDC dc, int zoom);
+    void release_strips();
 };
 
 }  // namespace corvelle

@@ -10,10 +10,16 @@
 
 #include <windows.h>
 
+#include "bench/win/timing.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
+
+using bench::median;
+using bench::now_us;
+using bench::pump;
 
 namespace {
 
@@ -73,22 +79,6 @@ bool prepare_bitmap() {
     prepared_dc = CreateCompatibleDC(nullptr);
     SelectObject(prepared_dc, bitmap);
     return true;
-}
-
-double now_us(LARGE_INTEGER frequency) {
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return double(t.QuadPart) * 1e6 / double(frequency.QuadPart);
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
 }
 
 }  // namespace

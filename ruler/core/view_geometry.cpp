@@ -8,6 +8,10 @@ int effective_border(bool full_screen, int windowed_border) {
     return full_screen ? view_full_screen_border : windowed_border;
 }
 
+bool is_view_zoom(int zoom) {
+    return zoom == 1 || zoom == 2 || zoom == 4 || zoom == 8 || zoom == 16;
+}
+
 int trunc_to_zoom(int v, int zoom) { return v - v % zoom; }
 
 pixel_rect cache_rect(const pixel_rect& view, int zoom) {

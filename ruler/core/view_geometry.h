@@ -26,6 +26,9 @@ constexpr int view_full_screen_border = 15;
 
 int effective_border(bool full_screen, int windowed_border);
 
+// 1, 2, 4, 8 or 16: the only factors a view shows.
+bool is_view_zoom(int zoom);
+
 // v moved towards zero to a multiple of zoom (C++ remainder semantics).
 int trunc_to_zoom(int v, int zoom);
 

@@ -1,0 +1,64 @@
+#include "ruler/auto_scroll_worker.h"
+
+namespace corvelle {
+
+worker_thread::~worker_thread() {
+    stop();
+    if (stop_event_) CloseHandle(stop_event_);
+}
+
+bool worker_thread::start(LPTHREAD_START_ROUTINE run, void* argument) {
+    if (!stop_event_) return false;
+    thread_ = CreateThread(nullptr, 0, run, argument, 0, nullptr);
+    return thread_ != nullptr;
+}
+
+void worker_thread::stop() {
+    if (!thread_) return;
+    SetEvent(stop_event_);
+    // The run routine only waits on events and posts, so it ends promptly;
+    // a bounded wait could free its object while it still runs.
+    WaitForSingleObject(thread_, INFINITE);
+    CloseHandle(thread_);
+    thread_ = nullptr;
+}
+
+auto_scroll_worker::auto_scroll_worker(HWND window, UINT step_message) : window_(window), step_message_(step_message) {
+    if (running_) thread_.start(run, this);
+}
+
+void auto_scroll_worker::resume(scroll_directions d, int zoom) {
+    directions_ = d;
+    zoom_ = zoom;
+    paused_ = false;
+    SetEvent(running_);
+}
+
+void auto_scroll_worker::pause() {
+    if (paused_) return;
+    ResetEvent(running_);
+    paused_ = true;
+}
+
+bool auto_scroll_worker::take_step(scroll_directions& d, int& zoom) {
+    request_pending_ = false;
+    if (paused_) return false;
+    d = directions_;
+    zoom = zoom_;
+    return true;
+}
+
+DWORD WINAPI auto_scroll_worker::run(void* self) {
+    auto& w = *static_cast<auto_scroll_worker*>(self);
+    const HANDLE stop = w.thread_.stop_event();
+    const HANDLE stop_or_running[] = {stop, w.running_};
+    for (;;) {
+        // Paused: sleeps until resumed or stopped; a stop wins.
+        if (WaitForMultipleObjects(2, stop_or_running, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) break;
+        if (WaitForSingleObject(stop, auto_scroll_period_ms) != WAIT_TIMEOUT) break;
+        if (!w.request_pending_.exchange(true)) PostMessageW(w.window_, w.step_message_, 0, 0);
+    }
+    return 0;
+}
+
+}  // namespace corvelle

@@ -1,0 +1,467 @@
+#include "ruler/capture_view.h"
+
+#include "res/resource_ids.h"
+#include "ruler/auto_scroll_worker.h"
+#include "ruler/core/selection_geometry.h"
+#include "ruler/core/side_ruler_tiles.h"
+#include "ruler/ruler_messages.h"
+#include "ruler/screen_copy.h"
+#include "ruler/side_ruler_painter.h"
+#include "ruler/view_cursors.h"
+#include "ui/creation_error.h"
+#include "ui/window_record.h"
+
+#include <windowsx.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace corvelle {
+
+namespace {
+
+constexpr COLORREF outline_colour = 0x00640000;
+
+HBITMAP load_corner(HINSTANCE instance, int id) {
+    return static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, ruler::corner_size,
+                                           ruler::corner_size, LR_CREATEDIBSECTION));
+}
+
+void delete_bitmap(HBITMAP& b) {
+    if (b) DeleteObject(b);
+    b = nullptr;
+}
+
+// "tutor.dat" in the current directory, the program's folder when it is
+// started from there. The full path keeps a loader that searches other
+// folders for a bare name from finding another copy.
+HBITMAP load_tutorial() {
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = GetCurrentDirectoryW(DWORD(path.size()), path.data());
+    if (length >= path.size()) {
+        path.resize(length);
+        length = GetCurrentDirectoryW(DWORD(path.size()), path.data());
+    }
+    if (length == 0 || length >= path.size()) return nullptr;
+    path.resize(length);
+    if (path.back() != L'\\') path += L'\\';
+    path += L"tutor.dat";
+    return static_cast<HBITMAP>(LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+}
+
+bool alt_held() { return (GetAsyncKeyState(VK_MENU) & 0x8000) != 0; }
+
+// Copies a whole bitmap to (x, y) at its own size.
+void draw_bitmap(HDC dc, HBITMAP bitmap, int x, int y) {
+    BITMAP info = {};
+    if (!bitmap || !GetObjectW(bitmap, sizeof(info), &info)) return;
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, bitmap);
+    BitBlt(dc, x, y, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
+SIZE bitmap_size(HBITMAP bitmap) {
+    BITMAP info = {};
+    if (!bitmap || !GetObjectW(bitmap, sizeof(info), &info)) return {0, 0};
+    return {info.bmWidth, info.bmHeight};
+}
+
+// The selection's dotted outline. Not-XOR twice leaves the pixels as they
+// were, so it can be drawn into the cache before a copy and taken out after.
+void draw_outline(HDC dc, const pixel_rect& r, int shift_x, int shift_y) {
+    const int old_mode = SetBkMode(dc, TRANSPARENT);
+    const int old_rop = SetROP2(dc, R2_NOTXORPEN);
+    HPEN pen = CreatePen(PS_DOT, 1, outline_colour);
+    HGDIOBJ old_pen = SelectObject(dc, pen);
+    // The interior is never changed, so it is not filled at all.
+    HGDIOBJ old_brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, r.left + shift_x, r.top + shift_y, r.right + shift_x, r.bottom + shift_y);
+    SelectObject(dc, old_brush);
+    SelectObject(dc, old_pen);
+    DeleteObject(pen);
+    SetROP2(dc, old_rop);
+    SetBkMode(dc, old_mode);
+}
+
+struct capture_view {
+    HINSTANCE instance = nullptr;
+    HWND window = nullptr;
+    HWND parent = nullptr;  // the ruler pane
+    ruler_view_params* params = nullptr;
+    int border = 0;          // as drawn: always the full-screen border in full screen
+    screen_copy copy;
+    HWND full_screen_toolbar = nullptr;  // made by full-screen mode
+    ruler_selection selection;
+    std::optional<pixel_rect> painted_outline;
+    side_ruler_painter painter;
+    std::unique_ptr<view_cursors> cursors;
+    bool mouse_down = false;     // a left press in the picture, until the next release
+    bool corner_pressed = false;
+    POINT hand_press = {};       // screen coordinates
+    pixel_rect hand_view = {};
+    HBITMAP corner_windowed = nullptr;
+    HBITMAP corner_full_screen = nullptr;
+    HBITMAP tutorial = nullptr;
+    capture_view_state counts;  // paints and the last update rectangle
+    std::unique_ptr<auto_scroll_worker> worker;  // last, so it is stopped first
+
+    ~capture_view() {
+        worker.reset();
+        delete_bitmap(corner_windowed);
+        delete_bitmap(corner_full_screen);
+        delete_bitmap(tutorial);
+        painter.release_tiles();
+    }
+
+    int width() const { return params->width; }
+    int height() const { return params->height; }
+    int tool() const { return params->current_action ? *params->current_action : TOOL_EYEDROPPER; }
+    RECT picture() const { return {border, border, width() - border, height() - border}; }
+
+    // The pointer relative to the view window's top-left; it may be outside.
+    POINT pointer() const {
+        POINT p = {};
+        RECT w = {};
+        GetCursorPos(&p);
+        GetWindowRect(window, &w);
+        return {p.x - w.left, p.y - w.top};
+    }
+
+    void invalidate(const RECT& r) const { InvalidateRect(window, &r, FALSE); }
+    void invalidate_all() const { InvalidateRect(window, nullptr, FALSE); }
+    void repaint_all() const {
+        invalidate_all();
+        UpdateWindow(window);
+    }
+
+    void invalidate_outline(const std::optional<pixel_rect>& o) const {
+        if (!o) return;
+        const pixel_rect& r = *o;
+        invalidate({r.left, r.top, r.right, r.top + 1});
+        invalidate({r.left, r.bottom - 1, r.right, r.bottom});
+        invalidate({r.left, r.top, r.left + 1, r.bottom});
+        invalidate({r.right - 1, r.top, r.right, r.bottom});
+    }
+
+    // What a paint shows, settled before it starts: the view re-clamped,
+    // the selection following a held ruler, and the outline's old and new
+    // edges added to the update region when it changed.
+    std::optional<pixel_rect> prepare_frame() {
+        copy.set_zoom_and_view(copy.zoom(), copy.view());
+        if (tool() == TOOL_RULER && mouse_down) {
+            const POINT p = pointer();
+            update_selection(selection, p.x, p.y);
+        }
+        std::optional<pixel_rect> outline = draw_selection(selection, copy.zoom(), copy.view(), border);
+        if (!(outline == painted_outline)) {
+            invalidate_outline(painted_outline);
+            invalidate_outline(outline);
+        }
+        return outline;
+    }
+
+    void paint_tutorial(HDC dc) const {
+        const SIZE s = bitmap_size(tutorial);
+        draw_bitmap(dc, tutorial, 0, 0);
+        const int saved = SaveDC(dc);
+        ExcludeClipRect(dc, 0, 0, s.cx, s.cy);
+        RECT all = {0, 0, width(), height()};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        RestoreDC(dc, saved);
+    }
+
+    void paint_capture(HDC dc, const RECT& update, const std::optional<pixel_rect>& outline) {
+        const view_geometry& g = copy.geometry();
+        const RECT inner = picture();
+        RECT shown = {};
+        if (IntersectRect(&shown, &update, &inner)) {
+            HDC cache = copy.cache_dc();
+            const int shift_x = g.offset_x - border, shift_y = g.offset_y - border;
+            if (outline) draw_outline(cache, *outline, shift_x, shift_y);
+            BitBlt(dc, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top, cache,
+                   shown.left + shift_x, shown.top + shift_y, SRCCOPY);
+            if (outline) draw_outline(cache, *outline, shift_x, shift_y);
+        }
+        // The rulers come after the picture, so their bands hide any part
+        // of the outline that falls on them.
+        if (border != 0 && !EqualRect(&shown, &update)) {
+            const RECT view = {g.view.left, g.view.top, g.view.right, g.view.bottom};
+            painter.draw(dc, g.zoom, view);
+            HBITMAP corner = params->full_screen ? corner_full_screen : corner_windowed;
+            draw_bitmap(dc, corner, width() - bitmap_size(corner).cx, 0);
+        }
+    }
+
+    void paint() {
+        std::optional<pixel_rect> outline;
+        if (copy.has_capture()) outline = prepare_frame();
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(window, &ps);
+        if (copy.has_capture())
+            paint_capture(dc, ps.rcPaint, outline);
+        else
+            paint_tutorial(dc);
+        EndPaint(window, &ps);
+        ++counts.paints;
+        counts.last_paint = ps.rcPaint;
+        if (!copy.has_capture()) return;
+        painted_outline = outline;
+        const selection_size size = size_of(selection);
+        // The full-screen toolbar shows the size too, once full-screen mode makes it.
+        PostMessageW(parent, MSG_SELECTION_SIZE, WPARAM(size.width), LPARAM(size.height));
+    }
+
+    void pick(int px, int py) const {
+        HDC dc = GetDC(window);
+        const COLORREF colour = GetPixel(dc, px, py);
+        ReleaseDC(window, dc);
+        PostMessageW(parent, MSG_COLOR_PICKED, 0, LPARAM(colour));
+        if (full_screen_toolbar) SendMessageW(full_screen_toolbar, MSG_FS_SET_COLOR, 0, LPARAM(colour));
+    }
+
+    // Full-screen mode comes with the ruler pane's toolbars; until then the
+    // corner square, Escape and the requests change nothing.
+    void set_full_screen(bool /*enter*/) {}
+
+    void on_press(int px, int py) {
+        const int b = border;
+        switch (classify_press(px, py, width(), height(), b, copy.has_capture())) {
+            case press_area::corner_square: corner_pressed = true; return;
+            case press_area::outside: return;
+            case press_area::picture: break;
+        }
+        const int t = tool();
+        if (cursor_for_tool(t, false) == view_cursor::unchanged) return;  // no tool chosen
+        mouse_down = true;
+        switch (t) {
+            case TOOL_EYEDROPPER: pick(px, py); break;
+            case TOOL_RULER:
+                SetCapture(window);
+                start_selection(selection, px, py, b, copy.zoom(), copy.view());
+                break;
+            case TOOL_HAND:
+                SetCapture(window);
+                GetCursorPos(&hand_press);
+                hand_view = copy.view();
+                break;
+            default: break;  // the zoom tools act on the release
+        }
+    }
+
+    void on_move(int px, int py) {
+        if (GetFocus() != window) SetFocus(window);
+        const bool in_corner = in_corner_square(px, py, width(), border) && copy.has_capture();
+        if (in_corner && !mouse_down) {
+            cursors->show(view_cursor::arrow);
+            return;
+        }
+        const int t = tool();
+        cursors->show(cursor_for_tool(t, alt_held()));
+        if (mouse_down) switch (t) {
+                case TOOL_EYEDROPPER: pick(px, py); break;
+                case TOOL_RULER: {
+                    worker->pause();
+                    const scroll_directions d = auto_scroll_directions(px, py, width(), height(), border);
+                    if (d == scroll_directions{0, 0}) {
+                        if (copy.has_capture()) prepare_frame();
+                        UpdateWindow(window);
+                    } else {
+                        worker->resume(d, copy.zoom());
+                    }
+                    break;
+                }
+                case TOOL_HAND: {
+                    POINT now = {};
+                    GetCursorPos(&now);
+                    copy.set_zoom_and_view(copy.zoom(), hand_drag_rect(hand_view, {hand_press.x, hand_press.y},
+                                                                       {now.x, now.y}));
+                    repaint_all();
+                    break;
+                }
+                default: break;
+            }
+        if (in_corner && corner_pressed) cursors->show(view_cursor::arrow);
+    }
+
+    void zoom_click(bool zoom_in) {
+        const POINT p = pointer();
+        const auto change = zoom_about_point(copy.view(), copy.zoom(), border, p.x, p.y, zoom_in);
+        if (!change) return;
+        copy.set_zoom_and_view(change->zoom, change->view);
+        repaint_all();
+        params->zoom = change->zoom;
+    }
+
+    void on_release(int px, int py) {
+        if (in_corner_square(px, py, width(), border) && corner_pressed && copy.has_capture()) {
+            set_full_screen(!params->full_screen);
+        } else {
+            switch (tool()) {
+                case TOOL_RULER:
+                    ReleaseCapture();
+                    worker->pause();
+                    // Only a drag that started in the picture moves the selection.
+                    if (mouse_down && copy.has_capture()) {
+                        update_selection(selection, px, py);
+                        prepare_frame();
+                        UpdateWindow(window);
+                    }
+                    break;
+                case TOOL_HAND: ReleaseCapture(); break;
+                case TOOL_ZOOM_IN:
+                    if (mouse_down) zoom_click(!alt_held());
+                    break;
+                case TOOL_ZOOM_OUT:
+                    if (mouse_down) zoom_click(false);
+                    break;
+                default: break;
+            }
+        }
+        mouse_down = false;
+        corner_pressed = false;
+    }
+
+    void on_auto_scroll_step() {
+        scroll_directions d{0, 0};
+        int zoom = 1;
+        if (!worker->take_step(d, zoom) || !copy.has_capture()) return;
+        const pixel_rect before = copy.view();
+        copy.set_zoom_and_view(copy.zoom(), auto_scroll_step(before, d, zoom));
+        const pixel_rect& after = copy.view();
+        // Only the picture and the bands along a moved axis change.
+        if (after.left != before.left || after.top != before.top) invalidate(picture());
+        if (after.left != before.left) {
+            invalidate({0, 0, width(), border});
+            invalidate({0, height() - border, width(), height()});
+        }
+        if (after.top != before.top) {
+            invalidate({0, 0, border, height()});
+            invalidate({width() - border, 0, width(), height()});
+        }
+        prepare_frame();
+        UpdateWindow(window);
+    }
+
+    void on_alt_key(bool down) const {
+        if (tool() != TOOL_ZOOM_IN) return;
+        const POINT p = pointer();
+        if (!strictly_in_picture(p.x, p.y, width(), height(), border)) return;
+        cursors->show(down ? view_cursor::zoom_out : view_cursor::zoom_in);
+    }
+
+    void capture(WPARAM wparam, LPARAM lparam) {
+        const int zoom = int(lparam);
+        if (!is_view_zoom(zoom)) return;  // a zoom of 0 would divide by zero
+        const pixel_point at = capture_point(wparam);
+        copy.capture_at(at.x, at.y, zoom, width(), height(), border);
+        SendMessageW(parent, MSG_CAPTURED, 0, 0);
+        InvalidateRect(window, nullptr, TRUE);
+    }
+
+    void apply_border() {
+        border = effective_border(params->full_screen, params->border);
+        const pixel_rect& v = copy.view();
+        copy.set_zoom_and_view(copy.zoom(), view_rect_at(v.left, v.top, width(), height(), border));
+        invalidate_all();
+    }
+};
+
+capture_view* view_of(HWND window) {
+    return reinterpret_cast<capture_view*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+LRESULT on_create(HWND window, const CREATESTRUCTW& cs) {
+    auto v = std::make_unique<capture_view>();
+    v->instance = cs.hInstance;
+    v->window = window;
+    v->parent = cs.hwndParent;
+    v->params = static_cast<ruler_view_params*>(cs.lpCreateParams);
+    v->selection.max_x = GetSystemMetrics(SM_CXSCREEN);
+    v->selection.max_y = GetSystemMetrics(SM_CYSCREEN);
+    v->painter.load_tiles(v->instance);
+    v->cursors = std::make_unique<view_cursors>(v->instance);
+    v->border = effective_border(v->params->full_screen, v->params->border);
+    v->corner_windowed = load_corner(v->instance, IDB_CORNER_ENLARGE);
+    v->corner_full_screen = load_corner(v->instance, IDB_CORNER_RESTORE);
+    v->tutorial = load_tutorial();
+    v->painter.thickness = ruler::ruler_thickness;
+    v->painter.width = v->params->width;
+    v->painter.height = v->params->height;
+    v->worker = std::make_unique<auto_scroll_worker>(window, MSG_AUTO_SCROLL_STEP);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(v.release()));
+    ShowWindow(window, SW_SHOW);
+    return 0;
+}
+
+LRESULT view_message(capture_view& v, UINT message, WPARAM wparam, LPARAM lparam) {
+    const int x = GET_X_LPARAM(lparam), y = GET_Y_LPARAM(lparam);
+    switch (message) {
+        case WM_PAINT: v.paint(); break;
+        case WM_LBUTTONDOWN: v.on_press(x, y); break;
+        case WM_MOUSEMOVE: v.on_move(x, y); break;
+        case WM_LBUTTONUP: v.on_release(x, y); break;
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP:
+            if (wparam == VK_MENU) v.on_alt_key(message == WM_SYSKEYDOWN);
+            break;
+        case WM_KEYDOWN:
+            if (wparam == VK_ESCAPE && v.params->full_screen) v.set_full_screen(false);
+            break;
+        case MSG_AUTO_SCROLL_STEP: v.on_auto_scroll_step(); break;
+        case MSG_CAPTURE_AT: v.capture(wparam, lparam); break;
+        case MSG_APPLY_BORDER: v.apply_border(); break;
+        case MSG_SET_FULLSCREEN: v.set_full_screen(lparam != 0); break;
+        case MSG_LEAVE_FULLSCREEN: v.set_full_screen(false); break;
+        default: return DefWindowProcW(v.window, message, wparam, lparam);
+    }
+    return 0;
+}
+
+LRESULT CALLBACK view_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_CREATE)
+        return guarded<LRESULT>(-1, [&] { return on_create(window, *reinterpret_cast<const CREATESTRUCTW*>(lparam)); });
+    if (message == WM_ERASEBKGND) return 0;  // every paint covers the whole area
+    capture_view* v = view_of(window);
+    if (!v) return DefWindowProcW(window, message, wparam, lparam);
+    if (message == WM_CLOSE) {
+        DestroyWindow(window);
+        return 0;
+    }
+    if (message == WM_DESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        delete v;
+        return 0;
+    }
+    return view_message(*v, message, wparam, lparam);
+}
+
+}  // namespace
+
+HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* params) {
+    window_record r = window_record::make(view_procedure, capture_view_class, instance);
+    // No class cursor: the view sets every cursor itself.
+    r.window_class.hCursor = nullptr;
+    r.window_class.hbrBackground = nullptr;
+    r.register_class();
+    r.title = L"";
+    r.style = WS_CHILD | WS_CLIPCHILDREN;
+    r.ex_style = WS_EX_CONTROLPARENT;
+    r.parent = parent;
+    r.create_param = params;
+    return r.create_at(5, 5, params->width, params->height);
+}
+
+capture_view_state capture_view_state_of(HWND view) {
+    const capture_view* v = view_of(view);
+    if (!v) return {};
+    capture_view_state state = v->counts;
+    state.zoom = v->copy.zoom();
+    state.view = v->copy.view();
+    state.magnifications = v->copy.magnifications();
+    return state;
+}
+
+}  // namespace corvelle

@@ -1,0 +1,42 @@
+// The capture view (class_ruler): a still copy of the screen magnified 1
+// to 16 times, framed by the side rulers, on which the user picks colours,
+// measures rectangles, pans and zooms. Until the first capture it shows
+// the tutorial picture "tutor.dat" from the current directory.
+#pragma once
+#include <windows.h>
+
+#include "ruler/core/view_geometry.h"
+
+namespace corvelle {
+
+constexpr const wchar_t* capture_view_class = L"class_ruler";
+
+// The view's creation record, owned by the ruler pane and shared with it
+// for the view's whole life: both sides read and write it.
+struct ruler_view_params {
+    int width = 256;  // the screen's size in full screen
+    int height = 256;
+    int border = 15;  // the side rulers' thickness in windowed mode, 15 or 0
+    bool full_screen = false;
+    int* current_action = nullptr;  // the tool, a ruler_tool value
+    int* copy_action = nullptr;     // handed on to the full-screen toolbar
+    int zoom = 1;                   // the next capture's zoom; zoom clicks write it
+    HWND main_window = nullptr;
+};
+
+// Registers class_ruler if needed and makes the view, shown, as a child of
+// parent at (5, 5) with the record's size. Its bitmaps and cursors come
+// from the module instance. Raises winexception when no window is made.
+HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* params);
+
+// What a view shows and has done so far, for tests and benchmarks.
+struct capture_view_state {
+    int zoom = 1;
+    pixel_rect view{0, 0, 0, 0};  // in magnified coordinates
+    int magnifications = 0;       // screen copies magnified into the cache
+    int paints = 0;
+    RECT last_paint = {};         // the update rectangle of the last paint
+};
+capture_view_state capture_view_state_of(HWND view);
+
+}  // namespace corvelle

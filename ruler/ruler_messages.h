@@ -1,0 +1,26 @@
+// Messages of the capture view (class_ruler), its ruler pane and its
+// full-screen toolbar. The numbers mean this only for these windows.
+#pragma once
+#include <windows.h>
+
+namespace corvelle {
+
+// To the view.
+constexpr UINT MSG_LEAVE_FULLSCREEN = 21608;
+constexpr UINT MSG_APPLY_BORDER = 25700;  // the pane changed ruler_view_params::border
+// wParam: low word screen x, high word screen y (each signed); lParam: zoom.
+constexpr UINT MSG_CAPTURE_AT = 25701;
+constexpr UINT MSG_SET_FULLSCREEN = 25705;  // lParam != 0: enter, 0: leave
+// From the view's own auto-scroll worker: one scroll step is due.
+constexpr UINT MSG_AUTO_SCROLL_STEP = 25706;
+
+// From the view to its parent, the ruler pane.
+constexpr UINT MSG_COLOR_PICKED = 25702;    // posted; lParam a COLORREF
+constexpr UINT MSG_SELECTION_SIZE = 25703;  // posted; wParam width, lParam height
+constexpr UINT MSG_CAPTURED = 25704;        // sent after each capture
+
+// From the view to the full-screen toolbar.
+constexpr UINT MSG_FS_SHOW_SIZE = 21606;  // the size is in the toolbar's record
+constexpr UINT MSG_FS_SET_COLOR = 21609;  // lParam a COLORREF
+
+}  // namespace corvelle

@@ -1,0 +1,28 @@
+// The cursors the capture view shows: the eyedropper and ruler crosses
+// made at run time, the arrow, and the hand and zoom glasses from the
+// program's resources.
+#pragma once
+#include <windows.h>
+
+#include "ruler/core/view_tools.h"
+
+namespace corvelle {
+
+class view_cursors {
+public:
+    explicit view_cursors(HINSTANCE resources);
+    ~view_cursors();
+    view_cursors(const view_cursors&) = delete;
+    view_cursors& operator=(const view_cursors&) = delete;
+
+    // Sets the cursor; view_cursor::unchanged leaves it alone.
+    void show(view_cursor which) const;
+    HCURSOR handle(view_cursor which) const;
+
+private:
+    HINSTANCE resources_;
+    HCURSOR eyedropper_ = nullptr;
+    HCURSOR ruler_ = nullptr;
+};
+
+}  // namespace corvelle

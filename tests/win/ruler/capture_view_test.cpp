@@ -1,0 +1,628 @@
+// The capture view in a test host that plays the ruler pane's part: a
+// window painting a known pattern over the whole screen is captured, and
+// the view's painted pixels, its messages and its tools are checked.
+#include "host_window.h"
+#include "message_log.h"
+#include "processes.h"
+#include "res/resource_ids.h"
+#include "ruler/capture_view.h"
+#include "ruler/core/view_tools.h"
+#include "ruler/ruler_messages.h"
+#include "wait.h"
+
+#include <gtest/gtest.h>
+#include <tlhelp32.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace corvelle;
+using testing_support::message_log;
+using testing_support::pixel_grid;
+using testing_support::pump_messages;
+using testing_support::read_window_pixels;
+
+constexpr int border = 15;
+constexpr int view_size = 256;
+constexpr int inner = view_size - 2 * border;
+constexpr POINT host_at = {900, 650};
+constexpr int host_size = 300;
+constexpr COLORREF grey = RGB(0x64, 0x64, 0x64);
+constexpr COLORREF white = RGB(255, 255, 255);
+
+// Every screen pixel's colour differs from its neighbours' in each channel.
+COLORREF pattern(int x, int y) { return RGB(x * 7 % 256, y * 13 % 256, (x + 3 * y) % 256); }
+
+COLORREF not_xor_outline(COLORREF c) {
+    return RGB(255 - GetRValue(c), 255 - GetGValue(c), BYTE(~(0x64 ^ GetBValue(c))));
+}
+
+// A top-level window covering the screen with the pattern.
+class pattern_window {
+public:
+    pattern_window() {
+        width_ = GetSystemMetrics(SM_CXSCREEN);
+        height_ = GetSystemMetrics(SM_CYSCREEN);
+        pixels_.resize(size_t(width_) * height_);
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) {
+                const COLORREF c = pattern(x, y);
+                pixels_[size_t(y) * width_ + x] = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+            }
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = proc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"pattern_window";
+        RegisterClassW(&wc);
+        window_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP | WS_VISIBLE, 0, 0, width_, height_, nullptr,
+                                  nullptr, wc.hInstance, this);
+        UpdateWindow(window_);
+    }
+    // Waits until the screen shows the pattern at points no test window
+    // covers, where a window may have been a moment ago too.
+    bool wait_until_shown() const {
+        return testing_support::wait_until([this] {
+            HDC dc = GetDC(nullptr);
+            bool shown = true;
+            for (POINT p : {POINT{0, 0}, POINT{30, 30}, POINT{200, 200}, POINT{width_ - 1, 0}})
+                shown = shown && GetPixel(dc, p.x, p.y) == pattern(p.x, p.y);
+            ReleaseDC(nullptr, dc);
+            return shown;
+        });
+    }
+    ~pattern_window() { DestroyWindow(window_); }
+
+private:
+    static LRESULT CALLBACK proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+        if (m == WM_NCCREATE)
+            SetWindowLongPtrW(w, GWLP_USERDATA, LONG_PTR(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
+        auto* self = reinterpret_cast<pattern_window*>(GetWindowLongPtrW(w, GWLP_USERDATA));
+        if (m == WM_ERASEBKGND) return 1;
+        if (m == WM_PAINT && self) {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(w, &ps);
+            BITMAPINFO bi = {};
+            bi.bmiHeader = {sizeof(BITMAPINFOHEADER), self->width_, -self->height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+            SetDIBitsToDevice(dc, 0, 0, self->width_, self->height_, 0, 0, 0, self->height_, self->pixels_.data(), &bi,
+                              DIB_RGB_COLORS);
+            EndPaint(w, &ps);
+            return 0;
+        }
+        return DefWindowProcW(w, m, wp, lp);
+    }
+    HWND window_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::vector<uint32_t> pixels_;
+};
+
+bool on_host(int sx, int sy) {
+    return sx >= host_at.x && sx < host_at.x + host_size && sy >= host_at.y && sy < host_at.y + host_size;
+}
+
+class CaptureView : public testing::Test {
+protected:
+    void SetUp() override { make_view(); }
+    void TearDown() override {
+        if (view && IsWindow(view)) DestroyWindow(view);
+        pump_messages();
+    }
+
+    void make_view() {
+        SetWindowPos(host.hwnd(), HWND_TOP, host_at.x, host_at.y, host_size, host_size, SWP_SHOWWINDOW);
+        ASSERT_TRUE(screen.wait_until_shown());
+        params.current_action = &tool;
+        params.copy_action = &copy_action;
+        view = create_capture_view(GetModuleHandleW(nullptr), host.hwnd(), &params);
+        pump_messages();
+    }
+
+    void capture(int x, int y, int zoom) {
+        SendMessageW(view, MSG_CAPTURE_AT, MAKEWPARAM(WORD(x), WORD(y)), zoom);
+        UpdateWindow(view);
+        pump_messages();
+    }
+    capture_view_state state() const { return capture_view_state_of(view); }
+
+    // Points in the view's client coordinates, with the real pointer moved
+    // there first: the view reads it for the ruler, hand and zoom tools.
+    POINT on_screen(int px, int py) const {
+        POINT p = {px, py};
+        ClientToScreen(view, &p);
+        return p;
+    }
+    void point_at(int px, int py) const {
+        const POINT p = on_screen(px, py);
+        SetCursorPos(p.x, p.y);
+    }
+    void press(int px, int py) {
+        point_at(px, py);
+        SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(WORD(px), WORD(py)));
+    }
+    void move(int px, int py) {
+        point_at(px, py);
+        SendMessageW(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(WORD(px), WORD(py)));
+    }
+    void release(int px, int py) {
+        point_at(px, py);
+        SendMessageW(view, WM_LBUTTONUP, 0, MAKELPARAM(WORD(px), WORD(py)));
+        pump_messages();
+    }
+
+    // The screen pixel a picture point shows.
+    COLORREF expected_at(int px, int py) const {
+        const capture_view_state s = state();
+        return pattern((s.view.left + px - border) / s.zoom, (s.view.top + py - border) / s.zoom);
+    }
+    bool shows_host(int px, int py) const {
+        const capture_view_state s = state();
+        return on_host((s.view.left + px - border) / s.zoom, (s.view.top + py - border) / s.zoom);
+    }
+
+    // Picture pixels that differ from the magnified pattern, with the first.
+    std::string picture_mismatches(const pixel_grid& g) const {
+        int wrong = 0;
+        char first[96] = "";
+        for (int py = border; py < view_size - border; ++py)
+            for (int px = border; px < view_size - border; ++px) {
+                if (shows_host(px, py) || g.at(px, py) == expected_at(px, py)) continue;
+                if (!wrong++)
+                    std::snprintf(first, sizeof first, "first at (%d, %d): %06lx, not %06lx", px, py,
+                                  static_cast<unsigned long>(g.at(px, py)),
+                                  static_cast<unsigned long>(expected_at(px, py)));
+            }
+        return wrong ? std::to_string(wrong) + " pixels wrong, " + first : std::string();
+    }
+
+    std::vector<testing_support::logged_message> logged(UINT msg) const {
+        std::vector<testing_support::logged_message> out;
+        for (const auto& e : log.entries())
+            if (e.msg == msg) out.push_back(e);
+        return out;
+    }
+
+    pattern_window screen;
+    message_log log{{MSG_COLOR_PICKED, MSG_SELECTION_SIZE, MSG_CAPTURED}};
+    testing_support::host_window host{host_size, host_size, &log};
+    int tool = TOOL_EYEDROPPER;
+    int copy_action = 0;
+    ruler_view_params params;
+    HWND view = nullptr;
+};
+
+TEST_F(CaptureView, ShowsTheScreenMagnifiedAtEveryZoom) {
+    for (int zoom : {1, 2, 4, 8, 16}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        log.clear();
+        capture(100, 50, zoom);
+        EXPECT_EQ(log.count(MSG_CAPTURED), 1u);
+        EXPECT_EQ(state().view, (pixel_rect{100 * zoom, 50 * zoom, 100 * zoom + inner, 50 * zoom + inner}));
+        EXPECT_EQ(picture_mismatches(read_window_pixels(view)), "");
+    }
+}
+
+TEST_F(CaptureView, CapturesAtTheScreensEdgesAreKeptInside) {
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    capture(0, 0, 4);  // the cache reaches past the top-left corner
+    EXPECT_EQ(picture_mismatches(read_window_pixels(view)), "");
+    capture(w - 1, h - 1, 2);
+    EXPECT_EQ(state().view, (pixel_rect{2 * w - inner, 2 * h - inner, 2 * w, 2 * h}));
+    EXPECT_EQ(picture_mismatches(read_window_pixels(view)), "");
+}
+
+TEST_F(CaptureView, RulerMarksFollowTheScreenPixels) {
+    capture(0, 0, 1);
+    pixel_grid g = read_window_pixels(view);
+    for (int x : {15, 65, 115, 165, 215}) EXPECT_EQ(g.at(x, 2), grey) << "zoom 1, view x " << x;
+    EXPECT_EQ(g.at(16, 2), white);
+    EXPECT_EQ(g.at(40, 2), white);
+
+    capture(0, 0, 16);
+    g = read_window_pixels(view);
+    for (int x : {15, 47, 79, 111, 143}) EXPECT_EQ(g.at(x, 2), grey) << "zoom 16, view x " << x;
+    EXPECT_EQ(g.at(31, 2), white);
+
+    // At zoom 8 one screen pixel further moves picture and marks 8 pixels.
+    capture(20, 0, 8);
+    const pixel_grid before = read_window_pixels(view);
+    capture(21, 0, 8);
+    const pixel_grid after = read_window_pixels(view);
+    for (int x = border; x < view_size - border - 8; ++x) {
+        ASSERT_EQ(after.at(x, 2), before.at(x + 8, 2)) << "top band, view x " << x;
+        ASSERT_EQ(after.at(x, 100), before.at(x + 8, 100)) << "picture, view x " << x;
+    }
+}
+
+TEST_F(CaptureView, CornerImageShowsAtTheTopRight) {
+    capture(0, 0, 1);
+    const pixel_grid g = read_window_pixels(view);
+    HBITMAP corner = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_CORNER_ENLARGE),
+                                                     IMAGE_BITMAP, 14, 14, LR_CREATEDIBSECTION));
+    ASSERT_NE(corner, nullptr);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, corner);
+    const pixel_grid image = testing_support::read_dc_pixels(dc, 14, 14);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(corner);
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 14; ++x) ASSERT_EQ(g.at(view_size - 14 + x, y), image.at(x, y)) << x << ", " << y;
+}
+
+TEST_F(CaptureView, SelectionOutlineLiesOnTheOuterMagnifiedPixels) {
+    tool = TOOL_RULER;
+    capture(0, 0, 4);
+    const pixel_grid plain = read_window_pixels(view);
+    // Screen pixels 10 to 12 are view pixels 55 to 66 on both axes.
+    press(56, 56);
+    move(64, 64);
+    release(64, 64);
+    const auto sizes = logged(MSG_SELECTION_SIZE);
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.back().wparam, 3u);
+    EXPECT_EQ(sizes.back().lparam, 3);
+
+    const pixel_grid g = read_window_pixels(view);
+    int dots = 0;
+    for (int y = 50; y < 72; ++y)
+        for (int x = 50; x < 72; ++x) {
+            const bool edge = (x == 55 || x == 66) ? (y >= 55 && y <= 66) : ((y == 55 || y == 66) && x >= 55 && x <= 66);
+            if (!edge) {
+                ASSERT_EQ(g.at(x, y), plain.at(x, y)) << "off the outline at " << x << ", " << y;
+                continue;
+            }
+            const bool dot = g.at(x, y) == not_xor_outline(plain.at(x, y));
+            ASSERT_TRUE(dot || g.at(x, y) == plain.at(x, y)) << x << ", " << y;
+            dots += dot;
+        }
+    EXPECT_GT(dots, 12);  // dotted: about half of the 44 outline pixels
+}
+
+TEST_F(CaptureView, SamePixelRulerClickIsOneByOneAndDrawsNothing) {
+    tool = TOOL_RULER;
+    capture(300, 200, 4);
+    press(100, 100);
+    move(102, 101);  // the same screen pixel at zoom 4
+    release(102, 101);
+    const auto sizes = logged(MSG_SELECTION_SIZE);
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.back().wparam, 1u);
+    EXPECT_EQ(sizes.back().lparam, 1);
+    EXPECT_EQ(picture_mismatches(read_window_pixels(view)), "");
+}
+
+TEST_F(CaptureView, RulerMovesRepaintOnlyTheOutlines) {
+    tool = TOOL_RULER;
+    capture(300, 200, 1);
+    press(50, 50);
+    move(80, 70);
+    move(90, 75);
+    const RECT r = state().last_paint;
+    // The old and the new outline, not the whole view.
+    EXPECT_GE(r.left, 49);
+    EXPECT_GE(r.top, 49);
+    EXPECT_LE(r.right, 92);
+    EXPECT_LE(r.bottom, 77);
+    release(90, 75);
+}
+
+TEST_F(CaptureView, EyedropperPicksWhatTheViewShows) {
+    tool = TOOL_EYEDROPPER;
+    capture(400, 300, 2);
+    const pixel_grid g = read_window_pixels(view);
+    // The pointer moved there gives moves of its own; each picks too.
+    auto picks_after = [&](auto input) {
+        log.clear();
+        input();
+        pump_messages();
+        std::vector<COLORREF> colours;
+        for (const auto& e : logged(MSG_COLOR_PICKED)) colours.push_back(COLORREF(e.lparam));
+        return colours;
+    };
+    auto all_are = [](const std::vector<COLORREF>& picks, COLORREF c) {
+        if (picks.empty()) return false;
+        for (COLORREF p : picks)
+            if (p != c) return false;
+        return true;
+    };
+    EXPECT_TRUE(all_are(picks_after([&] { press(100, 120); }), expected_at(100, 120)));
+    // While held, moves pick the bands too; released outside the view (no
+    // release reaches it), later moves go on picking.
+    EXPECT_TRUE(all_are(picks_after([&] { move(5, 120); }), g.at(5, 120)));
+    EXPECT_TRUE(all_are(picks_after([&] { move(60, 60); }), expected_at(60, 60)));
+    release(60, 60);
+    EXPECT_TRUE(picks_after([&] { move(70, 70); }).empty());
+    // A press on a band picks nothing.
+    EXPECT_TRUE(picks_after([&] { press(5, 120); }).empty());
+}
+
+TEST_F(CaptureView, NoToolIgnoresPresses) {
+    tool = 2;
+    capture(400, 300, 1);
+    const capture_view_state before = state();
+    press(100, 100);
+    move(150, 150);
+    release(150, 150);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(log.count(MSG_COLOR_PICKED), 0u);
+    EXPECT_EQ(state().view, before.view);
+    const auto sizes = logged(MSG_SELECTION_SIZE);
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.back().wparam, 1u);
+}
+
+TEST_F(CaptureView, HandPansPixelForPixelWithoutMagnifyingAgain) {
+    tool = TOOL_HAND;
+    capture(400, 300, 2);
+    const int magnified = state().magnifications;
+    press(100, 100);
+    EXPECT_EQ(GetCapture(), view);
+    move(130, 110);  // right and down: the picture follows
+    EXPECT_EQ(state().view.left, 800 - 30);
+    EXPECT_EQ(state().view.top, 600 - 10);
+    move(40, 20);
+    EXPECT_EQ(state().view.left, 800 + 60);
+    EXPECT_EQ(state().view.top, 600 + 80);
+    EXPECT_EQ(picture_mismatches(read_window_pixels(view)), "");
+    release(40, 20);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(state().magnifications, magnified);
+
+    // Dragged past the screen's edge, the picture stops there.
+    capture(10, 10, 1);
+    press(100, 100);
+    move(150, 160);
+    EXPECT_EQ(state().view, (pixel_rect{0, 0, inner, inner}));
+    release(150, 160);
+}
+
+TEST_F(CaptureView, ZoomClicksCentreOnThePointAndStayInRange) {
+    capture(400, 300, 2);
+    tool = TOOL_ZOOM_IN;
+    press(128, 128);
+    release(128, 128);
+    // Magnified 800 + 113 at zoom 2 is 1826 at zoom 4; the view centres there.
+    EXPECT_EQ(state().zoom, 4);
+    EXPECT_EQ(params.zoom, 4);
+    EXPECT_EQ(state().view, (pixel_rect{1826 - 113, (600 + 113) * 2 - 113, 1826 - 113 + inner, (600 + 113) * 2 - 113 + inner}));
+    EXPECT_EQ(picture_mismatches(read_window_pixels(view)), "");
+
+    tool = TOOL_ZOOM_OUT;
+    press(128, 128);
+    release(128, 128);
+    EXPECT_EQ(state().zoom, 2);
+    EXPECT_EQ(params.zoom, 2);
+
+    // At the top-left corner the rectangle is pushed back inside.
+    capture(0, 0, 1);
+    tool = TOOL_ZOOM_IN;
+    press(20, 20);
+    release(20, 20);
+    EXPECT_EQ(state().zoom, 2);
+    EXPECT_EQ(state().view, (pixel_rect{0, 0, inner, inner}));
+
+    // Nothing beyond 16 or below 1, the stored zoom included.
+    capture(100, 100, 16);
+    params.zoom = 16;
+    const pixel_rect at16 = state().view;
+    press(128, 128);
+    release(128, 128);
+    EXPECT_EQ(state().zoom, 16);
+    EXPECT_EQ(state().view, at16);
+    capture(100, 100, 1);
+    params.zoom = 1;
+    tool = TOOL_ZOOM_OUT;
+    press(128, 128);
+    release(128, 128);
+    EXPECT_EQ(state().zoom, 1);
+    EXPECT_EQ(params.zoom, 1);
+}
+
+TEST_F(CaptureView, AltTurnsTheZoomInGlassAtOnce) {
+    tool = TOOL_ZOOM_IN;
+    capture(400, 300, 4);
+    const HCURSOR zoom_in = LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_CURSOR_ZOOM_IN));
+    const HCURSOR zoom_out = LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_CURSOR_ZOOM_OUT));
+    ASSERT_NE(zoom_in, nullptr);
+    ASSERT_NE(zoom_out, nullptr);
+    move(100, 100);
+    EXPECT_EQ(GetCursor(), zoom_in);
+    SendMessageW(view, WM_SYSKEYDOWN, VK_MENU, 0);
+    EXPECT_EQ(GetCursor(), zoom_out);
+    SendMessageW(view, WM_SYSKEYUP, VK_MENU, 0);
+    EXPECT_EQ(GetCursor(), zoom_in);
+
+    // Held on the real keyboard, Alt makes the next click zoom out.
+    testing_support::host_shell("xdotool keydown alt");
+    const bool held = testing_support::wait_until([] { return (GetAsyncKeyState(VK_MENU) & 0x8000) != 0; });
+    press(128, 128);
+    release(128, 128);
+    testing_support::host_shell("xdotool keyup alt");
+    testing_support::wait_until([] { return (GetAsyncKeyState(VK_MENU) & 0x8000) == 0; });
+    ASSERT_TRUE(held);
+    EXPECT_EQ(state().zoom, 2);
+    EXPECT_EQ(params.zoom, 2);
+}
+
+TEST_F(CaptureView, RulerDragPastAnEdgeScrollsToTheScreensEdge) {
+    tool = TOOL_RULER;
+    capture(40, 300, 1);
+    const int magnified = state().magnifications;
+    press(100, 100);
+    // Ten or more pixels left of the picture: ten screen pixels a step.
+    move(border - 12, 100);
+    ASSERT_TRUE(testing_support::wait_until([&] { return state().view.left < 40; }));
+    const int scrolled = state().view.left;
+    EXPECT_EQ((40 - scrolled) % 10, 0) << scrolled;
+    ASSERT_TRUE(testing_support::wait_until([&] { return state().view.left == 0; }));
+    move(100, 100);  // back inside: the worker pauses
+    const int paints = state().paints;
+    Sleep(50);
+    pump_messages();
+    EXPECT_LE(state().paints, paints + 1);
+    EXPECT_EQ(state().view.left, 0);
+    EXPECT_EQ(state().view.top, 300);
+    EXPECT_EQ(state().magnifications, magnified);  // the cache covered it
+
+    // One to four pixels past the bottom at zoom 4: one screen pixel (4 magnified) a step.
+    capture(500, 500, 4);
+    press(100, 100);
+    move(100, view_size - border + 2);
+    ASSERT_TRUE(testing_support::wait_until([&] { return state().view.top > 2000; }));
+    move(100, 100);
+    pump_messages();
+    EXPECT_EQ((state().view.top - 2000) % 4, 0);
+    release(100, 100);
+    const auto sizes = logged(MSG_SELECTION_SIZE);
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.back().wparam, 1u);
+}
+
+size_t threads_of_this_process() {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    THREADENTRY32 entry = {};
+    entry.dwSize = sizeof(entry);
+    size_t count = 0;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+        count += entry.th32OwnerProcessID == GetCurrentProcessId();
+    CloseHandle(snapshot);
+    return count;
+}
+
+TEST_F(CaptureView, WorkerSurvivesResumesPausesAndDestruction) {
+    tool = TOOL_RULER;
+    const size_t threads = threads_of_this_process();
+    auto send = [&](UINT msg, int x, int y) { SendMessageW(view, msg, MK_LBUTTON, MAKELPARAM(WORD(x), WORD(y))); };
+    for (int i = 0; i < 300; ++i) {
+        if (i % 20 == 0) capture(40 + i, 300, 1 << (i / 20 % 5));  // now and then the steps scroll for real
+        send(WM_LBUTTONDOWN, 100, 100);
+        send(WM_MOUSEMOVE, -20 - i % 7, 100);  // resumes the worker
+        Sleep(DWORD(i % 7));
+        pump_messages();
+        switch (i % 3) {
+            case 0: break;                                  // destroyed while scrolling
+            case 1: send(WM_MOUSEMOVE, 100, 100); break;    // paused first
+            case 2:                                         // toggled fast, left running
+                for (int k = 0; k < 5; ++k) {
+                    send(WM_MOUSEMOVE, 100, 100 - k);
+                    send(WM_MOUSEMOVE, 100, view_size + 5 + k);
+                }
+                break;
+        }
+        DestroyWindow(view);
+        view = create_capture_view(GetModuleHandleW(nullptr), host.hwnd(), &params);
+    }
+    pump_messages();
+    // Each view's thread ended with it.
+    EXPECT_LE(threads_of_this_process(), threads);
+}
+
+TEST_F(CaptureView, BorderOfZeroShowsThePictureToTheEdges) {
+    capture(100, 100, 1);
+    params.border = 0;
+    SendMessageW(view, MSG_APPLY_BORDER, 0, 0);
+    UpdateWindow(view);
+    EXPECT_EQ(state().view, (pixel_rect{100, 100, 100 + view_size, 100 + view_size}));
+    const pixel_grid g = read_window_pixels(view);
+    EXPECT_EQ(g.at(0, 0), pattern(100, 100));
+    EXPECT_EQ(g.at(255, 2), pattern(355, 102));
+}
+
+// A view made in a folder with or without a "tutor.dat" of its own.
+class TutorialPicture : public CaptureView {
+protected:
+    void SetUp() override {}
+    void TearDown() override {
+        CaptureView::TearDown();
+        SetCurrentDirectoryW(previous.c_str());
+        DeleteFileW((folder + L"\\tutor.dat").c_str());
+        RemoveDirectoryW(folder.c_str());
+    }
+    void make_in_folder(const std::vector<uint8_t>& tutor) {
+        wchar_t cwd[MAX_PATH], temp[MAX_PATH];
+        GetCurrentDirectoryW(MAX_PATH, cwd);
+        previous = cwd;
+        GetTempPathW(MAX_PATH, temp);
+        folder = std::wstring(temp) + L"corvelle_tutor_" + std::to_wstring(GetCurrentProcessId());
+        CreateDirectoryW(folder.c_str(), nullptr);
+        SetCurrentDirectoryW(folder.c_str());
+        if (!tutor.empty()) {
+            FILE* f = _wfopen(L"tutor.dat", L"wb");
+            fwrite(tutor.data(), 1, tutor.size(), f);
+            fclose(f);
+        }
+        make_view();
+    }
+    // A 40 x 30 bitmap file, all of one colour.
+    static std::vector<uint8_t> bitmap_file(COLORREF c) {
+        const int w = 40, h = 30, row = w * 3, size = 54 + row * h;
+        std::vector<uint8_t> b(size);
+        auto put32 = [&](int at, uint32_t v) {
+            for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i));
+        };
+        b[0] = 'B';
+        b[1] = 'M';
+        put32(2, size);
+        put32(10, 54);
+        put32(14, 40);
+        put32(18, w);
+        put32(22, h);
+        b[26] = 1;
+        b[28] = 24;
+        for (int i = 54; i < size; i += 3) {
+            b[i] = GetBValue(c);
+            b[i + 1] = GetGValue(c);
+            b[i + 2] = GetRValue(c);
+        }
+        return b;
+    }
+    std::wstring previous, folder;
+};
+
+TEST_F(TutorialPicture, ShowsBeforeTheFirstCaptureAndTheToolsAct) {
+    const COLORREF teal = RGB(0, 128, 128);
+    make_in_folder(bitmap_file(teal));
+    pixel_grid g = read_window_pixels(view);
+    EXPECT_EQ(g.at(0, 0), teal);
+    EXPECT_EQ(g.at(39, 29), teal);
+    EXPECT_EQ(g.at(40, 29), RGB(0, 0, 0));
+    EXPECT_EQ(g.at(200, 200), RGB(0, 0, 0));
+
+    tool = TOOL_EYEDROPPER;
+    press(20, 20);
+    release(20, 20);
+    pump_messages();
+    const auto picks = logged(MSG_COLOR_PICKED);
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(COLORREF(picks[0].lparam), teal);
+
+    // A zoom click only sets the next capture's zoom; a ruler drag draws nothing.
+    tool = TOOL_ZOOM_IN;
+    press(100, 100);
+    release(100, 100);
+    EXPECT_EQ(params.zoom, 2);
+    tool = TOOL_RULER;
+    press(50, 50);
+    move(120, 120);
+    release(120, 120);
+    g = read_window_pixels(view);
+    EXPECT_EQ(g.at(0, 0), teal);
+    EXPECT_EQ(g.at(120, 120), RGB(0, 0, 0));
+    EXPECT_EQ(log.count(MSG_SELECTION_SIZE), 0u);
+}
+
+TEST_F(TutorialPicture, MissingOrCorruptFileGivesBlack) {
+    for (const std::vector<uint8_t>& file : {std::vector<uint8_t>{}, std::vector<uint8_t>{'B', 'M', 1, 2, 3, 4, 5}}) {
+        make_in_folder(file);
+        const pixel_grid g = read_window_pixels(view);
+        for (POINT p : {POINT{0, 0}, POINT{128, 128}, POINT{255, 255}}) EXPECT_EQ(g.at(p.x, p.y), RGB(0, 0, 0));
+        DestroyWindow(view);
+        SetCurrentDirectoryW(previous.c_str());
+    }
+}
+
+}  // namespace

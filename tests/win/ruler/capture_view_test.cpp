@@ -28,8 +28,10 @@ using testing_support::read_window_pixels;
 constexpr int border = 15;
 constexpr int view_size = 256;
 constexpr int inner = view_size - 2 * border;
-constexpr POINT host_at = {900, 650};
 constexpr int host_size = 300;
+// Near the bottom-right corner, whatever the screen's size: a desktop left
+// by an earlier test may be smaller than the display.
+POINT host_place() { return {GetSystemMetrics(SM_CXSCREEN) - 380, GetSystemMetrics(SM_CYSCREEN) - 374}; }
 constexpr COLORREF grey = RGB(0x64, 0x64, 0x64);
 constexpr COLORREF white = RGB(255, 255, 255);
 
@@ -99,6 +101,7 @@ private:
 };
 
 bool on_host(int sx, int sy) {
+    const POINT host_at = host_place();
     return sx >= host_at.x && sx < host_at.x + host_size && sy >= host_at.y && sy < host_at.y + host_size;
 }
 
@@ -111,6 +114,7 @@ protected:
     }
 
     void make_view() {
+        const POINT host_at = host_place();
         SetWindowPos(host.hwnd(), HWND_TOP, host_at.x, host_at.y, host_size, host_size, SWP_SHOWWINDOW);
         ASSERT_TRUE(screen.wait_until_shown());
         params.current_action = &tool;

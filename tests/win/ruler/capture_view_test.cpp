@@ -100,11 +100,6 @@ private:
     std::vector<uint32_t> pixels_;
 };
 
-bool on_host(int sx, int sy) {
-    const POINT host_at = host_place();
-    return sx >= host_at.x && sx < host_at.x + host_size && sy >= host_at.y && sy < host_at.y + host_size;
-}
-
 class CaptureView : public testing::Test {
 protected:
     void SetUp() override { make_view(); }
@@ -114,7 +109,7 @@ protected:
     }
 
     void make_view() {
-        const POINT host_at = host_place();
+        host_at = host_place();
         SetWindowPos(host.hwnd(), HWND_TOP, host_at.x, host_at.y, host_size, host_size, SWP_SHOWWINDOW);
         ASSERT_TRUE(screen.wait_until_shown());
         params.current_action = &tool;
@@ -155,27 +150,28 @@ protected:
         pump_messages();
     }
 
-    // The screen pixel a picture point shows.
-    COLORREF expected_at(int px, int py) const {
-        const capture_view_state s = state();
+    // The screen pixel a picture point shows, and whether the test host is there.
+    static COLORREF expected_at(const capture_view_state& s, int px, int py) {
         return pattern((s.view.left + px - border) / s.zoom, (s.view.top + py - border) / s.zoom);
     }
-    bool shows_host(int px, int py) const {
-        const capture_view_state s = state();
-        return on_host((s.view.left + px - border) / s.zoom, (s.view.top + py - border) / s.zoom);
+    COLORREF expected_at(int px, int py) const { return expected_at(state(), px, py); }
+    bool shows_host(const capture_view_state& s, int px, int py) const {
+        const int sx = (s.view.left + px - border) / s.zoom, sy = (s.view.top + py - border) / s.zoom;
+        return sx >= host_at.x && sx < host_at.x + host_size && sy >= host_at.y && sy < host_at.y + host_size;
     }
 
     // Picture pixels that differ from the magnified pattern, with the first.
     std::string picture_mismatches(const pixel_grid& g) const {
+        const capture_view_state s = state();
         int wrong = 0;
         char first[96] = "";
         for (int py = border; py < view_size - border; ++py)
             for (int px = border; px < view_size - border; ++px) {
-                if (shows_host(px, py) || g.at(px, py) == expected_at(px, py)) continue;
+                if (shows_host(s, px, py) || g.at(px, py) == expected_at(s, px, py)) continue;
                 if (!wrong++)
                     std::snprintf(first, sizeof first, "first at (%d, %d): %06lx, not %06lx", px, py,
                                   static_cast<unsigned long>(g.at(px, py)),
-                                  static_cast<unsigned long>(expected_at(px, py)));
+                                  static_cast<unsigned long>(expected_at(s, px, py)));
             }
         return wrong ? std::to_string(wrong) + " pixels wrong, " + first : std::string();
     }
@@ -194,6 +190,7 @@ protected:
     int copy_action = 0;
     ruler_view_params params;
     HWND view = nullptr;
+    POINT host_at = {};
 };
 
 TEST_F(CaptureView, ShowsTheScreenMagnifiedAtEveryZoom) {

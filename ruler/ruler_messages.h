@@ -1,5 +1,5 @@
-// Messages of the capture view (class_ruler), its ruler pane and its
-// full-screen toolbar. The numbers mean this only for these windows.
+// Messages of the capture view (class_ruler), the ruler pane, and the
+// windowed and full-screen ruler toolbars. The numbers mean this only for these windows.
 #pragma once
 #include <windows.h>
 
@@ -18,6 +18,16 @@ constexpr UINT MSG_AUTO_SCROLL_STEP = 25706;
 constexpr UINT MSG_COLOR_PICKED = 25702;    // posted; lParam a COLORREF
 constexpr UINT MSG_SELECTION_SIZE = 25703;  // posted; wParam width, lParam height
 constexpr UINT MSG_CAPTURED = 25704;        // sent after each capture
+
+// From the ruler toolbar to the ruler pane. MSG_CAPTURE_BEGIN shares its
+// number with MSG_COPY_TEXT, which goes to the main window.
+constexpr UINT MSG_CAPTURE_BEGIN = 25820;     // "Capture Screen Area" pressed
+constexpr UINT MSG_CAPTURE_TRACK = 25830;     // the pointer moved while it is held
+constexpr UINT MSG_CAPTURE_END = 25840;       // released: capture there
+constexpr UINT MSG_ENTER_FULLSCREEN = 25850;  // "Fullscreen" clicked
+
+// From the ruler pane to the ruler toolbar: wParam width, lParam height.
+constexpr UINT MSG_SHOW_SIZE = 25801;
 
 // From the view to the full-screen toolbar.
 constexpr UINT MSG_FS_SHOW_SIZE = 21606;  // the size is in the toolbar's record

@@ -4,6 +4,15 @@
 
 #define IDI_APP            1011   /* application icon group */
 #define IDI_COPY           1012   /* copy button: two overlapping pages, 16 x 16 */
+/* Ruler toolbar buttons: the capture button's at 48 x 48, the others at 24 x 24. */
+#define IDI_TOOL_CAPTURE    1108  /* target cross */
+#define IDI_TOOL_EYEDROPPER 1109  /* pipette */
+#define IDI_TOOL_RULER      1110  /* dashed rectangle */
+#define IDI_TOOL_HAND       1111  /* open hand */
+#define IDI_TOOL_FULLSCREEN 1112  /* four corner arrows outwards */
+#define IDI_TOOL_ZOOM_IN    1113  /* glass with a plus */
+#define IDI_TOOL_ZOOM_OUT   1114  /* glass with a minus */
+#define IDI_TOOL_WINDOWED   1115  /* four corner arrows inwards */
 /* Side ruler tiles, horizontal (length x 15) and vertical (15 x length), by zoom. */
 #define IDB_RULER_H1       30800
 #define IDB_RULER_H2       30801

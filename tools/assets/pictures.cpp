@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -360,4 +361,224 @@ argb_image draw_tutor_picture() {
     draw_text(img, 40, 210, "2. Drag over the screen.", tutor_text);
     draw_text(img, 40, 226, "3. Release the mouse button.", tutor_text);
     return img;
+}
+
+namespace {
+
+constexpr uint32_t icon_ink = 0xFF202020;
+constexpr uint32_t icon_white = 0xFFFFFFFF;
+constexpr uint32_t icon_glass = 0xFFD6EAFA;
+constexpr uint32_t icon_red = 0xFFD02020;
+constexpr uint32_t icon_blue = 0xFF2F6FD0;
+
+// One layer of a supersampled icon: the first layer whose shape holds a
+// sample point gives its colour, so layers are listed top first.
+struct icon_layer {
+    std::function<bool(double, double)> holds;
+    uint32_t colour;
+};
+
+double segment_distance(double x, double y, double ax, double ay, double bx, double by) {
+    const double dx = bx - ax, dy = by - ay;
+    const double length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - (ax + t * dx), y - (ay + t * dy));
+}
+
+auto capsule(double ax, double ay, double bx, double by, double radius) {
+    return [=](double x, double y) { return segment_distance(x, y, ax, ay, bx, by) <= radius; };
+}
+auto disc(double cx, double cy, double radius) {
+    return [=](double x, double y) { return std::hypot(x - cx, y - cy) <= radius; };
+}
+// Inside the triangle a, b, c (either winding).
+auto triangle(double ax, double ay, double bx, double by, double cx, double cy) {
+    return [=](double x, double y) {
+        auto side = [](double px, double py, double qx, double qy, double x, double y) {
+            return (qx - px) * (y - py) - (qy - py) * (x - px);
+        };
+        const double d1 = side(ax, ay, bx, by, x, y), d2 = side(bx, by, cx, cy, x, y), d3 = side(cx, cy, ax, ay, x, y);
+        const bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
+        return !(negative && positive);
+    };
+}
+
+// Coordinates are in pixels, (0, 0) the top-left corner of the picture.
+argb_image render_layers(int size, const std::vector<icon_layer>& layers) {
+    argb_image img(size, size);
+    constexpr int samples = 4;
+    for (int py = 0; py < size; ++py)
+        for (int px = 0; px < size; ++px) {
+            double r = 0, g = 0, b = 0, a = 0;
+            for (int sy = 0; sy < samples; ++sy)
+                for (int sx = 0; sx < samples; ++sx) {
+                    const double x = px + (sx + 0.5) / samples, y = py + (sy + 0.5) / samples;
+                    for (const icon_layer& layer : layers)
+                        if (layer.holds(x, y)) {
+                            r += layer.colour >> 16 & 0xFF;
+                            g += layer.colour >> 8 & 0xFF;
+                            b += layer.colour & 0xFF;
+                            a += 1;
+                            break;
+                        }
+                }
+            if (a == 0) continue;
+            const auto channel = [&](double sum) { return uint32_t(std::lround(sum / a)); };
+            const uint32_t alpha = uint32_t(std::lround(a / (samples * samples) * 255.0));
+            img.at(px, py) = alpha << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
+        }
+    return img;
+}
+
+// A shape outlined: the fill, then the same shape grown by the outline.
+template <typename Grown>
+void outlined(std::vector<icon_layer>& layers, Grown shape, double radius, double outline, uint32_t fill) {
+    layers.push_back({shape(radius), fill});
+    layers.push_back({shape(radius + outline), icon_ink});
+}
+
+}  // namespace
+
+argb_image draw_target_icon() {
+    // Centre (24, 24): a red dot, a ring and cross hairs that stop short of
+    // the centre so the pointed-at spot stays visible.
+    const double c = 24;
+    std::vector<icon_layer> layers;
+    layers.push_back({disc(c, c, 3), icon_red});
+    layers.push_back({disc(c, c, 4.5), icon_white});
+    auto hair = [&](double ax, double ay, double bx, double by) {
+        return [=](double r) { return capsule(ax, ay, bx, by, r); };
+    };
+    const double inner = 8.5, outer = 21.5;
+    const struct { double ax, ay, bx, by; } hairs[] = {
+        {c, c - outer, c, c - inner}, {c, c + inner, c, c + outer}, {c - outer, c, c - inner, c}, {c + inner, c, c + outer, c}};
+    for (const auto& h : hairs) layers.push_back({hair(h.ax, h.ay, h.bx, h.by)(1.2), icon_ink});
+    // The ring: white edged with ink on both sides, so it shows on any face.
+    layers.push_back({[=](double x, double y) {
+                          const double d = std::hypot(x - c, y - c);
+                          return d >= 14.5 && d <= 16.5;
+                      },
+                      icon_red});
+    layers.push_back({[=](double x, double y) {
+                          const double d = std::hypot(x - c, y - c);
+                          return d >= 13.5 && d <= 17.5;
+                      },
+                      icon_ink});
+    for (const auto& h : hairs) layers.push_back({hair(h.ax, h.ay, h.bx, h.by)(2.4), icon_white});
+    return render_layers(48, layers);
+}
+
+argb_image draw_pipette_icon() {
+    // Lying on the diagonal: the tip at the bottom left, the rubber bulb
+    // at the top right, a collar between bulb and glass.
+    std::vector<icon_layer> layers;
+    layers.push_back({capsule(15.5, 8.5, 19.5, 4.5, 2.6), icon_blue});     // bulb
+    layers.push_back({capsule(12.5, 8.0, 16.0, 11.5, 1.3), icon_ink});     // collar
+    layers.push_back({capsule(4.0, 20.0, 13.0, 11.0, 1.5), icon_glass});   // glass
+    layers.push_back({capsule(4.0, 20.0, 13.0, 11.0, 2.6), icon_ink});
+    layers.push_back({capsule(15.5, 8.5, 19.5, 4.5, 3.8), icon_ink});
+    layers.push_back({capsule(12.0, 7.5, 16.5, 12.0, 2.3), icon_ink});
+    layers.push_back({capsule(2.2, 21.8, 4.0, 20.0, 1.0), icon_ink});      // the point
+    return render_layers(24, layers);
+}
+
+argb_image draw_dashed_rect_icon() {
+    // Two-pixel dashes, three on and two off, round (2, 4)-(21, 19), with
+    // the corners always drawn so the rectangle reads as one.
+    argb_image img(24, 24);
+    const int x0 = 2, y0 = 4, x1 = 21, y1 = 19;
+    auto dash = [](int along) { return along % 5 < 3; };
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const bool horizontal = y <= y0 + 1 || y >= y1 - 1, vertical = x <= x0 + 1 || x >= x1 - 1;
+            if (!horizontal && !vertical) continue;
+            const bool corner = horizontal && vertical;
+            if (corner || (horizontal && dash(x - x0)) || (vertical && dash(y - y0))) img.at(x, y) = icon_ink;
+        }
+    return img;
+}
+
+argb_image draw_hand_icon() {
+    // An open hand, fingers upright, thumb out to the left: '#' ink,
+    // 'o' fill.
+    static const char* const rows[] = {
+        "..........##............",
+        "......##.#oo#.##........",
+        ".....#oo##oo##oo#.......",
+        ".....#oo##oo##oo#.##....",
+        ".....#oo##oo##oo##oo#...",
+        ".....#oo##oo##oo##oo#...",
+        ".....#oo##oo##oo##oo#...",
+        ".....#oo##oo##oo##oo#...",
+        ".....#oo##oo##oo##oo#...",
+        ".##..#oo##oo##oo##oo#...",
+        "#oo#.#oo##oo##oo##oo#...",
+        "#ooo##ooooooooooooooo#..",
+        ".#ooo#oooooooooooooooo#.",
+        "..#oo#oooooooooooooooo#.",
+        "..#ooooooooooooooooooo#.",
+        "...#oooooooooooooooooo#.",
+        "...#ooooooooooooooooo#..",
+        "....#oooooooooooooooo#..",
+        ".....#oooooooooooooo#...",
+        "......#ooooooooooooo#...",
+        ".......#ooooooooooo#....",
+        "........#oooooooooo#....",
+        "........############....",
+        "........................",
+    };
+    argb_image img(24, 24);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24 && rows[y][x]; ++x) {
+            if (rows[y][x] == '#') img.at(x, y) = icon_ink;
+            else if (rows[y][x] == 'o') img.at(x, y) = 0xFFF6DEC4;
+        }
+    return img;
+}
+
+argb_image draw_corner_arrows_icon(bool outwards) {
+    // Drawn for the top-left corner and mirrored into the other three: an
+    // arrowhead with its right angle in the corner (outwards) or pointing
+    // at the centre, and a shaft along the diagonal.
+    std::vector<icon_layer> layers;
+    for (int corner = 0; corner < 4; ++corner) {
+        const bool flip_x = corner & 1, flip_y = corner & 2;
+        auto mirrored = [=](auto shape) {
+            return [=](double x, double y) { return shape(flip_x ? 24 - x : x, flip_y ? 24 - y : y); };
+        };
+        // Edges on pixel boundaries keep the heads crisp; the shafts stop
+        // short of the centre so the four arrows stay apart.
+        if (outwards) {
+            layers.push_back({mirrored(triangle(2, 2, 9, 2, 2, 9)), icon_blue});
+            layers.push_back({mirrored(capsule(4, 4, 8.5, 8.5, 1.2)), icon_blue});
+        } else {
+            layers.push_back({mirrored(triangle(10, 10, 10, 4, 4, 10)), icon_blue});
+            layers.push_back({mirrored(capsule(2.5, 2.5, 6.5, 6.5, 1.2)), icon_blue});
+        }
+    }
+    // The ink: every shape grown by a pixel, behind all the fills.
+    const size_t fills = layers.size();
+    for (size_t i = 0; i < fills; ++i) {
+        auto inner = layers[i].holds;
+        layers.push_back({[=](double x, double y) {
+                              return inner(x, y) || inner(x - 1, y) || inner(x + 1, y) || inner(x, y - 1) ||
+                                     inner(x, y + 1) || inner(x - 0.7, y - 0.7) || inner(x + 0.7, y + 0.7) ||
+                                     inner(x - 0.7, y + 0.7) || inner(x + 0.7, y - 0.7);
+                          },
+                          icon_ink});
+    }
+    return render_layers(24, layers);
+}
+
+argb_image draw_zoom_icon(bool zoom_in) {
+    // The lens at the top left, centre (9.5, 9.5), the handle down to the
+    // bottom right, the sign across the glass.
+    const double c = 9.5;
+    std::vector<icon_layer> layers;
+    layers.push_back({capsule(6, c, 13, c, 1.1), icon_ink});
+    if (zoom_in) layers.push_back({capsule(c, 6, c, 13, 1.1), icon_ink});
+    layers.push_back({disc(c, c, 6.0), icon_glass});
+    layers.push_back({disc(c, c, 8.2), icon_ink});
+    layers.push_back({capsule(15.5, 15.5, 21.0, 21.0, 2.3), icon_ink});
+    return render_layers(24, layers);
 }

@@ -37,3 +37,15 @@ mono_image draw_zoom_cursor(bool zoom_in);
 // the Capture Screen Area button being pressed, an area dragged over a
 // piece of screen and the three steps written out below.
 argb_image draw_tutor_picture();
+
+// Ruler toolbar button icons, dark outlines round light fills, drawn
+// supersampled; each names its subject. The capture button's target cross
+// is 48 x 48, the rest 24 x 24.
+argb_image draw_target_icon();
+argb_image draw_pipette_icon();
+argb_image draw_dashed_rect_icon();
+argb_image draw_hand_icon();
+// Four arrows in the corners, pointing out of the picture (outwards) or
+// towards its centre.
+argb_image draw_corner_arrows_icon(bool outwards);
+argb_image draw_zoom_icon(bool zoom_in);

@@ -1,0 +1,301 @@
+#include "ruler/fullscreen_toolbar.h"
+
+#include "picker/core/color_record.h"
+#include "res/resource_ids.h"
+#include "ruler/ruler_messages.h"
+#include "ruler/toolbar_parts.h"
+#include "ui/creation_error.h"
+#include "ui/framed_edit.h"
+#include "ui/icon_button.h"
+#include "ui/tooltip.h"
+#include "ui/widget_messages.h"
+#include "ui/widgets.h"
+
+#include <algorithm>
+#include <array>
+#include <cwctype>
+#include <string>
+
+namespace corvelle {
+
+namespace {
+
+constexpr const wchar_t* toolbar_class = L"class_fsrulertoolbar";
+constexpr COLORREF toolbar_blue = 0x00D16F3F;
+constexpr int grip_height = 12;
+constexpr int copy_buffer_size = 10;
+constexpr int html_text_size = 10;  // nine characters and the terminator
+
+struct button_place {
+    int id, x, y, icon;
+    const wchar_t* tip;
+};
+// The five tools first, in the order of tool_button_actions.
+constexpr std::array<button_place, 6> button_places = {{
+    {IDC_FS_EYEDROPPER, 8, 15, IDI_TOOL_EYEDROPPER, L"Eyedropper Tool"},
+    {IDC_FS_RULER, 8, 48, IDI_TOOL_RULER, L"Ruler Tool"},
+    {IDC_FS_HAND, 8, 81, IDI_TOOL_HAND, L"Hand Tool"},
+    {IDC_FS_ZOOM_IN, 43, 15, IDI_TOOL_ZOOM_IN, L"Zoom In"},
+    {IDC_FS_ZOOM_OUT, 43, 48, IDI_TOOL_ZOOM_OUT, L"Zoom Out"},
+    {IDC_FS_WINDOWED, 43, 81, IDI_TOOL_WINDOWED, L"Windowed"},
+}};
+
+// A number field: its label, the edit and its copy button, one row each.
+struct field_place {
+    int label_id, label_y;
+    const wchar_t* label;
+    int edit_id, copy_id, y;
+};
+constexpr std::array<field_place, 3> field_places = {{
+    {IDC_FS_WIDTH_LABEL, 125, L"Width:", IDC_FS_WIDTH, IDC_FS_COPY_WIDTH, 140},
+    {IDC_FS_HEIGHT_LABEL, 168, L"Height:", IDC_FS_HEIGHT, IDC_FS_COPY_HEIGHT, 184},
+    {IDC_FS_HTML_LABEL, 224, L"HTML:", IDC_FS_HTML, IDC_FS_COPY_HTML, 240},
+}};
+// The rows of the separating lines: under the tools, under the size fields.
+constexpr std::array<int, 2> separator_rows = {120, 217};
+
+struct fullscreen_toolbar {
+    HINSTANCE instance = nullptr;
+    HWND window = nullptr;
+    HWND parent = nullptr;  // the capture view
+    bool dragging = false;
+    int grab_x = 0, grab_y = 0;
+    // Made for the last WM_CTLCOLORSTATIC, deleted at the next.
+    HBRUSH label_brush = nullptr, field_brush = nullptr;
+    std::array<icon_button, 6> buttons;
+    std::array<widget, 3> labels;
+    std::array<framed_edit, 3> edits;
+    std::array<icon_button, 3> copies;
+    tooltip_control tooltip;
+    std::array<copy_tip, 3> copy_tips;
+    color_record record;
+    // What a posted MSG_COPY_TEXT points at, until the main window reads it.
+    std::array<std::array<wchar_t, copy_buffer_size>, 3> copied = {};
+    fullscreen_toolbar_params* params = nullptr;
+
+    ~fullscreen_toolbar() { release_brushes(); }
+
+    void release_brushes() {
+        if (label_brush) DeleteObject(label_brush);
+        if (field_brush) DeleteObject(field_brush);
+        label_brush = field_brush = nullptr;
+    }
+
+    tool_buttons tools() const {
+        tool_buttons t = {};
+        for (std::size_t i = 0; i < tool_button_count; ++i) t[i] = buttons[i].window();
+        return t;
+    }
+
+    void sync() {
+        if (params->current_action) latch_tool(tools(), *params->current_action);
+        for (copy_tip& tip : copy_tips) tip.update(tooltip, params->copy_action);
+    }
+
+    void button_up(HWND button) {
+        const int action = action_of_button(tools(), button);
+        const int id = GetDlgCtrlID(button);
+        if (action >= 0) {
+            latch_tool(tools(), action);
+            if (params->current_action) *params->current_action = action;
+        } else if (id == IDC_FS_WINDOWED) {
+            SendMessageW(parent, MSG_LEAVE_FULLSCREEN, 0, 0);
+        } else {
+            for (std::size_t i = 0; i < copies.size(); ++i)
+                if (button == copies[i].window()) {
+                    // The copy action may hide the program; the view must be windowed by then.
+                    SendMessageW(parent, MSG_LEAVE_FULLSCREEN, 0, 0);
+                    post_copy(edits[i].window(), copied[i].data(), copy_buffer_size, params->main_window);
+                }
+        }
+        InvalidateRect(window, nullptr, TRUE);
+    }
+
+    void set_color(COLORREF colour) {
+        record.set_color(colorref(colour));
+        std::wstring code = L"#" + record.hex;
+        std::transform(code.begin(), code.end(), code.begin(), [](wchar_t c) { return wchar_t(std::towupper(c)); });
+        code.resize(std::min<std::size_t>(code.size(), html_text_size - 1));
+        SetWindowTextW(edits[2].window(), code.c_str());
+    }
+
+    void paint() const {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(window, &ps);
+        if (!dc) return;
+        RECT client;
+        GetClientRect(window, &client);
+        const int w = client.right, h = client.bottom;
+        // Drawn off screen, so the face never flashes through the blue.
+        HDC memory = CreateCompatibleDC(dc);
+        HBITMAP picture = memory ? CreateCompatibleBitmap(dc, w, h) : nullptr;
+        if (picture) {
+            HGDIOBJ previous = SelectObject(memory, picture);
+            HBRUSH blue = CreateSolidBrush(toolbar_blue);
+            FillRect(memory, &client, blue);
+            const RECT face = {1, grip_height, w - 1, h - 1};
+            FillRect(memory, &face, GetSysColorBrush(COLOR_BTNFACE));
+            for (int row : separator_rows) {
+                const RECT line = {0, row, fullscreen_toolbar_width, row + 1};
+                FillRect(memory, &line, blue);
+            }
+            DeleteObject(blue);
+            BitBlt(dc, 0, 0, w, h, memory, 0, 0, SRCCOPY);
+            SelectObject(memory, previous);
+            DeleteObject(picture);
+        }
+        if (memory) DeleteDC(memory);
+        EndPaint(window, &ps);
+    }
+
+    HBRUSH static_color(HDC dc, HWND control) {
+        SetBkMode(dc, TRANSPARENT);
+        release_brushes();
+        const int id = GetDlgCtrlID(control);
+        for (const field_place& f : field_places) {
+            if (id == f.label_id) return label_brush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+            if (id == f.edit_id) return field_brush = CreateSolidBrush(GetSysColor(COLOR_3DLIGHT));
+        }
+        return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    }
+
+    void move_to(int x, int y) const {
+        MoveWindow(window, x, y, fullscreen_toolbar_width, fullscreen_toolbar_height, TRUE);
+    }
+
+    void start_drag() {
+        POINT pointer;
+        RECT own;
+        GetCursorPos(&pointer);
+        GetWindowRect(window, &own);
+        grab_x = pointer.x - own.left;
+        grab_y = pointer.y - own.top;
+        SetCapture(window);
+        dragging = true;
+    }
+
+    void drag() const {
+        POINT pointer;
+        RECT view, client;
+        GetCursorPos(&pointer);
+        GetWindowRect(parent, &view);
+        GetClientRect(parent, &client);
+        const int m = params->margin;
+        int x = pointer.x - view.left - grab_x, y = pointer.y - view.top - grab_y;
+        x = std::max(x, m);
+        y = std::max(y, m);
+        x = std::min(x, int(client.right) - m - fullscreen_toolbar_width);
+        y = std::min(y, int(client.bottom) - m - fullscreen_toolbar_height);
+        move_to(x, y);
+    }
+
+    void end_drag() {
+        ReleaseCapture();
+        dragging = false;
+    }
+};
+
+fullscreen_toolbar* toolbar_of(HWND window) {
+    return reinterpret_cast<fullscreen_toolbar*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void move_to_default_place(HWND toolbar, HWND view, int margin) {
+    RECT client;
+    GetClientRect(view, &client);
+    MoveWindow(toolbar, client.right - margin - fullscreen_toolbar_width, margin, fullscreen_toolbar_width,
+               fullscreen_toolbar_height, TRUE);
+}
+
+void build(fullscreen_toolbar& t, const CREATESTRUCTW& cs) {
+    t.instance = cs.hInstance;
+    t.parent = cs.hwndParent;
+    for (std::size_t i = 0; i < button_places.size(); ++i) {
+        const button_place& p = button_places[i];
+        t.buttons[i] = create_icon_button(t.instance, t.window, p.id, p.x, p.y, 32, 32, 24, p.icon, L"");
+    }
+    const COLORREF fill = GetSysColor(COLOR_3DLIGHT);
+    for (std::size_t i = 0; i < field_places.size(); ++i) {
+        const field_place& f = field_places[i];
+        t.labels[i] = create_label(t.instance, t.window, f.label_id, f.label, 4, f.label_y, 35, 15);
+        t.edits[i] = create_framed_edit(t.instance, t.window, f.edit_id, 4, f.y, 55, 20, ES_READONLY | ES_NUMBER,
+                                        toolbar_blue, fill, framed_edit_kind::toolbar);
+        t.copies[i] = create_icon_button(t.instance, t.window, f.copy_id, 60, f.y, 20, 20, 16, IDI_COPY, L"");
+    }
+    t.tooltip = make_tooltip_control(t.instance, t.window, FS_TOOLBAR_TOOL_ID);
+    t.params = static_cast<fullscreen_toolbar_params*>(cs.lpCreateParams);
+    t.tooltip.record.create();
+    for (std::size_t i = 0; i < button_places.size(); ++i) add_tooltip(t.tooltip, t.buttons[i].window(), nullptr, button_places[i].tip);
+    for (std::size_t i = 0; i < t.copies.size(); ++i) t.copy_tips[i].button = t.copies[i].window();
+    t.sync();
+    for (const icon_button& b : t.buttons) SendMessageW(b.window(), MSG_BUTTON_ENABLE, 0, 0);
+    for (const icon_button& b : t.copies) SendMessageW(b.window(), MSG_BUTTON_ENABLE, 0, 0);
+    move_to_default_place(t.window, t.parent, t.params->margin);
+    show_size(t.edits[0].window(), t.edits[1].window(), 0, 0);
+    SetWindowTextW(t.edits[2].window(), L"#000000");
+}
+
+LRESULT on_create(HWND window, const CREATESTRUCTW& cs) {
+    auto t = std::make_unique<fullscreen_toolbar>();
+    t->window = window;
+    build(*t, cs);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(t.release()));
+    return 0;
+}
+
+LRESULT CALLBACK toolbar_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_CREATE)
+        return guarded<LRESULT>(-1, [&] { return on_create(window, *reinterpret_cast<const CREATESTRUCTW*>(lparam)); });
+    fullscreen_toolbar* t = toolbar_of(window);
+    if (!t) return DefWindowProcW(window, message, wparam, lparam);
+    try {
+        switch (message) {
+            case WM_DESTROY:
+                SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+                delete t;
+                return 0;
+            case WM_ERASEBKGND: return 0;
+            case WM_PAINT: t->paint(); return 0;
+            case WM_SHOWWINDOW: t->sync(); break;
+            case WM_CTLCOLORSTATIC:
+                return reinterpret_cast<LRESULT>(t->static_color(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam)));
+            case WM_LBUTTONDOWN: t->start_drag(); return 0;
+            case WM_MOUSEMOVE:
+                if (t->dragging) t->drag();
+                return 0;
+            case WM_LBUTTONUP:
+                if (t->dragging) t->end_drag();
+                return 0;
+            case MSG_BUTTON_UP: t->button_up(reinterpret_cast<HWND>(lparam)); return 0;
+            case MSG_FS_SHOW_SIZE:
+                show_size(t->edits[0].window(), t->edits[1].window(), t->params->width, t->params->height);
+                return 0;
+            case MSG_FS_SET_COLOR: t->set_color(COLORREF(lparam)); return 0;
+            default: break;
+        }
+    } catch (...) {
+        // Nothing may cross the system's frames.
+        return 0;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+}  // namespace
+
+HWND create_fullscreen_toolbar(HINSTANCE instance, HWND view, fullscreen_toolbar_params* params) {
+    window_record r = window_record::make(toolbar_procedure, toolbar_class, instance);
+    r.register_class();
+    r.title = L"";
+    r.style = WS_CHILD;
+    r.parent = view;
+    r.create_param = params;
+    return r.create_at(0, 0, fullscreen_toolbar_width, fullscreen_toolbar_height);
+}
+
+void show_fullscreen_toolbar(HWND toolbar) {
+    const fullscreen_toolbar* t = toolbar_of(toolbar);
+    if (!t) return;
+    move_to_default_place(toolbar, t->parent, t->params->margin);
+    ShowWindow(toolbar, SW_SHOW);
+}
+
+}  // namespace corvelle

@@ -1,0 +1,226 @@
+#include "ruler/capture_monitor.h"
+
+#include "ui/creation_error.h"
+#include "ui/window_record.h"
+
+namespace corvelle {
+
+namespace {
+
+constexpr COLORREF frame_colour = RGB(0x64, 0x64, 0x64);
+constexpr DWORD settle_ms = 100;
+
+// What the overlay keeps of its creation.
+struct overlay_record {
+    HWND window;
+    capture_monitor* monitor;
+};
+
+overlay_record* record_of(HWND window) {
+    return reinterpret_cast<overlay_record*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+// An outline of r with a pen of the given width inside it and no fill.
+void outline(HDC dc, const pixel_rect& r, int width, COLORREF colour) {
+    HPEN pen = CreatePen(PS_INSIDEFRAME, width, colour);
+    const int saved = SaveDC(dc);
+    SelectObject(dc, pen);
+    SelectObject(dc, GetStockObject(NULL_BRUSH));
+    SetBkMode(dc, TRANSPARENT);
+    Rectangle(dc, r.left, r.top, r.right, r.bottom);
+    RestoreDC(dc, saved);
+    DeleteObject(pen);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+void frozen_screen::refresh_size() {
+    width_ = GetSystemMetrics(SM_CXSCREEN);
+    height_ = GetSystemMetrics(SM_CYSCREEN);
+}
+
+void frozen_screen::grab(HWND overlay) {
+    overlay_ = overlay;
+    HDC screen = GetDC(nullptr);
+    if (picture_.make(screen, GetDeviceCaps(screen, HORZRES), GetDeviceCaps(screen, VERTRES)))
+        BitBlt(picture_.dc, 0, 0, width_, height_, screen, 0, 0, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+}
+
+void frozen_screen::restore(HDC dc, const pixel_rect& r) const {
+    if (picture_.dc)
+        BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, picture_.dc, r.left, r.top, SRCCOPY);
+}
+
+// ---------------------------------------------------------------------------
+
+void area_frame::init(HWND overlay, int screen_width, int screen_height, int e) {
+    overlay_ = overlay;
+    screen_width_ = screen_width;
+    screen_height_ = screen_height;
+    area_width_ = area_height_ = e;
+    last_drawn_ = nothing_drawn;
+}
+
+void area_frame::move_to(pixel_point pointer) {
+    current_ = capture_area_at(pointer, area_width_, screen_width_, screen_height_);
+}
+
+void area_frame::draw(HDC dc, const pixel_rect& r) {
+    const int saved = SaveDC(dc);
+    SetROP2(dc, R2_NOTXORPEN);
+    outline(dc, capture_frame_rect(r), 1, frame_colour);
+    RestoreDC(dc, saved);
+}
+
+void area_frame::redraw(HDC dc) {
+    draw(dc, last_drawn_);
+    draw(dc, current_);
+    last_drawn_ = current_;
+    shown_ = current_;
+}
+
+void area_frame::repaint(HDC dc) const {
+    if (!(last_drawn_ == nothing_drawn)) draw(dc, last_drawn_);
+}
+
+// ---------------------------------------------------------------------------
+
+void lens_placer::init(int border) {
+    width_ = height_ = lens_size(border);
+    rects_ = lens_rects_for(screen_.width(), width_, height_);
+    // The overlay has just shown the frozen picture afresh: no lens is on it.
+    left_shown_ = right_shown_ = false;
+}
+
+void lens_placer::draw(HDC dc, const pixel_rect& lens) const {
+    outline(dc, grown_by(lens, lens_frame_width), lens_frame_width, RGB(0, 0, 0));
+    const pixel_rect& s = source_;
+    if (lens_ratio(lens, s) == 1)
+        BitBlt(dc, lens.left, lens.top, lens.right - lens.left, lens.bottom - lens.top, screen_.dc(), s.left, s.top,
+               SRCCOPY);
+    else
+        StretchBlt(dc, lens.left, lens.top, lens.right - lens.left, lens.bottom - lens.top, screen_.dc(), s.left,
+                   s.top, s.right - s.left, s.bottom - s.top, SRCCOPY);
+}
+
+void lens_placer::place_and_draw(HDC dc, const pixel_rect& area) {
+    source_ = area;
+    side_ = lens_side_for(area, side_, screen_.width(), width_, height_);
+    bool& shown = side_ == lens_side::left ? left_shown_ : right_shown_;
+    bool& other_shown = side_ == lens_side::left ? right_shown_ : left_shown_;
+    const pixel_rect& other = side_ == lens_side::left ? rects_.right : rects_.left;
+    if (other_shown) {
+        screen_.restore(dc, grown_by(other, lens_frame_width));
+        other_shown = false;
+    }
+    draw(dc, side_ == lens_side::left ? rects_.left : rects_.right);
+    shown = true;
+}
+
+void lens_placer::repaint(HDC dc) const {
+    if (left_shown_) draw(dc, rects_.left);
+    if (right_shown_) draw(dc, rects_.right);
+}
+
+// ---------------------------------------------------------------------------
+
+capture_monitor::capture_monitor(HINSTANCE instance) {
+    screen_width_ = GetSystemMetrics(SM_CXSCREEN);
+    screen_height_ = GetSystemMetrics(SM_CYSCREEN);
+    window_record r = window_record::make(overlay_procedure, capture_overlay_class, instance);
+    // No class cursor: the pointer stays hidden over the overlay, and the
+    // overlay paints every pixel itself.
+    r.window_class.hCursor = nullptr;
+    r.window_class.hbrBackground = nullptr;
+    r.register_class();
+    r.title = L"monitor";
+    r.style = WS_POPUP | WS_CLIPCHILDREN;
+    r.ex_style = WS_EX_TOPMOST;
+    r.create_param = this;
+    overlay_ = r.create_at(0, 0, screen_width_, screen_height_);
+}
+
+capture_monitor::~capture_monitor() {
+    if (overlay_) DestroyWindow(overlay_);
+}
+
+bool capture_monitor::active() const { return active_; }
+
+HWND capture_monitor::overlay() const { return overlay_; }
+
+void capture_monitor::follow_pointer() {
+    POINT p = {};
+    GetCursorPos(&p);
+    frame_.move_to({int(p.x), int(p.y)});
+    HDC dc = GetDC(overlay_);
+    lens_.place_and_draw(dc, frame_.current());
+    frame_.redraw(dc);
+    ReleaseDC(overlay_, dc);
+}
+
+void capture_monitor::start(int zoom, int border) {
+    screen_.refresh_size();
+    zoom_ = zoom;
+    e_ = capture_area_size(zoom, border);
+    frame_.init(overlay_, screen_.width(), screen_.height(), e_);
+    Sleep(settle_ms);  // the windows under the hidden program windows repaint
+    SetCursor(nullptr);
+    lens_.init(border);
+    screen_.grab(overlay_);
+    ShowWindow(overlay_, SW_SHOW);
+    UpdateWindow(overlay_);
+    follow_pointer();
+    active_ = true;
+    Sleep(settle_ms);
+}
+
+void capture_monitor::track() {
+    if (active_) follow_pointer();
+}
+
+pixel_rect capture_monitor::end() {
+    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+    const pixel_rect shown = frame_.shown();
+    frame_.forget();
+    ShowWindow(overlay_, SW_HIDE);
+    active_ = false;
+    return shown;
+}
+
+void capture_monitor::paint(HDC dc, const RECT& r) const {
+    screen_.restore(dc, {int(r.left), int(r.top), int(r.right), int(r.bottom)});
+    // Whatever the paint covered loses the lens and the frame drawn on it;
+    // drawing them again here keeps the frame's inverting erase right.
+    lens_.repaint(dc);
+    frame_.repaint(dc);
+}
+
+LRESULT CALLBACK capture_monitor::overlay_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_CREATE:
+            return guarded<LRESULT>(-1, [&] {
+                const auto& cs = *reinterpret_cast<const CREATESTRUCTW*>(lparam);
+                auto* record = new overlay_record{window, static_cast<capture_monitor*>(cs.lpCreateParams)};
+                SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(record));
+                return LRESULT(0);
+            });
+        case WM_DESTROY:
+            delete record_of(window);
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            return 0;
+        case WM_ERASEBKGND: return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(window, &ps);
+            if (const overlay_record* record = record_of(window)) record->monitor->paint(dc, ps.rcPaint);
+            EndPaint(window, &ps);
+            return 0;
+        }
+        default: return DefWindowProcW(window, message, wparam, lparam);
+    }
+}
+
+}  // namespace corvelle

@@ -1,0 +1,118 @@
+// Capture mode: while the toolbar's "Capture Screen Area" button is held,
+// a topmost overlay holds the frozen screen, a grey frame follows the
+// pointer round the area to capture, and a lens in a top corner shows that
+// area at the capture view's magnification.
+#pragma once
+#include <windows.h>
+
+#include "ruler/core/capture_area.h"
+#include "ruler/memory_picture.h"
+
+namespace corvelle {
+
+constexpr const wchar_t* capture_overlay_class = L"mon";
+
+// The screen as it was when capture mode began, at the display's full
+// resolution.
+class frozen_screen {
+public:
+    frozen_screen() = default;
+    ~frozen_screen() { picture_.release(); }
+    frozen_screen(const frozen_screen&) = delete;
+    frozen_screen& operator=(const frozen_screen&) = delete;
+
+    void refresh_size();
+    // Copies the live screen. Called before the overlay shows: a desktop
+    // that does not keep the pixels under a window that has not painted
+    // would otherwise hand back the overlay's blank surface.
+    void grab(HWND overlay);
+    // Copies the frozen picture 1:1 into the same rectangle of dc.
+    void restore(HDC dc, const pixel_rect& r) const;
+    HDC dc() const { return picture_.dc; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    HWND overlay_ = nullptr;
+    int width_ = 0, height_ = 0;
+    memory_picture picture_;
+};
+
+// The not-xor frame round the area: drawing the same rectangle twice
+// leaves the picture as it was.
+class area_frame {
+public:
+    void init(HWND overlay, int screen_width, int screen_height, int e);
+    void move_to(pixel_point pointer);
+    // Erases the last frame, draws the current one and keeps it as shown.
+    void redraw(HDC dc);
+    // Draws the frame the overlay should show again, without changing it.
+    void repaint(HDC dc) const;
+    void forget() { last_drawn_ = nothing_drawn; }
+    const pixel_rect& current() const { return current_; }
+    const pixel_rect& shown() const { return shown_; }
+
+private:
+    static constexpr pixel_rect nothing_drawn{-1000, -1000, -1000, -1000};
+    static void draw(HDC dc, const pixel_rect& r);
+
+    HWND overlay_ = nullptr;
+    int screen_width_ = 0, screen_height_ = 0;
+    int area_width_ = 0, area_height_ = 0;
+    pixel_rect last_drawn_ = nothing_drawn;
+    pixel_rect current_{0, 0, 0, 0};
+    pixel_rect shown_{0, 0, 0, 0};
+};
+
+// The magnifier lens in the top-left or top-right corner, drawn from the
+// frozen picture.
+class lens_placer {
+public:
+    explicit lens_placer(const frozen_screen& screen) : screen_(screen) {}
+    void init(int border);
+    // Moves the lens out of the area's way if need be, then draws it.
+    void place_and_draw(HDC dc, const pixel_rect& area);
+    // Draws the shown lens again, without changing it.
+    void repaint(HDC dc) const;
+    lens_side side() const { return side_; }
+
+private:
+    void draw(HDC dc, const pixel_rect& lens) const;
+
+    const frozen_screen& screen_;
+    int width_ = 0, height_ = 0;
+    lens_rects rects_{};
+    pixel_rect source_{0, 0, 0, 0};
+    lens_side side_ = lens_side::right;  // kept from one capture to the next
+    bool left_shown_ = false, right_shown_ = false;
+};
+
+class capture_monitor {
+public:
+    explicit capture_monitor(HINSTANCE instance);
+    ~capture_monitor();
+    capture_monitor(const capture_monitor&) = delete;
+    capture_monitor& operator=(const capture_monitor&) = delete;
+
+    void start(int zoom, int border);
+    void track();
+    pixel_rect end();
+    bool active() const;
+    HWND overlay() const;
+
+private:
+    static LRESULT CALLBACK overlay_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    void paint(HDC dc, const RECT& r) const;
+    void follow_pointer();
+
+    HWND overlay_ = nullptr;
+    int screen_width_ = 0, screen_height_ = 0;
+    int e_ = 0;
+    frozen_screen screen_;
+    area_frame frame_;
+    lens_placer lens_{screen_};
+    int zoom_ = 1;
+    bool active_ = false;
+};
+
+}  // namespace corvelle

@@ -1,0 +1,53 @@
+#include "ruler/core/capture_area.h"
+
+namespace corvelle {
+
+namespace {
+
+int centre_on_axis(int q, int e, int screen_size) {
+    if (q < e / 2) return e / 2;
+    if (q > screen_size - e / 2) return screen_size - e / 2;
+    return q;
+}
+
+// Outer size of a lens with its frame, and the screen margin, plus the
+// frame's own margin and pointer slack: the band in which a lens must go.
+int lens_band(int lens_extent) { return lens_extent + 2 * lens_frame_width + lens_screen_margin + 3; }
+
+}  // namespace
+
+int capture_area_size(int zoom, int border) { return zoom > 0 ? lens_size(border) / zoom : 0; }
+
+int lens_size(int border) { return capture_view_picture_span - 2 * border; }
+
+pixel_rect capture_area_at(pixel_point pointer, int e, int screen_width, int screen_height) {
+    const int half = e / 2;
+    const int cx = centre_on_axis(pointer.x + capture_pointer_offset, e, screen_width);
+    const int cy = centre_on_axis(pointer.y + capture_pointer_offset, e, screen_height);
+    return {cx - half, cy - half, cx + half, cy + half};
+}
+
+pixel_rect grown_by(const pixel_rect& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
+
+pixel_rect capture_frame_rect(const pixel_rect& area) { return grown_by(area, capture_frame_margin); }
+
+lens_rects lens_rects_for(int screen_width, int lens_width, int lens_height) {
+    const int in = lens_frame_width + lens_screen_margin;
+    return {{in, in, in + lens_width, in + lens_height},
+            {screen_width - in - lens_width, in, screen_width - in, in + lens_height}};
+}
+
+lens_side lens_side_for(const pixel_rect& area, lens_side current, int screen_width, int lens_width,
+                        int lens_height) {
+    const bool near = area.top < lens_band(lens_height);
+    if (near && screen_width - area.right < lens_band(lens_width)) return lens_side::left;
+    if (near && area.left < lens_band(lens_width)) return lens_side::right;
+    return current;
+}
+
+int lens_ratio(const pixel_rect& lens, const pixel_rect& area) {
+    const int across = area.left - area.right;
+    return across ? (lens.left - lens.right) / across : 0;
+}
+
+}  // namespace corvelle

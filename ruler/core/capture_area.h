@@ -1,0 +1,49 @@
+// Capture mode's geometry, free of windows.h: the area that follows the
+// pointer, the frame drawn round it, and the two corner rectangles of the
+// magnifier lens with the rule that moves the lens out of the area's way.
+#pragma once
+#include "ruler/core/view_geometry.h"
+
+namespace corvelle {
+
+// The capture view's picture area across in windowed mode, before the
+// side rulers take their border.
+constexpr int capture_view_picture_span = 256;
+constexpr int capture_pointer_offset = 5;  // the area sits a little below-right of the pointer
+constexpr int capture_frame_margin = 1;    // the frame lies this far outside the area
+constexpr int lens_frame_width = 1;
+constexpr int lens_screen_margin = 3;
+
+// e: the screen pixels the capture view's picture area shows across at this
+// zoom, 256 - 2 * border divided by the zoom and truncated.
+int capture_area_size(int zoom, int border);
+// The lens is as large as the capture view's picture area.
+int lens_size(int border);
+
+// The area of size e at the pointer: the pointer moved by the offset, its
+// centre kept between e / 2 and screen size - e / 2 on each axis. The
+// rectangle is e wide for even e, e - 1 for odd e.
+pixel_rect capture_area_at(pixel_point pointer, int e, int screen_width, int screen_height);
+
+// The rectangle drawn round the area: the frame's pixels are the ones just
+// outside it.
+pixel_rect capture_frame_rect(const pixel_rect& area);
+
+pixel_rect grown_by(const pixel_rect& r, int by);
+
+enum class lens_side { left, right };
+
+struct lens_rects {
+    pixel_rect left, right;
+};
+lens_rects lens_rects_for(int screen_width, int lens_width, int lens_height);
+
+// A lens gives way when the area comes into the band of the lenses near
+// its corner; elsewhere the side stays what it was.
+lens_side lens_side_for(const pixel_rect& area, lens_side current, int screen_width, int lens_width,
+                        int lens_height);
+
+// Lens width over area width, truncated: 1 means the lens is a plain copy.
+int lens_ratio(const pixel_rect& lens, const pixel_rect& area);
+
+}  // namespace corvelle

@@ -1,0 +1,108 @@
+#include "ruler/core/capture_area.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace corvelle {
+// Defined with the view geometry tests, in this same program.
+std::ostream& operator<<(std::ostream& os, const pixel_rect& r);
+}  // namespace corvelle
+
+namespace {
+
+using namespace corvelle;
+
+constexpr int screen_w = 1280, screen_h = 1024;
+
+TEST(CaptureAreaSize, FollowsZoomAndBorder) {
+    struct row { int zoom, border, e; };
+    const row rows[] = {
+        {1, 15, 226}, {2, 15, 113}, {4, 15, 56}, {8, 15, 28}, {16, 15, 14},
+        {1, 0, 256},  {2, 0, 128},  {4, 0, 64},  {8, 0, 32},  {16, 0, 16},
+    };
+    for (const row& r : rows) EXPECT_EQ(capture_area_size(r.zoom, r.border), r.e) << r.zoom << " b" << r.border;
+    EXPECT_EQ(lens_size(15), 226);
+    EXPECT_EQ(lens_size(0), 256);
+}
+
+TEST(CaptureAreaAt, StaysOnTheScreenAndFollowsThePointer) {
+    struct row { pixel_point pointer; int e; pixel_rect area; };
+    const row rows[] = {
+        // Odd e: the area is one pixel narrower than e.
+        {{0, 0}, 113, {0, 0, 112, 112}},
+        {{screen_w - 1, screen_h - 1}, 113, {screen_w - 112, screen_h - 112, screen_w, screen_h}},
+        {{640, 512}, 113, {589, 461, 701, 573}},
+        {{0, 0}, 16, {0, 0, 16, 16}},
+        {{screen_w - 1, screen_h - 1}, 16, {screen_w - 16, screen_h - 16, screen_w, screen_h}},
+        {{640, 512}, 16, {637, 509, 653, 525}},
+        // The offset still counts near the top-left: q = 3 + 5 = 8 = e / 2.
+        {{3, 3}, 16, {0, 0, 16, 16}},
+        {{4, 3}, 16, {1, 0, 17, 16}},
+        // The limits on each axis are independent.
+        {{screen_w - 1, 0}, 113, {screen_w - 112, 0, screen_w, 112}},
+        {{0, screen_h - 1}, 256, {0, screen_h - 256, 256, screen_h}},
+        // Beyond the right limit by one: held there.
+        {{screen_w - 8 - 5 + 1, 100}, 16, {screen_w - 16, 97, screen_w, 113}},
+        {{screen_w - 8 - 5, 100}, 16, {screen_w - 16, 97, screen_w, 113}},
+        {{screen_w - 8 - 5 - 1, 100}, 16, {screen_w - 17, 97, screen_w - 1, 113}},
+    };
+    for (const row& r : rows)
+        EXPECT_EQ(capture_area_at(r.pointer, r.e, screen_w, screen_h), r.area)
+            << "pointer (" << r.pointer.x << ", " << r.pointer.y << ") e " << r.e;
+}
+
+TEST(CaptureFrameRect, LiesOnePixelOutsideTheArea) {
+    EXPECT_EQ(capture_frame_rect({0, 0, 112, 112}), (pixel_rect{-1, -1, 113, 113}));
+    EXPECT_EQ(capture_frame_rect({10, 20, 26, 36}), (pixel_rect{9, 19, 27, 37}));
+}
+
+TEST(LensRects, SitInTheTopCornersInsideTheirFrameAndMargin) {
+    const lens_rects with_rulers = lens_rects_for(screen_w, 226, 226);
+    EXPECT_EQ(with_rulers.left, (pixel_rect{4, 4, 230, 230}));
+    EXPECT_EQ(with_rulers.right, (pixel_rect{screen_w - 230, 4, screen_w - 4, 230}));
+    const lens_rects without = lens_rects_for(800, 256, 256);
+    EXPECT_EQ(without.left, (pixel_rect{4, 4, 260, 260}));
+    EXPECT_EQ(without.right, (pixel_rect{540, 4, 796, 260}));
+}
+
+TEST(LensSide, GivesWayInTheBandAndIsKeptElsewhere) {
+    const int lens = 226;  // band: 234 from the top, and 234 from either side
+    struct row { const char* name; pixel_rect area; lens_side before, after; };
+    const row rows[] = {
+        {"top-right corner", {screen_w - 112, 0, screen_w, 112}, lens_side::right, lens_side::left},
+        {"top-right corner, already left", {screen_w - 112, 0, screen_w, 112}, lens_side::left, lens_side::left},
+        {"top-left corner", {0, 0, 112, 112}, lens_side::left, lens_side::right},
+        {"top-left corner, already right", {0, 0, 112, 112}, lens_side::right, lens_side::right},
+        {"middle stays left", {589, 461, 701, 573}, lens_side::left, lens_side::left},
+        {"middle stays right", {589, 461, 701, 573}, lens_side::right, lens_side::right},
+        {"top middle stays left", {589, 0, 701, 112}, lens_side::left, lens_side::left},
+        {"top middle stays right", {589, 0, 701, 112}, lens_side::right, lens_side::right},
+        {"right edge below the band", {screen_w - 112, 234, screen_w, 346}, lens_side::right, lens_side::right},
+        {"right edge, last row of the band", {screen_w - 112, 233, screen_w, 345}, lens_side::right,
+         lens_side::left},
+        {"right gap just outside", {screen_w - 234 - 112, 0, screen_w - 234, 112}, lens_side::right,
+         lens_side::right},
+        {"right gap just inside", {screen_w - 233 - 112, 0, screen_w - 233, 112}, lens_side::right,
+         lens_side::left},
+        {"left gap just outside", {234, 0, 346, 112}, lens_side::left, lens_side::left},
+        {"left gap just inside", {233, 0, 345, 112}, lens_side::left, lens_side::right},
+    };
+    for (const row& r : rows)
+        EXPECT_EQ(lens_side_for(r.area, r.before, screen_w, lens, lens), r.after) << r.name;
+}
+
+TEST(LensSide, AnAreaAsWideAsTheScreenGoesLeft) {
+    // Both corners are in reach; the right lens gives way first.
+    EXPECT_EQ(lens_side_for({0, 0, 400, 256}, lens_side::right, 400, 256, 256), lens_side::left);
+}
+
+TEST(LensRatio, OneForAPlainCopyElseTheTruncatedFactor) {
+    struct row { int lens, area, ratio; };
+    const row rows[] = {{226, 226, 1}, {256, 256, 1}, {226, 112, 2}, {226, 56, 4}, {256, 16, 16}, {226, 14, 16}};
+    for (const row& r : rows)
+        EXPECT_EQ(lens_ratio({4, 4, 4 + r.lens, 4 + r.lens}, {100, 100, 100 + r.area, 100 + r.area}), r.ratio)
+            << r.lens << " / " << r.area;
+}
+
+}  // namespace

@@ -52,6 +52,12 @@ bench-win: x64
 	@WINEPREFIX=$(abspath $(BUILD))/wineprefix scripts/test-env.sh wine $(X64)/bin/drag_step_bench.exe
 	@WINEPREFIX=$(abspath $(BUILD))/wineprefix scripts/test-env.sh wine $(X64)/bin/view_paint_bench.exe
 
+# The full-screen capture view on a 3840 x 2160 display: its walk to the
+# far corner, its cache rebuilds and its memory.
+.PHONY: bench-4k
+bench-4k: x64
+	@CORVELLE_SCREEN=3840x2160x24 WINEPREFIX=$(abspath $(BUILD))/wineprefix scripts/test-env.sh wine $(X64)/bin/large_screen_bench.exe
+
 fuzz: deps
 	@cmake -S . -B $(BUILD)/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCORVELLE_SANITIZE=OFF -DCORVELLE_TESTS=OFF -DCORVELLE_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD)/fuzz -j $(JOBS)

@@ -4,6 +4,7 @@
 #include "app/tab_set.h"
 #include "picker/color_controls.h"
 #include "picker/picker_pane.h"
+#include "ruler/ruler_pane.h"
 #include "ui/creation_error.h"
 #include "ui/winexception.h"
 
@@ -23,6 +24,7 @@ struct pane_container {
     HWND tab_control = nullptr;
     HWND main_window = nullptr;
     std::unique_ptr<color_pane> picker;
+    std::unique_ptr<ruler_pane> ruler;
     std::unique_ptr<color_controls> controls;
     tab_state* block = nullptr;
 };
@@ -45,7 +47,12 @@ void create_panes(HWND tab_control, tab_state& block) {
     } catch (const winexception& e) {
         show_creation_error(e);
     }
-    // The ruler pane joins here once it exists.
+    try {
+        c->ruler = create_ruler_pane(c->instance, tab_control, c->main_window, block.siderulers, block.currentaction,
+                                     block.hsbrgb, block.copyaction, block.default_zoom);
+    } catch (const winexception& e) {
+        show_creation_error(e);
+    }
     if (c->picker) {
         try {
             c->controls.reset(create_color_controls(c->instance, c->picker->window));
@@ -54,10 +61,15 @@ void create_panes(HWND tab_control, tab_state& block) {
         }
     }
     block.picker = c->picker.get();
+    block.ruler = c->ruler.get();
     block.controls = c->controls.get();
     if (c->picker) {
         c->picker->params.controls = c->controls.get();
         PostMessageW(c->picker->window, MSG_PANE_INIT, 0, 0);
+    }
+    if (c->ruler) {
+        c->ruler->params.controls = c->controls.get();
+        PostMessageW(c->ruler->window, MSG_PANE_INIT, 0, 0);
     }
     SetWindowLongPtrW(tab_control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(c.release()));
 }
@@ -80,7 +92,7 @@ LRESULT CALLBACK pane_container_procedure(HWND window, UINT message, WPARAM wpar
             });
         case MSG_SETTINGS_CHANGED:
             if (pane_container* c = container_of(window)) {
-                // The ruler pane's refresh comes first once it exists.
+                if (c->ruler) PostMessageW(c->ruler->window, MSG_RULER_REFRESH, 0, 0);
                 if (c->picker) PostMessageW(c->picker->window, MSG_PICKER_REFRESH, 0, 0);
             }
             break;
@@ -94,21 +106,32 @@ LRESULT CALLBACK pane_container_procedure(HWND window, UINT message, WPARAM wpar
     return CallWindowProcW(previous_procedure, window, message, wparam, lparam);
 }
 
+namespace {
+
+// Parks a pane below the tab control's visible area, keeping its x and size.
+void park_pane(HWND pane, HWND tab_control) {
+    if (!pane) return;
+    RECT r;
+    GetWindowRect(pane, &r);
+    MapWindowPoints(nullptr, tab_control, reinterpret_cast<POINT*>(&r), 2);
+    MoveWindow(pane, r.left, parked_y, r.right - r.left, r.bottom - r.top, TRUE);
+}
+
+}  // namespace
+
 void show_pane(HWND tab_control, int index) {
     pane_container* c = container_of(tab_control);
     if (!c) return;
     const HWND picker = c->picker ? c->picker->window : nullptr;
+    const HWND ruler = c->ruler ? c->ruler->window : nullptr;
     if (index == ruler_tab) {
-        // The ruler pane comes into view here once it exists.
-        if (picker) {
-            RECT r;
-            GetWindowRect(picker, &r);
-            MapWindowPoints(nullptr, tab_control, reinterpret_cast<POINT*>(&r), 2);
-            MoveWindow(picker, r.left, parked_y, r.right - r.left, r.bottom - r.top, TRUE);
-        }
+        move_pane(ruler, pane_place.top);
+        if (ruler) PostMessageW(ruler, MSG_RULER_REFRESH, 0, 0);
+        park_pane(picker, tab_control);
     } else if (index == picker_tab) {
         move_pane(picker, pane_place.top);
         if (picker) PostMessageW(picker, MSG_PICKER_REFRESH, 0, 0);
+        park_pane(ruler, tab_control);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ruler/auto_scroll_worker.h"
 #include "ruler/core/selection_geometry.h"
 #include "ruler/core/side_ruler_tiles.h"
+#include "ruler/fullscreen_toolbar.h"
 #include "ruler/ruler_messages.h"
 #include "ruler/screen_copy.h"
 #include "ruler/side_ruler_painter.h"
@@ -22,6 +23,8 @@ namespace corvelle {
 namespace {
 
 constexpr COLORREF outline_colour = 0x00640000;
+// The view's place and size in the ruler pane.
+constexpr int windowed_x = 5, windowed_y = 5, windowed_size = 256;
 
 HBITMAP load_corner(HINSTANCE instance, int id) {
     return static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, ruler::corner_size,
@@ -93,7 +96,8 @@ struct capture_view {
     ruler_view_params* params = nullptr;
     int border = 0;          // as drawn: always the full-screen border in full screen
     screen_copy copy;
-    HWND full_screen_toolbar = nullptr;  // made by full-screen mode
+    fullscreen_toolbar_params toolbar_params;
+    HWND full_screen_toolbar = nullptr;  // shown in full screen only
     ruler_selection selection;
     std::optional<pixel_rect> painted_outline;
     side_ruler_painter painter;
@@ -210,7 +214,11 @@ struct capture_view {
         if (!copy.has_capture()) return;
         painted_outline = outline;
         const selection_size size = size_of(selection);
-        // The full-screen toolbar shows the size too, once full-screen mode makes it.
+        if (params->full_screen && full_screen_toolbar) {
+            toolbar_params.width = size.width;
+            toolbar_params.height = size.height;
+            SendMessageW(full_screen_toolbar, MSG_FS_SHOW_SIZE, 0, 0);
+        }
         PostMessageW(parent, MSG_SELECTION_SIZE, WPARAM(size.width), LPARAM(size.height));
     }
 
@@ -222,9 +230,58 @@ struct capture_view {
         if (full_screen_toolbar) SendMessageW(full_screen_toolbar, MSG_FS_SET_COLOR, 0, LPARAM(colour));
     }
 
-    // Full-screen mode comes with the ruler pane's toolbars; until then the
-    // corner square, Escape and the requests change nothing.
-    void set_full_screen(bool /*enter*/) {}
+    void set_size(int w, int h) {
+        params->width = painter.width = w;
+        params->height = painter.height = h;
+        painter.thickness = ruler::ruler_thickness;
+    }
+
+    // The view leaves the pane for a borderless topmost window over the
+    // whole screen, keeping its top-left point and zoom; the rulers always
+    // show there.
+    void enter_full_screen() {
+        border = view_full_screen_border;
+        set_size(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+        ShowWindow(window, SW_HIDE);
+        SetWindowLongPtrW(window, GWL_STYLE, WS_POPUP | WS_CLIPCHILDREN);
+        SetWindowLongPtrW(window, GWL_EXSTYLE, WS_EX_TOPMOST);
+        SetParent(window, nullptr);
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, width(), height(), SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+        const pixel_rect& v = copy.view();
+        copy.set_zoom_and_view(copy.zoom(), view_rect_at(v.left, v.top, width(), height(), border));
+        if (full_screen_toolbar) show_fullscreen_toolbar(full_screen_toolbar);
+        invalidate_all();
+        params->full_screen = true;
+        // So that Escape works before the pointer has moved.
+        SetForegroundWindow(window);
+        SetFocus(window);
+    }
+
+    void leave_full_screen() {
+        border = params->border;
+        set_size(windowed_size, windowed_size);
+        ShowWindow(window, SW_HIDE);
+        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowLongPtrW(window, GWL_STYLE, WS_CHILD | WS_CLIPCHILDREN);
+        SetWindowLongPtrW(window, GWL_EXSTYLE, WS_EX_CONTROLPARENT);
+        SetParent(window, parent);
+        SetWindowPos(window, nullptr, windowed_x, windowed_y, width(), height(), SWP_NOZORDER | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+        params->full_screen = false;
+        apply_border();
+        if (full_screen_toolbar) ShowWindow(full_screen_toolbar, SW_HIDE);
+        // The pane was under the full-screen view; its toolbar brings its
+        // tool buttons in step with a tool chosen there when it paints.
+        RedrawWindow(parent, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+        invalidate_all();
+        cursors->show(view_cursor::arrow);
+    }
+
+    void set_full_screen(bool enter) {
+        if (enter)
+            enter_full_screen();
+        else
+            leave_full_screen();
+    }
 
     void on_press(int px, int py) {
         const int b = border;
@@ -390,6 +447,11 @@ LRESULT on_create(HWND window, const CREATESTRUCTW& cs) {
     v->painter.thickness = ruler::ruler_thickness;
     v->painter.width = v->params->width;
     v->painter.height = v->params->height;
+    v->toolbar_params.current_action = v->params->current_action;
+    v->toolbar_params.copy_action = v->params->copy_action;
+    v->toolbar_params.main_window = v->params->main_window;
+    v->full_screen_toolbar = create_fullscreen_toolbar(v->instance, window, &v->toolbar_params);
+    if (v->params->full_screen) show_fullscreen_toolbar(v->full_screen_toolbar);
     v->worker = std::make_unique<auto_scroll_worker>(window, MSG_AUTO_SCROLL_STEP);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(v.release()));
     ShowWindow(window, SW_SHOW);
@@ -451,7 +513,7 @@ HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* par
     r.ex_style = WS_EX_CONTROLPARENT;
     r.parent = parent;
     r.create_param = params;
-    return r.create_at(5, 5, params->width, params->height);
+    return r.create_at(windowed_x, windowed_y, params->width, params->height);
 }
 
 capture_view_state capture_view_state_of(HWND view) {

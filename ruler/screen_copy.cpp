@@ -1,5 +1,9 @@
 #include "ruler/screen_copy.h"
 
+#include "ruler/core/magnify.h"
+
+#include <cstddef>
+
 namespace corvelle {
 
 void screen_copy::grab_screen() {
@@ -8,7 +12,7 @@ void screen_copy::grab_screen() {
     geometry_.screen_width = width;
     geometry_.screen_height = height;
     HDC screen = GetDC(nullptr);
-    if (copy_.make(screen, width, height)) BitBlt(copy_.dc, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    if (copy_.make_dib(screen, width, height)) BitBlt(copy_.dc, 0, 0, width, height, screen, 0, 0, SRCCOPY);
     ReleaseDC(nullptr, screen);
     geometry_.has_capture = true;
 }
@@ -16,10 +20,23 @@ void screen_copy::grab_screen() {
 void screen_copy::build_cache() {
     const pixel_rect& c = geometry_.cache;
     const int zoom = geometry_.zoom;
-    if (!copy_.dc || !cache_.make(copy_.dc, c.right - c.left, c.bottom - c.top)) return;
     const screen_area from = cache_source(c, zoom);
-    StretchBlt(cache_.dc, 0, 0, from.width * zoom, from.height * zoom, copy_.dc, from.x, from.y, from.width,
-               from.height, SRCCOPY);
+    if (!copy_.bits || from.width <= 0 || from.height <= 0) return;
+    const int width = c.right - c.left, height = c.bottom - c.top;
+    // A large bitmap costs far more to make than to fill, so one that holds
+    // the new cache is written over, unless it is four times too large.
+    const bool fits = width <= cache_width_ && height <= cache_height_;
+    const bool wasteful = double(width) * height * 4 < double(cache_width_) * cache_height_;
+    if (!cache_.bits || !fits || wasteful) {
+        cache_width_ = cache_height_ = 0;
+        if (!cache_.make_dib(copy_.dc, width, height)) return;
+        cache_width_ = width;
+        cache_height_ = height;
+    }
+    GdiFlush();  // the grab's copy is done before its pixels are read
+    const pixel_view source = {copy_.bits + std::ptrdiff_t(from.y) * geometry_.screen_width + from.x,
+                               geometry_.screen_width};
+    magnify(source, from.width, from.height, {cache_.bits, cache_width_}, zoom);
     ++magnifications_;
 }
 
@@ -36,6 +53,7 @@ void screen_copy::set_zoom_and_view(int zoom, const pixel_rect& view) {
 
 void screen_copy::release() {
     cache_.release();
+    cache_width_ = cache_height_ = 0;
     copy_.release();
 }
 

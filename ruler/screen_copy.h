@@ -37,6 +37,7 @@ private:
     view_geometry geometry_;
     memory_picture copy_;
     memory_picture cache_;
+    int cache_width_ = 0, cache_height_ = 0;  // the bitmap's size, at least the cache's
     int magnifications_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command with its own virtual display and Wine prefix:
 #   scripts/test-env.sh <command...>
+# CORVELLE_SCREEN sets the display's size, 1280x1024x24 unless given.
 # The prefix lives in build/wineprefix and is kept between runs; the
 # display and the prefix's wineserver are ended afterwards.
 set -euo pipefail
@@ -23,7 +24,7 @@ for n in $(seq 91 140); do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
 done
 [ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$display" -screen 0 "${CORVELLE_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true

@@ -38,15 +38,18 @@ void theme_brush::align_to(HDC dc, HWND window, HWND source) const {
     SetBrushOrgEx(dc, -r.left, -r.top, nullptr);
 }
 
+void theme_brush::fill_background(HDC dc, HWND own, HWND source) const {
+    if (!dc || !themed || !brush) return;
+    align_to(dc, own, source);
+    RECT client;
+    GetClientRect(own, &client);
+    FillRect(dc, &client, brush);
+}
+
 void theme_brush::paint_background(HWND own, HWND source) const {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(own, &ps);
-    if (dc && themed && brush) {
-        align_to(dc, own, source);
-        RECT client;
-        GetClientRect(own, &client);
-        FillRect(dc, &client, brush);
-    }
+    fill_background(dc, own, source);
     EndPaint(own, &ps);
 }
 

@@ -10,6 +10,9 @@ struct theme_brush {
     HBRUSH brush = nullptr;  // none until captured; the owner deletes it
 
     void capture_from(HWND source);
+    // Fills own's client area with the source's picture when themed.
+    void fill_background(HDC dc, HWND own, HWND source) const;
+    // The same as a whole WM_PAINT.
     void paint_background(HWND own, HWND source) const;
     HBRUSH static_color(HDC dc, HWND control, HWND source, HBRUSH fallback) const;
     void release();

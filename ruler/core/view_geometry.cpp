@@ -1,5 +1,6 @@
 #include "ruler/core/view_geometry.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace corvelle {
@@ -12,13 +13,21 @@ bool is_view_zoom(int zoom) {
     return zoom == 1 || zoom == 2 || zoom == 4 || zoom == 8 || zoom == 16;
 }
 
+int zoom_of_default(int defzoom) { return defzoom >= 0 && defzoom <= 4 ? 1 << defzoom : 1; }
+
 int trunc_to_zoom(int v, int zoom) { return v - v % zoom; }
 
 pixel_rect cache_rect(const pixel_rect& view, int zoom) {
-    const int w = view.right - view.left;
-    const int h = view.bottom - view.top;
+    const int w = (view.right - view.left) / 2;
+    const int h = (view.bottom - view.top) / 2;
     return {trunc_to_zoom(view.left - w, zoom), trunc_to_zoom(view.top - h, zoom),
             trunc_to_zoom(view.right + w, zoom), trunc_to_zoom(view.bottom + h, zoom)};
+}
+
+pixel_rect cache_on_screen(const pixel_rect& view, int zoom, int screen_width, int screen_height) {
+    const pixel_rect c = cache_rect(view, zoom);
+    return {std::max(c.left, 0), std::max(c.top, 0), std::min(c.right, screen_width * zoom),
+            std::min(c.bottom, screen_height * zoom)};
 }
 
 screen_area cache_source(const pixel_rect& cache, int zoom) {
@@ -58,7 +67,7 @@ bool set_zoom_and_view(view_geometry& g, int zoom, const pixel_rect& r) {
     const bool rebuild = g.has_capture &&
                          (zoom != old_zoom || v.left < g.cache.left || v.top < g.cache.top ||
                           v.bottom > g.cache.bottom || v.right > g.cache.right);
-    if (rebuild) g.cache = cache_rect(v, zoom);
+    if (rebuild) g.cache = cache_on_screen(v, zoom, g.screen_width, g.screen_height);
     g.offset_x = v.left - g.cache.left;
     g.offset_y = v.top - g.cache.top;
     return rebuild;
@@ -75,7 +84,7 @@ void capture_at(view_geometry& g, int x, int y, int zoom, int width, int height,
     g.has_capture = true;
     set_zoom_and_view(g, zoom, view_rect_at(x * zoom, y * zoom, width, height, border));
     // The new screen copy is magnified afresh whatever the old cache held.
-    g.cache = cache_rect(g.view, zoom);
+    g.cache = cache_on_screen(g.view, zoom, screen_width, screen_height);
     g.offset_x = g.view.left - g.cache.left;
     g.offset_y = g.view.top - g.cache.top;
 }

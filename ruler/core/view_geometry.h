@@ -28,14 +28,23 @@ int effective_border(bool full_screen, int windowed_border);
 
 // 1, 2, 4, 8 or 16: the only factors a view shows.
 bool is_view_zoom(int zoom);
+// The factor of the defzoom setting, 0 to 4; 1 for a value outside, which
+// only a hand-edited settings file can hold.
+int zoom_of_default(int defzoom);
 
 // v moved towards zero to a multiple of zoom (C++ remainder semantics).
 int trunc_to_zoom(int v, int zoom);
 
-// One view size of margin on every side, aligned to whole screen pixels.
+// Half a view size of margin on every side, aligned to whole screen
+// pixels: panning that far needs no new magnification, and a full-screen
+// cache stays within four screens' worth of pixels.
 pixel_rect cache_rect(const pixel_rect& view, int zoom);
 
-// The screen-copy area stretched into the cache, in screen pixels.
+// That region less what lies outside the magnified screen, which no view
+// ever shows.
+pixel_rect cache_on_screen(const pixel_rect& view, int zoom, int screen_width, int screen_height);
+
+// The screen-copy area magnified into the cache, in screen pixels.
 struct screen_area { int x, y, width, height; };
 screen_area cache_source(const pixel_rect& cache, int zoom);
 

@@ -35,14 +35,14 @@ TEST(TruncToZoom, MovesTowardsZero) {
 }
 
 TEST(CacheRect, WorkedCases) {
-    // w = h = 226. Zoom 4 at (40, 40): 40 - 226 = -186 moves to -184,
-    // 266 + 226 = 492 is aligned already.
-    EXPECT_EQ(cache_rect(sized(40, 40, 226, 226), 4), (pixel_rect{-184, -184, 492, 492}));
-    // Zoom 16 at (1600, 800): 1374 -> 1360, 574 -> 560, 2052 -> 2048, 1252 -> 1248.
-    EXPECT_EQ(cache_rect(sized(1600, 800, 226, 226), 16), (pixel_rect{1360, 560, 2048, 1248}));
+    // w = h = 226, a margin of 113. Zoom 4 at (40, 40): 40 - 113 = -73
+    // moves to -72, 266 + 113 = 379 to 376.
+    EXPECT_EQ(cache_rect(sized(40, 40, 226, 226), 4), (pixel_rect{-72, -72, 376, 376}));
+    // Zoom 16 at (1600, 800): 1487 -> 1472, 687 -> 672, 1939 -> 1936, 1139 -> 1136.
+    EXPECT_EQ(cache_rect(sized(1600, 800, 226, 226), 16), (pixel_rect{1472, 672, 1936, 1136}));
 }
 
-TEST(CacheRect, OneViewSizeAroundAlignedToScreenPixels) {
+TEST(CacheRect, HalfAViewAroundAlignedToScreenPixels) {
     for (int z : zooms) {
         for (int left = -40; left <= 40; ++left) {
             const pixel_rect v = sized(left * 7, left * 3, 226, 196);
@@ -50,10 +50,10 @@ TEST(CacheRect, OneViewSizeAroundAlignedToScreenPixels) {
             SCOPED_TRACE(testing::Message() << "z" << z << " view " << v);
             for (int e : {c.left, c.top, c.right, c.bottom}) EXPECT_EQ(e % z, 0);
             // Truncation moves each edge by less than one block.
-            EXPECT_LE(std::abs(c.left - (v.left - 226)), z - 1);
-            EXPECT_LE(std::abs(c.top - (v.top - 196)), z - 1);
-            EXPECT_LE(std::abs(c.right - (v.right + 226)), z - 1);
-            EXPECT_LE(std::abs(c.bottom - (v.bottom + 196)), z - 1);
+            EXPECT_LE(std::abs(c.left - (v.left - 113)), z - 1);
+            EXPECT_LE(std::abs(c.top - (v.top - 98)), z - 1);
+            EXPECT_LE(std::abs(c.right - (v.right + 113)), z - 1);
+            EXPECT_LE(std::abs(c.bottom - (v.bottom + 98)), z - 1);
             const screen_area s = cache_source(c, z);
             EXPECT_EQ(s.x * z, c.left);
             EXPECT_EQ(s.y * z, c.top);
@@ -120,10 +120,10 @@ view_geometry captured(int zoom, const pixel_rect& view) {
 }
 
 TEST(SetZoomAndView, RebuildsOnlyWhenNeeded) {
-    // Zoom 4 at (800, 800), 226 square: cache (572, 572, 1252, 1252).
+    // Zoom 4 at (800, 800), 226 square: cache (684, 684, 1136, 1136).
     const pixel_rect start = sized(800, 800, 226, 226);
     const pixel_rect cache = cache_rect(start, 4);
-    ASSERT_EQ(cache, (pixel_rect{572, 572, 1252, 1252}));
+    ASSERT_EQ(cache, (pixel_rect{684, 684, 1136, 1136}));
     struct row { const char* what; int zoom; pixel_rect r; bool rebuild; };
     const row rows[] = {
         {"same", 4, start, false},
@@ -168,6 +168,28 @@ TEST(SetZoomAndView, NeverRebuildsWithoutACapture) {
 // ---------------------------------------------------------------------------
 // Capture.
 
+// The cache keeps only what lies on the magnified screen: whole screen
+// pixels, the view always inside.
+TEST(CacheOnScreen, LeavesOutWhatNoViewShows) {
+    struct row { pixel_rect view; int zoom; pixel_rect expected; };
+    const row rows[] = {
+        {sized(40, 40, 226, 226), 4, {0, 0, 376, 376}},
+        {sized(800, 800, 226, 226), 4, {684, 684, 1136, 1136}},  // wholly on the screen
+        {sized(screen_w - 226, screen_h - 226, 226, 226), 1, {screen_w - 339, screen_h - 339, screen_w, screen_h}},
+        // Full screen at the top-left at zoom 1 and 2: one screen, and one
+        // and a half views each way.
+        {sized(0, 0, screen_w - 30, screen_h - 30), 1, {0, 0, screen_w, screen_h}},
+        {sized(0, 0, screen_w - 30, screen_h - 30), 2, {0, 0, 914, 674}},
+    };
+    for (const row& r : rows) {
+        const pixel_rect c = cache_on_screen(r.view, r.zoom, screen_w, screen_h);
+        EXPECT_EQ(c, r.expected) << r.view;
+        EXPECT_TRUE(c.left <= r.view.left && c.top <= r.view.top && c.right >= r.view.right && c.bottom >= r.view.bottom);
+        EXPECT_EQ(c.left % r.zoom, 0);
+        EXPECT_EQ(c.right % r.zoom, 0);
+    }
+}
+
 TEST(CaptureAt, TopLeftIsTheChosenPointUnlessPushedBack) {
     struct row { int x, y, zoom, width, height, border; pixel_rect expected; };
     const row rows[] = {
@@ -188,7 +210,7 @@ TEST(CaptureAt, TopLeftIsTheChosenPointUnlessPushedBack) {
         EXPECT_TRUE(g.has_capture);
         EXPECT_EQ(g.zoom, r.zoom);
         EXPECT_EQ(g.view, r.expected) << r.x << ',' << r.y;
-        EXPECT_EQ(g.cache, cache_rect(r.expected, r.zoom));
+        EXPECT_EQ(g.cache, cache_on_screen(r.expected, r.zoom, screen_w, screen_h));
         EXPECT_EQ(g.offset_x, r.expected.left - g.cache.left);
         EXPECT_EQ(g.offset_y, r.expected.top - g.cache.top);
     }
@@ -197,7 +219,7 @@ TEST(CaptureAt, TopLeftIsTheChosenPointUnlessPushedBack) {
 TEST(CaptureAt, RebuildsTheCacheEvenInsideTheOldOne) {
     view_geometry g = captured(4, sized(800, 800, 226, 226));
     capture_at(g, 201, 200, 4, 256, 256, 15, screen_w, screen_h);
-    EXPECT_EQ(g.cache, cache_rect(sized(804, 800, 226, 226), 4));
+    EXPECT_EQ(g.cache, cache_on_screen(sized(804, 800, 226, 226), 4, screen_w, screen_h));
     EXPECT_EQ(g.offset_x, 804 - g.cache.left);
 }
 

@@ -25,6 +25,12 @@ TEST(ViewTools, OnlyPowersOfTwoUpToSixteenAreZooms) {
     for (int z = -2; z <= 32; ++z) EXPECT_EQ(is_view_zoom(z), z == 1 || z == 2 || z == 4 || z == 8 || z == 16) << z;
 }
 
+TEST(ViewTools, DefaultZoomSettingGivesAFactor) {
+    const int expected[] = {1, 1, 2, 4, 8, 16, 1, 1};
+    for (int defzoom = -1; defzoom <= 6; ++defzoom) EXPECT_EQ(zoom_of_default(defzoom), expected[defzoom + 1]) << defzoom;
+    EXPECT_EQ(zoom_of_default(1 << 30), 1);
+}
+
 // Both crosses mark the hot spot, are symmetric about it and leave the
 // last row and column empty; the ruler's arms stop four pixels short of it.
 TEST(ViewTools, CursorMasksAreCrossesRoundTheHotSpot) {

@@ -204,25 +204,32 @@ TEST_F(colour_tab, CopyButtonCopiesTheHtmlFieldAsShownAndItsTooltipFollowsTheCop
         << host_shell("xclip -o -selection clipboard");
 }
 
-// The bar's tooltip control (the one with the six field tools), and the
-// text of one of its tools, read through memory of the program's process.
+// The program's tooltip controls with at least the six field tools; the
+// ruler tab's read-only bar and toolbar have some too.
 struct tooltip_search {
-    HWND owner, found;
+    HWND owner;
+    std::vector<HWND> found;
 };
-BOOL CALLBACK find_tooltip(HWND w, LPARAM p) {
+BOOL CALLBACK find_tooltips(HWND w, LPARAM p) {
     auto* s = reinterpret_cast<tooltip_search*>(p);
     wchar_t name[32] = {};
     GetClassNameW(w, name, 32);
     // A popup made with a child as parent is owned by the child's top-level window.
     if (GetWindow(w, GW_OWNER) == s->owner && _wcsicmp(name, L"tooltips_class32") == 0 &&
         SendMessageW(w, TTM_GETTOOLCOUNT, 0, 0) >= 6)
-        s->found = w;
-    return s->found ? FALSE : TRUE;
+        s->found.push_back(w);
+    return TRUE;
 }
-HWND tooltip_of(HWND bar) {
-    tooltip_search s = {GetAncestor(bar, GA_ROOT), nullptr};
-    EnumWindows(find_tooltip, reinterpret_cast<LPARAM>(&s));
-    return s.found;
+
+std::wstring tool_text(DWORD pid, HWND tooltip, HWND tool);
+
+// The bar's own: the one with a tool for its saturation field.
+HWND tooltip_of(DWORD pid, HWND bar) {
+    tooltip_search s = {GetAncestor(bar, GA_ROOT), {}};
+    EnumWindows(find_tooltips, reinterpret_cast<LPARAM>(&s));
+    for (HWND tip : s.found)
+        if (!tool_text(pid, tip, GetDlgItem(bar, 8001)).empty()) return tip;
+    return nullptr;
 }
 
 std::wstring tool_text(DWORD pid, HWND tooltip, HWND tool) {
@@ -249,7 +256,7 @@ TEST_F(colour_tab, CopyButtonTooltipFollowsTheCopyAction) {
     } rows[] = {{0, L"Copy to Clipboard"}, {1, L"Copy to Clipboard and Hide"}, {2, L"Copy to Clipboard and Close"}, {3, nullptr}};
     for (const auto& r : rows) {
         open("copyaction=" + std::to_string(r.copy_action) + "\r\n");
-        HWND tip = tooltip_of(bar);
+        HWND tip = tooltip_of(pid, bar);
         ASSERT_NE(tip, nullptr);
         EXPECT_EQ(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), r.text ? 7 : 6) << r.copy_action;
         if (r.text) {

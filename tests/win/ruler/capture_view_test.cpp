@@ -3,6 +3,7 @@
 // the view's painted pixels, its messages and its tools are checked.
 #include "host_window.h"
 #include "message_log.h"
+#include "pattern_window.h"
 #include "processes.h"
 #include "res/resource_ids.h"
 #include "ruler/capture_view.h"
@@ -21,6 +22,8 @@ namespace {
 
 using namespace corvelle;
 using testing_support::message_log;
+using testing_support::pattern;
+using testing_support::pattern_window;
 using testing_support::pixel_grid;
 using testing_support::pump_messages;
 using testing_support::read_window_pixels;
@@ -35,70 +38,9 @@ POINT host_place() { return {GetSystemMetrics(SM_CXSCREEN) - 380, GetSystemMetri
 constexpr COLORREF grey = RGB(0x64, 0x64, 0x64);
 constexpr COLORREF white = RGB(255, 255, 255);
 
-// Every screen pixel's colour differs from its neighbours' in each channel.
-COLORREF pattern(int x, int y) { return RGB(x * 7 % 256, y * 13 % 256, (x + 3 * y) % 256); }
-
 COLORREF not_xor_outline(COLORREF c) {
     return RGB(255 - GetRValue(c), 255 - GetGValue(c), BYTE(~(0x64 ^ GetBValue(c))));
 }
-
-// A top-level window covering the screen with the pattern.
-class pattern_window {
-public:
-    pattern_window() {
-        width_ = GetSystemMetrics(SM_CXSCREEN);
-        height_ = GetSystemMetrics(SM_CYSCREEN);
-        pixels_.resize(size_t(width_) * height_);
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) {
-                const COLORREF c = pattern(x, y);
-                pixels_[size_t(y) * width_ + x] = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-            }
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = proc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"pattern_window";
-        RegisterClassW(&wc);
-        window_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP | WS_VISIBLE, 0, 0, width_, height_, nullptr,
-                                  nullptr, wc.hInstance, this);
-        UpdateWindow(window_);
-    }
-    // Waits until the screen shows the pattern at points no test window
-    // covers, where a window may have been a moment ago too.
-    bool wait_until_shown() const {
-        return testing_support::wait_until([this] {
-            HDC dc = GetDC(nullptr);
-            bool shown = true;
-            for (POINT p : {POINT{0, 0}, POINT{30, 30}, POINT{200, 200}, POINT{width_ - 1, 0}})
-                shown = shown && GetPixel(dc, p.x, p.y) == pattern(p.x, p.y);
-            ReleaseDC(nullptr, dc);
-            return shown;
-        });
-    }
-    ~pattern_window() { DestroyWindow(window_); }
-
-private:
-    static LRESULT CALLBACK proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-        if (m == WM_NCCREATE)
-            SetWindowLongPtrW(w, GWLP_USERDATA, LONG_PTR(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
-        auto* self = reinterpret_cast<pattern_window*>(GetWindowLongPtrW(w, GWLP_USERDATA));
-        if (m == WM_ERASEBKGND) return 1;
-        if (m == WM_PAINT && self) {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(w, &ps);
-            BITMAPINFO bi = {};
-            bi.bmiHeader = {sizeof(BITMAPINFOHEADER), self->width_, -self->height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-            SetDIBitsToDevice(dc, 0, 0, self->width_, self->height_, 0, 0, 0, self->height_, self->pixels_.data(), &bi,
-                              DIB_RGB_COLORS);
-            EndPaint(w, &ps);
-            return 0;
-        }
-        return DefWindowProcW(w, m, wp, lp);
-    }
-    HWND window_ = nullptr;
-    int width_ = 0, height_ = 0;
-    std::vector<uint32_t> pixels_;
-};
 
 class CaptureView : public testing::Test {
 protected:
@@ -531,6 +473,71 @@ TEST_F(CaptureView, BorderOfZeroShowsThePictureToTheEdges) {
     const pixel_grid g = read_window_pixels(view);
     EXPECT_EQ(g.at(0, 0), pattern(100, 100));
     EXPECT_EQ(g.at(255, 2), pattern(355, 102));
+}
+
+TEST_F(CaptureView, FullScreenCoversTheScreenWithRulersAndComesBack) {
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    capture(600, 700, 1);
+    params.border = 0;  // side rulers off: full screen shows them all the same
+    SendMessageW(view, MSG_APPLY_BORDER, 0, 0);
+    SendMessageW(view, MSG_SET_FULLSCREEN, 0, 1);
+    pump_messages();
+    EXPECT_TRUE(params.full_screen);
+    EXPECT_EQ(GetParent(view), nullptr);
+    EXPECT_TRUE(GetWindowLongPtrW(view, GWL_STYLE) & WS_POPUP);
+    EXPECT_TRUE(GetWindowLongPtrW(view, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    RECT r;
+    GetWindowRect(view, &r);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.right, w);
+    EXPECT_EQ(r.bottom, h);
+    EXPECT_EQ(params.width, w);
+    EXPECT_EQ(params.height, h);
+    // From (600, 700) the larger picture would pass the edge: it ends there.
+    EXPECT_EQ(state().view, (pixel_rect{30, 30, w, h}));
+    HWND floating = FindWindowExW(view, nullptr, L"class_fsrulertoolbar", nullptr);
+    ASSERT_NE(floating, nullptr);
+    EXPECT_TRUE(IsWindowVisible(floating));
+    RECT f;
+    GetWindowRect(floating, &f);
+    EXPECT_EQ(f.left, w - 15 - 84);
+    EXPECT_EQ(f.top, 15);
+    UpdateWindow(view);
+    HDC dc = GetDC(view);
+    EXPECT_EQ(GetPixel(dc, w / 3, 14), grey);      // the top ruler's baseline
+    EXPECT_EQ(GetPixel(dc, 100, 100), pattern(30 + 85, 30 + 85));
+    ReleaseDC(view, dc);
+
+    // Escape goes back into the pane with the same top-left and zoom.
+    SendMessageW(view, WM_KEYDOWN, VK_ESCAPE, 0);
+    pump_messages();
+    EXPECT_FALSE(params.full_screen);
+    EXPECT_EQ(GetParent(view), host.hwnd());
+    EXPECT_TRUE(GetWindowLongPtrW(view, GWL_STYLE) & WS_CHILD);
+    GetWindowRect(view, &r);
+    EXPECT_EQ(r.left - host_at.x, 5);
+    EXPECT_EQ(r.right - r.left, view_size);
+    EXPECT_EQ(state().view, (pixel_rect{30, 30, 30 + view_size, 30 + view_size}));
+    EXPECT_EQ(state().zoom, 1);
+    EXPECT_FALSE(IsWindowVisible(floating));
+
+    // With the rulers on, the corner square goes there and back.
+    params.border = border;
+    SendMessageW(view, MSG_APPLY_BORDER, 0, 0);
+    EXPECT_EQ(picture_mismatches(read_window_pixels(view)), "");
+    tool = TOOL_HAND;
+    press(view_size - 7, 7);
+    release(view_size - 7, 7);
+    EXPECT_TRUE(params.full_screen);
+    press(w - 7, 7);
+    release(w - 7, 7);
+    EXPECT_FALSE(params.full_screen);
+    EXPECT_EQ(state().view, (pixel_rect{30, 30, 30 + inner, 30 + inner}));
+    SendMessageW(view, MSG_SET_FULLSCREEN, 0, 1);
+    SendMessageW(view, MSG_LEAVE_FULLSCREEN, 0, 0);
+    EXPECT_FALSE(params.full_screen);
+    EXPECT_EQ(GetParent(view), host.hwnd());
 }
 
 // A view made in a folder with or without a "tutor.dat" of its own.

@@ -1,0 +1,312 @@
+// The "Eyedropper and Pixel Ruler" tab in the real program, driven with
+// real mouse input (xdotool on the X display) over a window of this test
+// that covers the screen with a known picture: capture mode with its
+// frame and lens, the capture, the eyedropper and the ruler with the
+// toolbars and the clipboard, full screen and back, and "Hide".
+#include "app_runner.h"
+#include "input.h"
+#include "pattern_window.h"
+#include "processes.h"
+#include "wait.h"
+
+#include "tessel/tessel.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testing_support::app_files;
+using testing_support::app_runner;
+using testing_support::host_shell;
+using testing_support::pattern;
+using testing_support::screen_pixel;
+using testing_support::wait_until;
+
+// Keeps Wine's desktop process alive between the programs of the run.
+class keep_desktop : public testing::Environment {
+    void SetUp() override { window_ = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr); }
+    void TearDown() override { DestroyWindow(window_); }
+    HWND window_ = nullptr;
+};
+testing::Environment* const desktop = testing::AddGlobalTestEnvironment(new keep_desktop);
+
+enum button : int { capture = 3003, eyedropper = 3004, ruler = 3005, hand = 3006, full_screen = 3007, zoom_in = 3008 };
+enum fs_button : int { fs_ruler = 2001, fs_hand = 2002, fs_copy_width = 2300 };
+constexpr int width_field = 5000, height_field = 5001, copy_width = 5500, copy_height = 5501;
+
+std::string ini(const std::string& keys) {
+    return "[common]\r\nx_pos=60\r\ny_pos=60\r\ntabindex=0\r\ntrayalways=0\r\ncopyaction=0\r\n" + keys;
+}
+
+RECT screen_rect(HWND w) {
+    RECT r = {};
+    GetWindowRect(w, &r);
+    return r;
+}
+
+void xdotool(const std::string& args) { host_shell("xdotool " + args); }
+void mouse_to(int x, int y) { xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y)); }
+void click_at(int x, int y) {
+    mouse_to(x, y);
+    xdotool("click 1");
+}
+
+struct ruler_tab : testing::Test {
+    testing_support::pattern_window screen;
+    std::unique_ptr<app_runner> app;
+    DWORD pid = 0;
+    HWND main = nullptr, tabs = nullptr, pane = nullptr, view = nullptr, toolbar = nullptr;
+    int screen_w = GetSystemMetrics(SM_CXSCREEN), screen_h = GetSystemMetrics(SM_CYSCREEN);
+
+    void open(const std::string& keys) {
+        app_files files;
+        files.ini_text = ini(keys);
+        app = std::make_unique<app_runner>(files);
+        pid = app->start();
+        main = app->main_window(pid);
+        ASSERT_NE(main, nullptr);
+        tabs = GetDlgItem(main, 1500);
+        ASSERT_TRUE(wait_until([&] { return (pane = FindWindowExW(tabs, nullptr, L"class_cruler", nullptr)) != nullptr; }));
+        view = FindWindowExW(pane, nullptr, L"class_ruler", nullptr);
+        toolbar = FindWindowExW(pane, nullptr, L"class_prtoolbar", nullptr);
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(toolbar, nullptr);
+        ASSERT_TRUE(testing_support::bring_to_front(main));
+        ASSERT_TRUE(screen.wait_until_shown(screen_rect(main)));
+    }
+    void TearDown() override {
+        xdotool("mouseup 1");
+        if (app) app->end_all();
+    }
+
+    HWND button_window(HWND bar, int id) const { return GetDlgItem(bar, id); }
+    LRESULT button_state(HWND bar, int id) const { return SendMessageW(button_window(bar, id), TB_GETSTATE, WPARAM(id), 0); }
+    bool enabled(HWND bar, int id) const { return (button_state(bar, id) & TBSTATE_ENABLED) != 0; }
+    bool latched(HWND bar, int id) const { return (button_state(bar, id) & TBSTATE_PRESSED) != 0; }
+    POINT centre_of(HWND w) const {
+        const RECT r = screen_rect(w);
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    void click_button(HWND bar, int id) {
+        const POINT c = centre_of(button_window(bar, id));
+        click_at(c.x, c.y);
+    }
+    std::wstring text(HWND w) const {
+        wchar_t buffer[64] = {};
+        SendMessageW(w, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(buffer));
+        return buffer;
+    }
+    std::string clipboard() const { return host_shell("xclip -selection clipboard -o"); }
+
+    // Capture mode from the "Capture Screen Area" button to a release at
+    // (x, y); checks run while the button is still held.
+    template <typename While>
+    void capture_at(int x, int y, While while_held) {
+        const POINT c = centre_of(button_window(toolbar, capture));
+        mouse_to(c.x, c.y);
+        xdotool("mousedown 1");
+        ASSERT_TRUE(wait_until([&] { return !IsWindowVisible(main); }));
+        mouse_to(x, y);
+        Sleep(300);
+        while_held();
+        xdotool("mouseup 1");
+        ASSERT_TRUE(wait_until([&] { return IsWindowVisible(main) && IsWindowVisible(view); }));
+        Sleep(300);
+    }
+    void capture_at(int x, int y) {
+        capture_at(x, y, [] {});
+    }
+
+    // The view's picture shows the screen from (left, top) at zoom z.
+    std::string picture_shows(int left, int top, int zoom, int border) const {
+        const RECT v = screen_rect(view);
+        int wrong = 0;
+        std::string first;
+        for (int py = border; py < 256 - border; py += 3)
+            for (int px = border; px < 256 - border; px += 3) {
+                const COLORREF want = pattern(left + (px - border) / zoom, top + (py - border) / zoom);
+                const COLORREF got = screen_pixel(v.left + px, v.top + py);
+                if (got != want && !wrong++) first = " first at view (" + std::to_string(px) + ", " + std::to_string(py) + ")";
+            }
+        return wrong ? std::to_string(wrong) + " pixels wrong," + first : std::string();
+    }
+};
+
+// The frame lies one pixel outside the area, inverted; inside it the
+// frozen screen shows unchanged.
+bool frame_around(int left, int top, int size) {
+    auto inverted = [](int x, int y) { return screen_pixel(x, y) != pattern(x, y); };
+    return inverted(left - 1, top - 1) && inverted(left + size, top + size) && inverted(left + size / 2, top - 1) &&
+           !inverted(left, top) && !inverted(left + size - 1, top + size - 1) && !inverted(left - 2, top - 2) &&
+           !inverted(left + size + 1, top + size + 1);
+}
+
+TEST_F(ruler_tab, CaptureModeShowsFrameAndLensAndCapturesFromTheFramesTopLeft) {
+    open("defzoom=1\r\nsiderulers=1\r\ncurrentaction=0\r\n");
+    EXPECT_FALSE(enabled(toolbar, full_screen));
+    // Zoom 2 with rulers: 113 screen pixels, a frame round 112 of them
+    // whose centre is 5 pixels past the pointer.
+    const int x = 600, y = 500, left = x + 5 - 56, top = y + 5 - 56;
+    capture_at(x, y, [&] {
+        EXPECT_TRUE(frame_around(left, top, 112));
+        // The lens at the top-right shows the area about twice its size
+        // (226 pixels for 112 are stretched, not copied in whole blocks).
+        const int lens_left = screen_w - 4 - 226;
+        EXPECT_EQ(screen_pixel(lens_left, 4), pattern(left, top));
+        auto near_source = [&](int lx, int ly) {
+            const COLORREF got = screen_pixel(lens_left + lx, 4 + ly);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (got == pattern(left + lx / 2 + dx, top + ly / 2 + dy)) return true;
+            return false;
+        };
+        for (int k : {60, 100, 150, 200}) EXPECT_TRUE(near_source(k, k)) << k;
+        // Near the top-right corner the lens goes left; the right one's
+        // place shows the screen again.
+        mouse_to(screen_w - 1, 0);
+        Sleep(300);
+        EXPECT_EQ(screen_pixel(4, 4), pattern(screen_w - 112, 0));
+        EXPECT_EQ(screen_pixel(lens_left + 100, 100), pattern(lens_left + 100, 100));
+        mouse_to(0, 0);
+        Sleep(300);
+        EXPECT_EQ(screen_pixel(lens_left, 4), pattern(0, 0));
+        mouse_to(x, y);
+        Sleep(300);
+    });
+    EXPECT_EQ(picture_shows(left, top, 2, 15), "");
+    EXPECT_TRUE(wait_until([&] { return enabled(toolbar, full_screen); }));
+}
+
+TEST_F(ruler_tab, WithoutRulersAtZoomSixteenTheFrameIsSixteenPixels) {
+    open("defzoom=4\r\nsiderulers=0\r\n");
+    const int x = 300, y = 200, left = x + 5 - 8, top = y + 5 - 8;
+    capture_at(x, y, [&] {
+        EXPECT_TRUE(frame_around(left, top, 16));
+        EXPECT_EQ(screen_pixel(screen_w - 4 - 256, 4), pattern(left, top));
+    });
+    EXPECT_EQ(picture_shows(left, top, 16, 0), "");
+}
+
+TEST_F(ruler_tab, EyedropperColourReachesEveryPlaceAndRulerSizesAreCopied) {
+    open("defzoom=1\r\nsiderulers=1\r\ncurrentaction=0\r\n");
+    // Far enough from the right and bottom that the full-screen picture
+    // needs no pushing back, even on a 1024 x 768 desktop.
+    capture_at(300, 250);
+    const int left = 249, top = 199;
+    const RECT v = screen_rect(view);
+    click_button(toolbar, eyedropper);
+    click_at(v.left + 15 + 40, v.top + 15 + 60);
+    const COLORREF picked = pattern(left + 20, top + 30);
+    HWND picker_pane = FindWindowExW(tabs, nullptr, L"class_cpicker", nullptr);
+    HWND controller = GetDlgItem(picker_pane, 7000);
+    ASSERT_TRUE(wait_until([&] { return COLORREF(SendMessageW(controller, TSM_GETCOLOR, 0, 0)) == picked; }));
+    HWND swatch = FindWindowExW(pane, nullptr, L"class_cvwell", nullptr);
+    ASSERT_NE(swatch, nullptr);
+    const POINT s = centre_of(swatch);
+    EXPECT_TRUE(wait_until([&] { return screen_pixel(s.x, s.y) == picked; }));
+    HWND bar = FindWindowExW(pane, nullptr, L"class_\u0441controlsbar", nullptr);
+    wchar_t html[16];
+    swprintf(html, 16, L"#%02X%02X%02X", GetRValue(picked), GetGValue(picked), GetBValue(picked));
+    EXPECT_TRUE(wait_until([&] { return text(GetDlgItem(bar, 8010)) == html; })) << text(GetDlgItem(bar, 8010));
+
+    // A ruler drag over 11 x 6 screen pixels at zoom 2.
+    click_button(toolbar, ruler);
+    EXPECT_TRUE(wait_until([&] { return latched(toolbar, ruler) && !latched(toolbar, eyedropper); }));
+    mouse_to(v.left + 15 + 20, v.top + 15 + 20);
+    xdotool("mousedown 1");
+    mouse_to(v.left + 15 + 30, v.top + 15 + 25);
+    mouse_to(v.left + 15 + 41, v.top + 15 + 31);
+    xdotool("mouseup 1");
+    ASSERT_TRUE(wait_until([&] { return text(GetDlgItem(toolbar, width_field)) == L"11"; })) << text(GetDlgItem(toolbar, width_field));
+    EXPECT_EQ(text(GetDlgItem(toolbar, height_field)), L"6");
+    click_button(toolbar, copy_width);
+    EXPECT_TRUE(wait_until([&] { return clipboard() == "11"; })) << clipboard();
+    click_button(toolbar, copy_height);
+    EXPECT_TRUE(wait_until([&] { return clipboard() == "6"; })) << clipboard();
+
+    // The picked colour is the setting kept for the next start.
+    app->end(pid);
+    EXPECT_EQ(app->ini_value(L"currentcolor"), std::to_wstring(picked));
+}
+
+TEST_F(ruler_tab, FullScreenAndBackKeepsTheTopLeftAndTheTool) {
+    open("defzoom=1\r\nsiderulers=1\r\ncurrentaction=0\r\n");
+    // Far enough from the right and bottom that the full-screen picture
+    // needs no pushing back, even on a 1024 x 768 desktop.
+    capture_at(300, 250);
+    const int left = 249, top = 199;
+    click_button(toolbar, full_screen);
+    ASSERT_TRUE(wait_until([&] { return GetParent(view) == nullptr && IsWindowVisible(view); }));
+    const RECT whole = screen_rect(view);
+    EXPECT_EQ(whole.left, 0);
+    EXPECT_EQ(whole.top, 0);
+    EXPECT_EQ(whole.right, screen_w);
+    EXPECT_EQ(whole.bottom, screen_h);
+    Sleep(300);
+    // The picture from the same point, framed by the rulers.
+    EXPECT_EQ(screen_pixel(15 + 100, 15 + 80), pattern(left + 50, top + 40));
+    EXPECT_EQ(screen_pixel(screen_w / 2, 14), RGB(0x64, 0x64, 0x64));  // the top ruler's baseline
+
+    HWND floating = FindWindowExW(view, nullptr, L"class_fsrulertoolbar", nullptr);
+    ASSERT_NE(floating, nullptr);
+    ASSERT_TRUE(wait_until([&] { return IsWindowVisible(floating); }));
+    RECT f = screen_rect(floating);
+    EXPECT_EQ(f.left, screen_w - 15 - 84);
+    EXPECT_EQ(f.top, 15);
+    // Dragged by its grip far past the top-left corner, it stops 15 pixels in.
+    mouse_to(f.left + 40, f.top + 5);
+    xdotool("mousedown 1");
+    mouse_to(f.left - 200, f.top + 2);
+    mouse_to(2, 2);
+    xdotool("mouseup 1");
+    EXPECT_TRUE(wait_until([&] {
+        const RECT r = screen_rect(floating);
+        return r.left == 15 && r.top == 15;
+    }));
+
+    // The hand chosen here is the windowed toolbar's tool afterwards.
+    click_button(floating, fs_hand);
+    EXPECT_TRUE(wait_until([&] { return latched(floating, fs_hand); }));
+    // Escape through the system's input queue to the foreground view: the
+    // X key event of xdotool does not reach a topmost popup of Wine's on a
+    // display without a window manager.
+    mouse_to(screen_w / 2, screen_h / 2);
+    ASSERT_TRUE(wait_until([&] { return GetForegroundWindow() == view; }));
+    testing_support::press_keys({VK_ESCAPE});
+    ASSERT_TRUE(wait_until([&] {
+        const RECT r = screen_rect(view);
+        return GetParent(view) == pane && r.right - r.left == 256;
+    }));
+    const RECT back = screen_rect(view);
+    const RECT p = screen_rect(pane);
+    EXPECT_EQ(back.left - p.left, 5);
+    EXPECT_EQ(back.top - p.top, 5);
+    EXPECT_EQ(back.right - back.left, 256);
+    Sleep(300);
+    EXPECT_EQ(picture_shows(left, top, 2, 15), "");
+    EXPECT_TRUE(wait_until([&] { return latched(toolbar, hand) && !latched(toolbar, eyedropper); }));
+
+    // The corner square goes there and back too; a copy there comes back first.
+    click_at(back.right - 7, back.top + 7);
+    ASSERT_TRUE(wait_until([&] { return GetParent(view) == nullptr; }));
+    Sleep(200);
+    click_at(screen_w - 7, 7);
+    ASSERT_TRUE(wait_until([&] { return GetParent(view) == pane; }));
+    click_button(toolbar, full_screen);
+    ASSERT_TRUE(wait_until([&] { return GetParent(view) == nullptr && IsWindowVisible(floating); }));
+    click_button(floating, fs_copy_width);
+    EXPECT_TRUE(wait_until([&] { return GetParent(view) == pane; }));
+    EXPECT_TRUE(wait_until([&] { return clipboard() == "0"; })) << clipboard();
+}
+
+TEST_F(ruler_tab, HideMinimisesTheMainWindow) {
+    open("defzoom=1\r\nsiderulers=1\r\n");
+    const POINT c = centre_of(GetDlgItem(pane, 7800));
+    click_at(c.x, c.y);
+    EXPECT_TRUE(wait_until([&] { return IsIconic(main) != 0; }));
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// The ruler pane in a test host that plays the tab control's part: what
+// a picked colour and a refresh change, the side rulers setting, and the
+// selection size handed to the toolbar.
+#include "host_window.h"
+#include "app/pane_messages.h"
+#include "ruler/capture_view.h"
+#include "ruler/picked_color_well.h"
+#include "ruler/ruler_messages.h"
+#include "ruler/ruler_pane.h"
+#include "ruler/ruler_toolbar_ids.h"
+#include "wait.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace corvelle;
+using testing_support::pump_messages;
+
+struct RulerPane : testing::Test {
+    testing_support::host_window tab_control{600, 320};
+    bool side_rulers = true;
+    int current_action = 0, copy_action = 0;
+    int colour_settings[3] = {0, 0, 0};  // hsbrgb, htmlformat, currentcolor
+    std::unique_ptr<ruler_pane> pane;
+    HWND view = nullptr;
+
+    void make(int default_zoom) {
+        pane = create_ruler_pane(GetModuleHandleW(nullptr), tab_control.hwnd(), tab_control.hwnd(), &side_rulers,
+                                 &current_action, colour_settings, &copy_action, default_zoom);
+        view = pane->params.view;
+        pump_messages();
+    }
+    void TearDown() override {
+        if (pane && IsWindow(pane->window)) DestroyWindow(pane->window);
+        pump_messages();
+    }
+    std::wstring text_of(int id) const {
+        HWND toolbar = FindWindowExW(pane->window, nullptr, L"class_prtoolbar", nullptr);
+        wchar_t buffer[32] = {};
+        GetWindowTextW(GetDlgItem(toolbar, id), buffer, 32);
+        return buffer;
+    }
+    int picture_width() const {
+        const pixel_rect v = capture_view_state_of(view).view;
+        return v.right - v.left;
+    }
+};
+
+TEST_F(RulerPane, SideRulersSettingGrowsAndShrinksThePictureOnRefresh) {
+    make(1);
+    ASSERT_NE(view, nullptr);
+    SendMessageW(view, MSG_CAPTURE_AT, MAKEWPARAM(100, 100), 2);
+    EXPECT_EQ(picture_width(), 226);
+    side_rulers = false;
+    SendMessageW(pane->window, MSG_RULER_REFRESH, 0, 0);
+    EXPECT_EQ(picture_width(), 256);
+    side_rulers = true;
+    SendMessageW(pane->window, MSG_RULER_REFRESH, 0, 0);
+    EXPECT_EQ(picture_width(), 226);
+}
+
+TEST_F(RulerPane, PickedColourGoesToTheSettingAndTheSwatch) {
+    make(1);
+    SendMessageW(pane->window, MSG_COLOR_PICKED, 0, LPARAM(RGB(10, 20, 30)));
+    EXPECT_EQ(COLORREF(colour_settings[2]), RGB(10, 20, 30));
+    HWND swatch = FindWindowExW(pane->window, nullptr, L"class_cvwell", nullptr);
+    ASSERT_NE(swatch, nullptr);
+    UpdateWindow(swatch);
+    HDC dc = GetDC(swatch);
+    EXPECT_EQ(GetPixel(dc, 49, 30), RGB(10, 20, 30));
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0x64, 0x64, 0x64));  // the grey frame
+    ReleaseDC(swatch, dc);
+}
+
+TEST_F(RulerPane, SelectionSizeReachesTheToolbarWithTheOneByOneRule) {
+    make(1);
+    SendMessageW(pane->window, MSG_SELECTION_SIZE, 2, 1);
+    pump_messages();
+    EXPECT_EQ(text_of(IDC_PR_WIDTH), L"2");
+    EXPECT_EQ(text_of(IDC_PR_HEIGHT), L"1");
+    SendMessageW(pane->window, MSG_SELECTION_SIZE, 1, 1);
+    pump_messages();
+    EXPECT_EQ(text_of(IDC_PR_WIDTH), L"0");
+    EXPECT_EQ(text_of(IDC_PR_HEIGHT), L"0");
+}
+
+// A defzoom that only a hand-edited file can hold gives zoom 1.
+TEST_F(RulerPane, DefaultZoomOutsideTheRangeCapturesAtOne) {
+    make(9);
+    SendMessageW(view, MSG_CAPTURE_AT, MAKEWPARAM(100, 100), 1);
+    EXPECT_EQ(capture_view_state_of(view).zoom, 1);
+    HWND toolbar = FindWindowExW(pane->window, nullptr, L"class_prtoolbar", nullptr);
+    // The capture end sends the view the pane's zoom.
+    SendMessageW(pane->window, MSG_CAPTURE_BEGIN, 0, 0);
+    SendMessageW(pane->window, MSG_CAPTURE_END, 0, 0);
+    pump_messages();
+    EXPECT_EQ(capture_view_state_of(view).zoom, 1);
+    EXPECT_NE(toolbar, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "pattern_window.h"
+
+#include "wait.h"
+
+namespace testing_support {
+
+pattern_window::pattern_window() {
+    width_ = GetSystemMetrics(SM_CXSCREEN);
+    height_ = GetSystemMetrics(SM_CYSCREEN);
+    pixels_.resize(size_t(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const COLORREF c = pattern(x, y);
+            pixels_[size_t(y) * width_ + x] = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+        }
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"pattern_window";
+    RegisterClassW(&wc);
+    window_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP | WS_VISIBLE, 0, 0, width_, height_, nullptr, nullptr,
+                              wc.hInstance, this);
+    UpdateWindow(window_);
+}
+
+pattern_window::~pattern_window() { DestroyWindow(window_); }
+
+bool pattern_window::wait_until_shown(const RECT& except) const {
+    return wait_until([&] {
+        bool shown = true;
+        for (POINT p : {POINT{0, 0}, POINT{30, 30}, POINT{200, 200}, POINT{width_ - 1, 0}, POINT{0, height_ - 1},
+                        POINT{width_ - 1, height_ - 1}}) {
+            if (PtInRect(&except, p)) continue;
+            shown = shown && screen_pixel(p.x, p.y) == pattern(p.x, p.y);
+        }
+        return shown;
+    });
+}
+
+LRESULT CALLBACK pattern_window::proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_NCCREATE)
+        SetWindowLongPtrW(w, GWLP_USERDATA, LONG_PTR(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
+    auto* self = reinterpret_cast<pattern_window*>(GetWindowLongPtrW(w, GWLP_USERDATA));
+    if (m == WM_ERASEBKGND) return 1;
+    if (m == WM_PAINT && self) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(w, &ps);
+        BITMAPINFO bi = {};
+        bi.bmiHeader = {sizeof(BITMAPINFOHEADER), self->width_, -self->height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        SetDIBitsToDevice(dc, 0, 0, self->width_, self->height_, 0, 0, 0, self->height_, self->pixels_.data(), &bi,
+                          DIB_RGB_COLORS);
+        EndPaint(w, &ps);
+        return 0;
+    }
+    return DefWindowProcW(w, m, wp, lp);
+}
+
+COLORREF screen_pixel(int x, int y) {
+    HDC dc = GetDC(nullptr);
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(nullptr, dc);
+    return c;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,36 @@
+// A top-level window covering the screen with a picture whose every pixel
+// is known, for tests that capture the screen.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace testing_support {
+
+// Every screen pixel's colour differs from its neighbours' in each channel.
+inline COLORREF pattern(int x, int y) { return RGB(x * 7 % 256, y * 13 % 256, (x + 3 * y) % 256); }
+
+class pattern_window {
+public:
+    pattern_window();
+    ~pattern_window();
+    pattern_window(const pattern_window&) = delete;
+    pattern_window& operator=(const pattern_window&) = delete;
+
+    HWND hwnd() const { return window_; }
+    // Waits until the screen shows the pattern at points that the given
+    // rectangle (a test's own window, say) does not cover.
+    bool wait_until_shown(const RECT& except = {}) const;
+
+private:
+    static LRESULT CALLBACK proc(HWND, UINT, WPARAM, LPARAM);
+    HWND window_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::vector<uint32_t> pixels_;
+};
+
+// One pixel of the screen as it shows now.
+COLORREF screen_pixel(int x, int y);
+
+}  // namespace testing_support

@@ -84,9 +84,12 @@ struct colour_tab : testing::Test {
 
     static void xdotool(const std::string& args) { host_shell("xdotool " + args); }
     // A real click into the field; the caret lands at the end of its text.
+    // The pointer rests a moment first, as a hand's would: a click in the
+    // same instant as the move can fall on the tooltip the move brings up.
     void focus(int id) {
         const RECT r = screen_rect(field_window(id));
-        xdotool("mousemove " + std::to_string(r.right - 4) + " " + std::to_string((r.top + r.bottom) / 2) + " click 1");
+        xdotool("mousemove " + std::to_string(r.right - 4) + " " + std::to_string((r.top + r.bottom) / 2) +
+                " sleep 0.2 click 1");
         ASSERT_TRUE(wait_until([&] {
             GUITHREADINFO info = {};
             info.cbSize = sizeof info;

@@ -2,9 +2,10 @@
 
 #include "app/clipboard.h"
 #include "app/core/main_window_rules.h"
-#include "app/home_page.h"
+#include "settings/home_page.h"
 #include "app/messages.h"
 #include "app/module_path.h"
+#include "app/options_command.h"
 #include "app/tray.h"
 #include "res/resource_ids.h"
 #include "ui/creation_error.h"
@@ -158,8 +159,10 @@ void on_menu_command(main_window& w, int command) {
             SendMessageW(w.window, WM_CLOSE, 0, 0);
             break;
         case IDM_OPTIONS:
+            run_options_dialog(w, 0);
+            break;
         case IDM_ABOUT:
-            // The options dialog runs from here once it exists.
+            run_options_dialog(w, 1);
             break;
         case IDM_VIEW_RULER:
             show_tab_from_menu(w, ruler_tab, IDM_VIEW_RULER);
@@ -217,6 +220,8 @@ LRESULT dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (!w) return DefWindowProcW(window, message, wparam, lparam);
     switch (message) {
         case WM_CLOSE:
+            // The dialog's caller still uses this window's state.
+            if (defer_close_to_options_dialog(*w)) return 0;
             DestroyWindow(window);
             return 0;
         case WM_MOVE:

@@ -10,6 +10,8 @@
 
 namespace corvelle {
 
+struct options_params;
+
 constexpr const wchar_t* main_window_class = L"cv_winclass";
 constexpr const wchar_t* main_window_title = L"Corvelle";
 
@@ -23,6 +25,8 @@ struct main_window {
     tab_set tabs;
     window_record status_bar = {};
     bool dialogopen = false;
+    options_params* options = nullptr;  // the open dialog's block
+    bool close_after_dialog = false;    // a close waits for the dialog to return
     bool minimized = false;
     bool trayicon = false;
 };

@@ -27,6 +27,7 @@
 #define IDB_CORNER_ENLARGE 30810  /* 14 x 14, arrowheads outwards */
 #define IDB_CORNER_RESTORE 30811  /* 14 x 14, arrowheads inwards */
 #define IDA_MAIN           50000  /* accelerator table */
+#define IDB_ABOUT          20000  /* About page picture, 382 x 171, pure green transparent */
 /* Capture view cursors, 32 x 32 monochrome. */
 #define IDC_CURSOR_HAND     20500  /* panning, hotspot (0, 1) */
 #define IDC_CURSOR_ZOOM_IN  20501  /* glass with a plus, hotspot (0, 0) */

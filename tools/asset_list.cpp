@@ -2,6 +2,7 @@
 
 #include "assets/pictures.h"
 #include "assets/win_formats.h"
+#include "res/resource_ids.h"
 #include "ruler/core/side_ruler_tiles.h"
 #include "tessel/core/palette.h"
 
@@ -42,6 +43,7 @@ const std::vector<asset>& asset_list() {
             list.push_back({bmp_name(tile.horizontal_id), [zoom] { return encode_bmp24(draw_ruler_tile(zoom, false)); }});
             list.push_back({bmp_name(tile.vertical_id), [zoom] { return encode_bmp24(draw_ruler_tile(zoom, true)); }});
         }
+        list.push_back({bmp_name(IDB_ABOUT), [] { return encode_bmp24(draw_about_picture()); }});
         list.push_back({bmp_name(ruler::enlarge_corner_id), [] { return encode_bmp24(draw_corner_image(true)); }});
         list.push_back({bmp_name(ruler::restore_corner_id), [] { return encode_bmp24(draw_corner_image(false)); }});
         return list;

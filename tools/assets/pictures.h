@@ -49,3 +49,8 @@ argb_image draw_hand_icon();
 // towards its centre.
 argb_image draw_corner_arrows_icon(bool outwards);
 argb_image draw_zoom_icon(bool zoom_in);
+
+// The About page's picture, 382 x 171: a light rounded card with the
+// application's wheel, its name, and a hue strip over a ruler; pure green
+// (the colour drawn transparent) outside the card and nowhere inside it.
+argb_image draw_about_picture();

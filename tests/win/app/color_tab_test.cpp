@@ -4,6 +4,7 @@
 // button with the clipboard read by xclip, and the colour and mode kept
 // for the next start.
 #include "app_runner.h"
+#include "keep_desktop.h"
 #include "processes.h"
 #include "remote.h"
 #include "wait.h"
@@ -24,13 +25,7 @@ using testing_support::app_runner;
 using testing_support::host_shell;
 using testing_support::wait_until;
 
-// Keeps Wine's desktop process alive between the programs of the run.
-class keep_desktop : public testing::Environment {
-    void SetUp() override { window_ = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr); }
-    void TearDown() override { DestroyWindow(window_); }
-    HWND window_ = nullptr;
-};
-testing::Environment* const desktop = testing::AddGlobalTestEnvironment(new keep_desktop);
+testing::Environment* const desktop = testing::AddGlobalTestEnvironment(new testing_support::keep_desktop);
 
 constexpr const wchar_t* bar_class = L"class_\u0441controlsbar";
 enum field : int { hue = 8000, saturation, brightness, red, green, blue, cyan, magenta, yellow, black, html };

@@ -4,6 +4,7 @@
 // frame and lens, the capture, the eyedropper and the ruler with the
 // toolbars and the clipboard, full screen and back, and "Hide".
 #include "app_runner.h"
+#include "keep_desktop.h"
 #include "input.h"
 #include "pattern_window.h"
 #include "processes.h"
@@ -25,13 +26,7 @@ using testing_support::pattern;
 using testing_support::screen_pixel;
 using testing_support::wait_until;
 
-// Keeps Wine's desktop process alive between the programs of the run.
-class keep_desktop : public testing::Environment {
-    void SetUp() override { window_ = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr); }
-    void TearDown() override { DestroyWindow(window_); }
-    HWND window_ = nullptr;
-};
-testing::Environment* const desktop = testing::AddGlobalTestEnvironment(new keep_desktop);
+testing::Environment* const desktop = testing::AddGlobalTestEnvironment(new testing_support::keep_desktop);
 
 enum button : int { capture = 3003, eyedropper = 3004, ruler = 3005, hand = 3006, full_screen = 3007, zoom_in = 3008 };
 enum fs_button : int { fs_ruler = 2001, fs_hand = 2002, fs_copy_width = 2300 };

@@ -2,6 +2,7 @@
 // and messages, and checked with what a user's tools read: the settings
 // file (also through Python's configparser), the clipboard through xclip.
 #include "app_runner.h"
+#include "keep_desktop.h"
 #include "input.h"
 #include "processes.h"
 #include "remote.h"
@@ -21,15 +22,7 @@ using testing_support::wait_until;
 
 constexpr UINT MSG_COPY_TEXT = 25820;  // the copy buttons' message to the main window
 
-// Wine ends its desktop process once no program has a window left, and a
-// new one would leave this process with a stale desktop of size zero; a
-// window of our own keeps the first one for the whole run.
-class keep_desktop : public testing::Environment {
-    void SetUp() override { window_ = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr); }
-    void TearDown() override { DestroyWindow(window_); }
-    HWND window_ = nullptr;
-};
-testing::Environment* const desktop = testing::AddGlobalTestEnvironment(new keep_desktop);
+testing::Environment* const desktop = testing::AddGlobalTestEnvironment(new testing_support::keep_desktop);
 
 app_files with_ini(const std::string& text) {
     app_files f;

@@ -6,6 +6,9 @@
 #include "remote.h"
 #include "wait.h"
 
+#include "res/resource_ids.h"
+#include "settings/options_dialog_ids.h"
+
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <shellapi.h>
@@ -189,6 +192,33 @@ TEST(tray, CopyAndHideLeavesOnlyTheIcon) {
     EXPECT_TRUE(has_icon(main));
     PostMessageW(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(app.wait_exit(pid), 0u);
+}
+
+// "Always show system tray icon" in the options dialog takes effect on
+// "OK", also while "Minimize to system tray" stays on.
+TEST(tray, TheOptionsCheckBoxAddsAndRemovesTheIconAtOnce) {
+    app_runner app(on_desktop("trayalways=0\r\ntrayminimize=1\r\n"));
+    const DWORD pid = app.start();
+    HWND main = app.main_window(pid);
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(has_icon(main));
+    for (bool want_icon : {true, false}) {
+        PostMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_OPTIONS, 0), 0);
+        HWND dialog = app.wait_window(pid, L"#32770", L"Corvelle Options");
+        ASSERT_NE(dialog, nullptr);
+        PostMessageW(GetDlgItem(dialog, IDC_TRAYALWAYS), BM_CLICK, 0, 0);
+        ASSERT_TRUE(wait_until([&] {
+            return (SendMessageW(GetDlgItem(dialog, IDC_TRAYALWAYS), BM_GETCHECK, 0, 0) == BST_CHECKED) == want_icon;
+        }));
+        EXPECT_EQ(has_icon(main), !want_icon) << "before OK";
+        PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+        EXPECT_TRUE(wait_until([&] { return has_icon(main) == want_icon; })) << want_icon;
+        EXPECT_TRUE(shown_normally(main));
+    }
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(app.wait_exit(pid), 0u);
+    EXPECT_EQ(app.ini_value(L"trayalways"), L"0");
+    EXPECT_EQ(app.ini_value(L"trayminimize"), L"1");
 }
 
 // A notification area that refuses every icon, found first by the shell

@@ -1,0 +1,63 @@
+#include "app/options_command.h"
+
+#include "app/main_window.h"
+#include "app/pane_messages.h"
+#include "app/tray.h"
+#include "settings/options_dialog.h"
+
+namespace corvelle {
+
+namespace {
+
+options_params params_from(const main_window& w, int page) {
+    const settings_record& s = w.settings;
+    options_params p;
+    p.instance = w.instance;
+    p.page = page;
+    p.autostart = s.autostart;
+    p.trayalways = s.trayalways;
+    p.trayminimize = s.trayminimize;
+    p.copyaction = s.copyaction();
+    p.defzoom = s.defzoom();
+    p.siderulers = s.siderulers;
+    p.htmlformat = s.htmlformat();
+    return p;
+}
+
+void apply(main_window& w, const options_params& p) {
+    settings_record& s = w.settings;
+    if (p.autostart != s.autostart) s.set_autostart(p.autostart);
+    s.trayminimize = p.trayminimize;
+    s.defzoom() = p.defzoom;
+    s.trayalways = p.trayalways;
+    s.copyaction() = p.copyaction;
+    s.siderulers = p.siderulers;
+    if (s.trayalways && !w.trayicon) set_tray_icon(w, true);
+    if (!s.trayalways && w.trayicon) set_tray_icon(w, false);
+    s.htmlformat() = p.htmlformat;
+    PostMessageW(w.tabs.control.window, MSG_SETTINGS_CHANGED, 0, 0);
+    InvalidateRect(w.window, nullptr, TRUE);
+}
+
+}  // namespace
+
+void run_options_dialog(main_window& w, int page) {
+    if (w.dialogopen) return;
+    w.dialogopen = true;
+    options_params params = params_from(w, page);
+    w.options = &params;
+    const INT_PTR result = show_options_dialog(w.window, params);
+    w.options = nullptr;
+    if (result != -1 && result != 0 && !w.close_after_dialog) apply(w, params);
+    w.dialogopen = false;
+    if (w.close_after_dialog) PostMessageW(w.window, WM_CLOSE, 0, 0);
+}
+
+bool defer_close_to_options_dialog(main_window& w) {
+    if (!w.dialogopen) return false;
+    w.close_after_dialog = true;
+    if (w.options) cancel_options_dialog(*w.options);
+    return true;
+}
+
+}  // namespace corvelle

@@ -1,0 +1,272 @@
+#include "settings/options_dialog.h"
+
+#include "res/resource_ids.h"
+#include "settings/core/options_rules.h"
+#include "settings/home_page.h"
+#include "settings/options_dialog_ids.h"
+#include "ui/dialog.h"
+#include "ui/theme_brush.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+#include <shlwapi.h>
+
+#include <array>
+
+namespace corvelle {
+
+namespace {
+
+constexpr std::array<int, 18> options_page_controls = {
+    IDC_GROUP_GENERAL, IDC_GROUP_HTML, IDC_GROUP_COPY, IDC_AUTOSTART, IDC_TRAYALWAYS, IDC_TRAYMINIMIZE,
+    IDC_SIDERULERS, IDC_ZOOM_LABEL, IDC_ZOOM, IDC_COPY, IDC_COPY_HIDE, IDC_COPY_CLOSE, IDC_FORMAT_HASH_UPPER,
+    IDC_FORMAT_UPPER, IDC_FORMAT_HASH_LOWER, IDC_FORMAT_LOWER, IDOK, IDCANCEL};
+constexpr std::array<int, 5> about_page_controls = {IDC_ABOUT_PICTURE, IDC_VERSION_LABEL, IDC_WWW_LABEL, IDC_VERSION,
+                                                    IDC_HOME_LINK};
+constexpr std::array<int, 4> check_boxes = {IDC_AUTOSTART, IDC_TRAYALWAYS, IDC_TRAYMINIMIZE, IDC_SIDERULERS};
+constexpr std::array<int, 3> copy_radios = {IDC_COPY, IDC_COPY_HIDE, IDC_COPY_CLOSE};
+constexpr std::array<int, 4> format_radios = {IDC_FORMAT_HASH_UPPER, IDC_FORMAT_UPPER, IDC_FORMAT_HASH_LOWER,
+                                              IDC_FORMAT_LOWER};
+constexpr std::array<const wchar_t*, 5> zoom_choices = {L"1:1", L"1:2", L"1:4", L"1:8", L"1:16"};
+constexpr int about_picture_width = 382, about_picture_height = 171;
+constexpr COLORREF picture_transparent = RGB(0, 0xFF, 0);
+constexpr COLORREF link_colour = 0x00F0280A;
+
+struct text_place {
+    int id, x, y, width, height;
+};
+constexpr std::array<text_place, 4> about_texts = {{
+    {IDC_VERSION_LABEL, 138, 112, 100, 15},
+    {IDC_WWW_LABEL, 138, 146, 100, 15},
+    {IDC_VERSION, 180, 112, 100, 15},
+    {IDC_HOME_LINK, 176, 146, 185, 15},
+}};
+
+template <typename F>
+F proc_address(HMODULE module, const char* name) {
+    return reinterpret_cast<F>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
+// Visual styles as this dialog knows them: only Windows XP's.
+bool system_is_themed() {
+    theme_facts facts = {};
+    OSVERSIONINFOW version = {};
+    version.dwOSVersionInfoSize = sizeof version;
+    if (!GetVersionExW(&version)) return false;
+    facts.major_version = version.dwMajorVersion;
+    facts.minor_version = version.dwMinorVersion;
+    if (facts.major_version != 5 || facts.minor_version != 1) return false;
+    if (HMODULE uxtheme = LoadLibraryW(L"uxtheme.dll")) {
+        using query = BOOL(WINAPI*)();
+        const auto app_themed = proc_address<query>(uxtheme, "IsAppThemed");
+        const auto theme_active = proc_address<query>(uxtheme, "IsThemeActive");
+        facts.uxtheme_loaded = app_themed && theme_active;
+        facts.app_themed = app_themed && app_themed();
+        facts.theme_active = theme_active && theme_active();
+        FreeLibrary(uxtheme);
+    }
+    if (HMODULE comctl = LoadLibraryW(L"comctl32.dll")) {
+        if (const auto get_version = proc_address<DLLGETVERSIONPROC>(comctl, "DllGetVersion")) {
+            DLLVERSIONINFO info = {};
+            info.cbSize = sizeof info;
+            facts.comctl_version_known = SUCCEEDED(get_version(&info));
+            facts.comctl_major_version = info.dwMajorVersion;
+        }
+        FreeLibrary(comctl);
+    }
+    return dialog_is_themed(facts);
+}
+
+void check(HWND dialog, int id, bool on) { CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
+bool checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
+
+template <size_t n>
+int chosen_radio(HWND dialog, const std::array<int, n>& ids, int current) {
+    std::array<bool, n> on = {};
+    for (size_t i = 0; i < n; ++i) on[i] = checked(dialog, ids[i]);
+    return chosen_index(on.data(), int(n), current);
+}
+
+template <size_t n>
+void check_radio(HWND dialog, const std::array<int, n>& ids, int value) {
+    for (size_t i = 0; i < n; ++i) check(dialog, ids[i], int(i) == value);
+}
+
+class options_handler : public dialog_handler {
+public:
+    options_handler(options_params* params, HWND dialog) : params_(params), dialog_(dialog) {
+        theme_.themed = system_is_themed() ? 1 : 0;
+        tabs_ = GetDlgItem(dialog, IDC_OPTIONS_TABS);
+        picture_ = GetDlgItem(dialog, IDC_ABOUT_PICTURE);
+        zoom_ = GetDlgItem(dialog, IDC_ZOOM);
+        params_->dialog = dialog;
+    }
+    ~options_handler() override {
+        theme_.release();
+        params_->dialog = nullptr;
+    }
+
+    void on_init(HWND) override {
+        const dialog_origin at = options_dialog_origin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+        MoveWindow(dialog_, at.x, at.y, options_dialog_width, options_dialog_height, TRUE);
+        MoveWindow(picture_, 23, 46, about_picture_width, about_picture_height, TRUE);
+        insert_tab(L"Options");
+        insert_tab(L"About");
+        theme_.capture_from(tabs_);
+        page_ = params_->page;
+        SendMessageW(tabs_, TCM_SETCURSEL, WPARAM(page_), 0);
+        show_page(page_);
+        for (const text_place& t : about_texts) MoveWindow(GetDlgItem(dialog_, t.id), t.x, t.y, t.width, t.height, TRUE);
+        SetDlgItemTextW(dialog_, IDC_HOME_LINK, home_page_text);
+        for (const wchar_t* choice : zoom_choices) SendMessageW(zoom_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(choice));
+        check(dialog_, IDC_AUTOSTART, params_->autostart);
+        check(dialog_, IDC_TRAYALWAYS, params_->trayalways);
+        check(dialog_, IDC_TRAYMINIMIZE, params_->trayminimize);
+        check(dialog_, IDC_SIDERULERS, params_->siderulers);
+        check_radio(dialog_, copy_radios, params_->copyaction);
+        check_radio(dialog_, format_radios, params_->htmlformat);
+        const bool zoom_known = params_->defzoom >= 0 && params_->defzoom < int(zoom_choices.size());
+        SendMessageW(zoom_, CB_SETCURSEL, zoom_known ? WPARAM(params_->defzoom) : WPARAM(-1), 0);
+    }
+
+    void on_paint() override {
+        PAINTSTRUCT ps;
+        BeginPaint(dialog_, &ps);
+        EndPaint(dialog_, &ps);
+    }
+
+    INT_PTR on_draw_item(const DRAWITEMSTRUCT* item) override {
+        if (item->hwndItem != picture_) return FALSE;
+        if (item->itemAction == ODA_DRAWENTIRE) draw_picture(item->hDC);
+        return TRUE;
+    }
+
+    HBRUSH on_ctl_color_static(HDC dc, HWND control) override {
+        const int id = GetDlgCtrlID(control);
+        for (const text_place& t : about_texts) {
+            if (t.id != id) continue;
+            if (id == IDC_HOME_LINK) SetTextColor(dc, link_colour);
+            SetBkMode(dc, TRANSPARENT);
+            return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+        }
+        if (!theme_.themed) return nullptr;
+        return theme_.static_color(dc, control, tabs_, nullptr);
+    }
+
+    bool on_mouse_move(HWND, int x, int y) override {
+        over_link(x, y);
+        return false;
+    }
+    bool on_lbutton_down(HWND, int x, int y) override {
+        over_link(x, y);
+        return false;
+    }
+    bool on_lbutton_up(HWND, int x, int y) override {
+        if (over_link(x, y)) ShellExecuteW(dialog_, L"open", home_page_address, nullptr, nullptr, SW_SHOWDEFAULT);
+        return false;
+    }
+
+    bool on_command(HWND, int id, int code) override {
+        switch (id) {
+            case IDOK:
+                read_controls();
+                EndDialog(dialog_, 1);
+                return true;
+            case IDCANCEL: EndDialog(dialog_, 0); return true;
+            case IDC_ZOOM:
+                if (code == CBN_SELCHANGE) {
+                    const int index = int(SendMessageW(zoom_, CB_GETCURSEL, 0, 0));
+                    if (index >= 0 && index < int(zoom_choices.size())) params_->defzoom = index;
+                }
+                return true;
+            default: return false;
+        }
+    }
+
+    bool on_notify(HWND, WPARAM, NMHDR* header) override {
+        if (header->idFrom == IDC_OPTIONS_TABS && header->code == UINT(TCN_SELCHANGE)) {
+            const int selected = int(SendMessageW(tabs_, TCM_GETCURSEL, 0, 0));
+            if (selected == 0 || selected == 1) {
+                page_ = selected;
+                show_page(page_);
+            }
+        }
+        return false;
+    }
+
+private:
+    void insert_tab(const wchar_t* text) {
+        TCITEMW item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<wchar_t*>(text);
+        SendMessageW(tabs_, TCM_INSERTITEMW, WPARAM(tab_count_), reinterpret_cast<LPARAM>(&item));
+        ++tab_count_;
+        SendMessageW(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
+    }
+
+    void show_page(int page) const {
+        for (int id : options_page_controls) ShowWindow(GetDlgItem(dialog_, id), page == 0 ? SW_SHOW : SW_HIDE);
+        for (int id : about_page_controls) ShowWindow(GetDlgItem(dialog_, id), page == 1 ? SW_SHOW : SW_HIDE);
+    }
+
+    void draw_picture(HDC dc) const {
+        HDC memory = CreateCompatibleDC(dc);
+        if (!memory) return;
+        auto* picture = static_cast<HBITMAP>(LoadImageW(params_->instance, MAKEINTRESOURCEW(IDB_ABOUT), IMAGE_BITMAP,
+                                                        about_picture_width, about_picture_height, LR_SHARED));
+        if (picture) {
+            HGDIOBJ previous = SelectObject(memory, picture);
+            TransparentBlt(dc, 0, 0, about_picture_width, about_picture_height, memory, 0, 0, about_picture_width,
+                           about_picture_height, picture_transparent);
+            SelectObject(memory, previous);
+        }
+        DeleteDC(memory);
+    }
+
+    // The hand over the home page link on the About page.
+    bool over_link(int x, int y) const {
+        if (page_ != 1 || !in_home_link_area(x, y)) return false;
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return true;
+    }
+
+    void read_controls() const {
+        params_->autostart = checked(dialog_, IDC_AUTOSTART);
+        params_->trayalways = checked(dialog_, IDC_TRAYALWAYS);
+        params_->trayminimize = checked(dialog_, IDC_TRAYMINIMIZE);
+        params_->siderulers = checked(dialog_, IDC_SIDERULERS);
+        params_->copyaction = chosen_radio(dialog_, copy_radios, params_->copyaction);
+        params_->htmlformat = chosen_radio(dialog_, format_radios, params_->htmlformat);
+    }
+
+    options_params* params_;
+    HWND dialog_;
+    int page_ = 0;
+    theme_brush theme_;
+    HWND tabs_ = nullptr;
+    int tab_count_ = 0;
+    HWND picture_ = nullptr, zoom_ = nullptr;
+};
+
+class options_factory : public dialog_factory {
+public:
+    explicit options_factory(options_params* params) : params_(params) {}
+    dialog_handler* create(HWND dialog) override { return new options_handler(params_, dialog); }
+
+private:
+    options_params* params_;
+};
+
+}  // namespace
+
+INT_PTR show_options_dialog(HWND owner, options_params& params) {
+    options_factory factory(&params);
+    return DialogBoxParamW(params.instance, MAKEINTRESOURCEW(IDD_OPTIONS), owner, dialog_proc,
+                           reinterpret_cast<LPARAM>(&factory));
+}
+
+void cancel_options_dialog(const options_params& params) {
+    if (params.dialog) EndDialog(params.dialog, 0);
+}
+
+}  // namespace corvelle

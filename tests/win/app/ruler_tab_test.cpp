@@ -10,6 +10,8 @@
 #include "processes.h"
 #include "wait.h"
 
+#include "res/resource_ids.h"
+#include "settings/options_dialog_ids.h"
 #include "tessel/tessel.h"
 
 #include <commctrl.h>
@@ -295,6 +297,28 @@ TEST_F(ruler_tab, FullScreenAndBackKeepsTheTopLeftAndTheTool) {
     click_button(floating, fs_copy_width);
     EXPECT_TRUE(wait_until([&] { return GetParent(view) == pane; }));
     EXPECT_TRUE(wait_until([&] { return clipboard() == "0"; })) << clipboard();
+}
+
+// "Show side-rulers in window mode" in the options dialog: on "OK" the
+// picture grows by the two 15-pixel bands, or shrinks by them again,
+// from the same top-left screen pixel.
+TEST_F(ruler_tab, SideRulersOptionGrowsAndShrinksThePicture) {
+    open("defzoom=1\r\nsiderulers=1\r\n");
+    const int x = 400, y = 300, left = x + 5 - 56, top = y + 5 - 56;
+    capture_at(x, y);
+    ASSERT_EQ(picture_shows(left, top, 2, 15), "");
+    for (int border : {0, 15}) {
+        PostMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_OPTIONS, 0), 0);
+        HWND dialog = app->wait_window(pid, L"#32770", L"Corvelle Options");
+        ASSERT_NE(dialog, nullptr);
+        const POINT box = centre_of(GetDlgItem(dialog, IDC_SIDERULERS));
+        click_at(box.x, box.y);
+        const POINT ok = centre_of(GetDlgItem(dialog, IDOK));
+        click_at(ok.x, ok.y);
+        ASSERT_TRUE(wait_until([&] { return !IsWindow(dialog); }));
+        EXPECT_TRUE(wait_until([&] { return picture_shows(left, top, 2, border).empty(); }))
+            << border << ": " << picture_shows(left, top, 2, border);
+    }
 }
 
 TEST_F(ruler_tab, HideMinimisesTheMainWindow) {

@@ -49,10 +49,22 @@ void post_copy(HWND edit, wchar_t* buffer, int size, HWND target) {
     PostMessageW(target, MSG_COPY_TEXT, 0, reinterpret_cast<LPARAM>(buffer));
 }
 
+namespace {
+
+// Every paint of the view reports the size; a field redraws only when its
+// text really changes.
+void set_text_if_changed(HWND edit, const std::wstring& text) {
+    wchar_t current[16] = {};
+    GetWindowTextW(edit, current, 16);
+    if (text != current) SetWindowTextW(edit, text.c_str());
+}
+
+}  // namespace
+
 void show_size(HWND width_edit, HWND height_edit, int w, int h) {
     const selection_size shown = shown_size({w, h});
-    SetWindowTextW(width_edit, std::to_wstring(shown.width).c_str());
-    SetWindowTextW(height_edit, std::to_wstring(shown.height).c_str());
+    set_text_if_changed(width_edit, std::to_wstring(shown.width));
+    set_text_if_changed(height_edit, std::to_wstring(shown.height));
 }
 
 }  // namespace corvelle

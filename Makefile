@@ -8,7 +8,7 @@ X64 := $(BUILD)/x64
 X86 := $(BUILD)/x86
 ASSET_TOOL := $(abspath $(NATIVE))/tools/make_assets
 
-.PHONY: all deps native x64 x86 build run test test-native test-win bench fuzz clean
+.PHONY: all deps native x64 x86 build run dist test test-native test-win bench fuzz clean
 
 all: build
 
@@ -31,10 +31,18 @@ x86: native
 
 build: x64 x86
 
+# From the program's own folder: the capture view reads tutor.dat from the
+# current directory, as it does when started from its shortcut.
 run: x64
-	@WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=" wine $(BUILD)/bin/corvelle.exe
+	@cd $(BUILD)/bin && WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=" wine corvelle.exe
 
-test: build
+# Portable zips and per-user installers of both builds, in build/dist/.
+DIST := $(BUILD)/dist
+dist: build
+	@dist/make-dist.sh $(BUILD)/bin x64 $(DIST)
+	@dist/make-dist.sh $(BUILD)/bin32 x86 $(DIST)
+
+test: build dist
 	@BUILD=$(BUILD) scripts/run-tests.sh
 
 # One build's tests only, e.g. `make test-one DIR=build/x64 R=startup`.

@@ -46,8 +46,10 @@ std::wstring known_folder(int csidl) {
     return path;
 }
 
+// A path as compared here: lower case, without a trailing backslash.
 std::wstring lower(std::wstring s) {
-    CharLowerW(&s[0]);
+    if (!s.empty() && s.back() == L'\\') s.pop_back();
+    if (!s.empty()) CharLowerW(&s[0]);
     return s;
 }
 
@@ -144,26 +146,26 @@ shortcut_facts read_shortcut(const std::wstring& lnk) {
     return facts;
 }
 
+struct window_search {
+    DWORD pid;
+    HWND found;
+};
+
+BOOL CALLBACK match_main_window(HWND window, LPARAM search_address) {
+    auto* search = reinterpret_cast<window_search*>(search_address);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (owner != search->pid || std::wstring(name) != L"cv_winclass") return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
 HWND main_window_of(DWORD pid) {
-    struct search {
-        DWORD pid;
-        HWND found;
-    } s = {pid, nullptr};
-    EnumWindows(
-        [](HWND w, LPARAM p) -> BOOL {
-            auto* s = reinterpret_cast<search*>(p);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(w, &owner);
-            wchar_t name[64] = {};
-            GetClassNameW(w, name, 64);
-            if (owner == s->pid && std::wstring(name) == L"cv_winclass") {
-                s->found = w;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&s));
-    return s.found;
+    window_search search = {pid, nullptr};
+    EnumWindows(match_main_window, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 std::wstring ini_value(const std::wstring& ini, const wchar_t* key) {

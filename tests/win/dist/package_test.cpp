@@ -81,13 +81,25 @@ std::wstring fixed_product_version(const std::wstring& program) {
 
 const wchar_t* arch() { return sizeof(void*) == 8 ? L"x64" : L"x86"; }
 
-// The package of this build's architecture and version, as make dist names it.
-std::wstring package(const wchar_t* extension) {
+// The package of this build's version, for this build's architecture
+// unless told, as make dist names it.
+std::wstring package(const wchar_t* extension, const wchar_t* for_arch = arch()) {
     const char* dist = std::getenv("CORVELLE_DIST_DIR");
     if (!dist) return L"";
     const std::wstring version = version_string(build_folder() + L"\\corvelle.exe", L"ProductVersion");
-    return windows_name_of_host_file(dist) + L"\\corvelle-" + version + L"-" + arch() + extension;
+    return windows_name_of_host_file(dist) + L"\\corvelle-" + version + L"-" + for_arch + extension;
 }
+
+#ifdef _WIN64
+// The machine field of a program's PE header: 0x8664 x86_64, 0x14C i686.
+unsigned machine_of(const std::wstring& program) {
+    const std::string bytes = file_bytes(program);
+    if (bytes.size() < 0x40) return 0;
+    const unsigned pe = *reinterpret_cast<const unsigned*>(bytes.data() + 0x3C);
+    if (bytes.size() < pe + 6) return 0;
+    return *reinterpret_cast<const unsigned short*>(bytes.data() + pe + 4);
+}
+#endif
 
 DWORD run_and_wait(const std::wstring& command_line, DWORD timeout_ms = 120000) {
     STARTUPINFOW si = {};
@@ -234,6 +246,10 @@ TEST_F(packages, installer_installs_for_the_user_runs_and_uninstalls_keeping_cor
     const std::wstring product = msi_property(msi, L"ProductCode");
     EXPECT_EQ(msi_property(msi, L"ProductVersion"), fixed_product_version(folder + L"\\corvelle.exe"));
     EXPECT_EQ(MsiQueryProductStateW(product.c_str()), INSTALLSTATE_DEFAULT);
+    HKEY installed_key = nullptr;
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Corvelle\\Installer", 0, KEY_READ, &installed_key),
+              ERROR_SUCCESS);
+    if (installed_key) RegCloseKey(installed_key);
     EXPECT_FALSE(exists(ini));
 
     start_and_close(folder);
@@ -243,12 +259,41 @@ TEST_F(packages, installer_installs_for_the_user_runs_and_uninstalls_keeping_cor
     for (const wchar_t* name : program_files) EXPECT_FALSE(exists(folder + L"\\" + name)) << "left behind";
     EXPECT_FALSE(exists(shortcut)) << "the Start-menu shortcut was left behind";
     EXPECT_NE(MsiQueryProductStateW(product.c_str()), INSTALLSTATE_DEFAULT);
+    HKEY key = nullptr;
+    EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Corvelle\\Installer", 0, KEY_READ, &key), ERROR_SUCCESS)
+        << "the installer's registry key was left behind";
+    if (key) RegCloseKey(key);
     EXPECT_FALSE(settings.empty());
     EXPECT_EQ(file_bytes(ini), settings) << "the uninstall must keep the user's corvo.ini";
 
     DeleteFileW(ini.c_str());
     RemoveDirectoryW(folder.c_str());
 }
+
+#ifdef _WIN64
+// Both architectures install into one folder, so installing one must
+// replace the other of the same version rather than sit beside it. (Run
+// from the 64-bit tests only: they can start either installer.)
+TEST_F(packages, installing_the_other_architecture_replaces_this_one) {
+    const std::wstring mine = package(L".msi"), other = package(L".msi", L"x86");
+    ASSERT_TRUE(exists(mine) && exists(other)) << "both installers are needed (make dist)";
+    const std::wstring folder = known_folder(CSIDL_LOCAL_APPDATA) + L"\\Programs\\Corvelle";
+    run_and_wait(L"msiexec /x \"" + mine + L"\" /qn");
+    run_and_wait(L"msiexec /x \"" + other + L"\" /qn");
+
+    ASSERT_EQ(run_and_wait(L"msiexec /i \"" + mine + L"\" /qn"), 0u);
+    EXPECT_EQ(machine_of(folder + L"\\corvelle.exe"), 0x8664u);
+    ASSERT_EQ(run_and_wait(L"msiexec /i \"" + other + L"\" /qn"), 0u);
+    EXPECT_EQ(machine_of(folder + L"\\corvelle.exe"), 0x14Cu) << "the i686 files did not replace the x86_64 ones";
+    EXPECT_NE(MsiQueryProductStateW(msi_property(mine, L"ProductCode").c_str()), INSTALLSTATE_DEFAULT)
+        << "the x86_64 product is still registered beside the i686 one";
+    EXPECT_EQ(MsiQueryProductStateW(msi_property(other, L"ProductCode").c_str()), INSTALLSTATE_DEFAULT);
+
+    ASSERT_EQ(run_and_wait(L"msiexec /x \"" + other + L"\" /qn"), 0u);
+    EXPECT_FALSE(exists(folder + L"\\corvelle.exe"));
+    RemoveDirectoryW(folder.c_str());
+}
+#endif
 
 TEST_F(packages, portable_zip_runs_from_a_fresh_folder) {
     const std::wstring zip = package(L".zip");

@@ -6,9 +6,10 @@ BUILD := build
 NATIVE := $(BUILD)/native
 X64 := $(BUILD)/x64
 X86 := $(BUILD)/x86
+DIST := $(BUILD)/dist
 ASSET_TOOL := $(abspath $(NATIVE))/tools/make_assets
 
-.PHONY: all deps native x64 x86 build run test test-native test-win bench fuzz clean
+.PHONY: all deps native x64 x86 build run dist test test-native test-win bench fuzz clean
 
 all: build
 
@@ -20,21 +21,28 @@ native: deps
 	@cmake --build $(NATIVE) -j $(JOBS)
 
 x64: native
-	@cmake -S . -B $(X64) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCORVELLE_ASSET_TOOL=$(ASSET_TOOL) >/dev/null
+	@cmake -S . -B $(X64) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCORVELLE_ASSET_TOOL=$(ASSET_TOOL) -DCORVELLE_DIST_DIR=$(abspath $(DIST)) >/dev/null
 	@cmake --build $(X64) -j $(JOBS)
 	@mkdir -p $(BUILD)/bin && cp $(X64)/bin/corvelle.exe $(X64)/bin/tessel.dll $(X64)/bin/help.chm $(X64)/bin/tutor.dat $(BUILD)/bin/
 
 x86: native
-	@cmake -S . -B $(X86) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCORVELLE_ASSET_TOOL=$(ASSET_TOOL) >/dev/null
+	@cmake -S . -B $(X86) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCORVELLE_ASSET_TOOL=$(ASSET_TOOL) -DCORVELLE_DIST_DIR=$(abspath $(DIST)) >/dev/null
 	@cmake --build $(X86) -j $(JOBS)
 	@mkdir -p $(BUILD)/bin32 && cp $(X86)/bin/corvelle.exe $(X86)/bin/tessel.dll $(X86)/bin/help.chm $(X86)/bin/tutor.dat $(BUILD)/bin32/
 
 build: x64 x86
 
+# From the program's own folder: the capture view reads tutor.dat from the
+# current directory, as it does when started from its shortcut.
 run: x64
-	@WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=" wine $(BUILD)/bin/corvelle.exe
+	@cd $(BUILD)/bin && WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=" wine corvelle.exe
 
-test: build
+# Portable zips and per-user installers of both builds, in build/dist/.
+dist: build
+	@dist/make-dist.sh $(BUILD)/bin x64 $(DIST)
+	@dist/make-dist.sh $(BUILD)/bin32 x86 $(DIST)
+
+test: build dist
 	@BUILD=$(BUILD) scripts/run-tests.sh
 
 # One build's tests only, e.g. `make test-one DIR=build/x64 R=startup`.

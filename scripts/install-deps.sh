@@ -8,7 +8,8 @@ packages=(cmake make g++ clang python3
   wine wine64 wine32:i386
   xvfb xdotool xclip imagemagick x11-utils
   googletest libgtest-dev libbenchmark-dev libclang-rt-14-dev
-  fp-utils libchm-bin)
+  fp-utils libchm-bin
+  msitools wixl icoutils)
 
 missing=()
 for p in "${packages[@]}"; do

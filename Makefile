@@ -47,7 +47,7 @@ test: build dist
 
 # One build's tests only, e.g. `make test-one DIR=build/x64 R=startup`.
 test-one: build
-	@WINEPREFIX=$(abspath $(BUILD))/wineprefix scripts/test-env.sh ctest --test-dir $(DIR) --output-on-failure -R '$(R)'
+	@CORVELLE_DESKTOP_HOLDER=$(abspath $(X64))/bin/desktop_holder.exe WINEPREFIX=$(abspath $(BUILD))/wineprefix scripts/test-env.sh ctest --test-dir $(DIR) --output-on-failure -R '$(R)'
 
 bench: deps
 	@cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DCORVELLE_SANITIZE=OFF -DCORVELLE_TESTS=OFF -DCORVELLE_BENCH=ON >/dev/null

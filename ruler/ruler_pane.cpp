@@ -98,7 +98,9 @@ struct pane_state {
         const pixel_rect area = monitor->end();
         Sleep(repaint_wait_ms);
         SendMessageW(view, MSG_CAPTURE_AT, MAKEWPARAM(WORD(area.left), WORD(area.top)), view_params.zoom);
-        if (GetFocus() != params->main_window) {
+        // A hidden main window can keep the focus when no other window
+        // takes it; the program must come back all the same.
+        if (GetFocus() != params->main_window || !IsWindowVisible(params->main_window)) {
             ShowWindow(view, SW_SHOW);
             ShowWindow(params->main_window, SW_SHOW);
             SetFocus(params->main_window);

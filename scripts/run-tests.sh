@@ -7,6 +7,7 @@ cd "$root"
 start=$(date +%s)
 build=${BUILD:-build}
 ctest --test-dir "$build/native" --output-on-failure -j "$(nproc)"
+CORVELLE_DESKTOP_HOLDER=$root/$build/x64/bin/desktop_holder.exe \
 WINEPREFIX=${WINEPREFIX:-$root/$build/wineprefix} scripts/test-env.sh bash -c "
   set -e
   ctest --test-dir '$build/x64' --output-on-failure

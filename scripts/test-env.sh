@@ -50,5 +50,15 @@ wineserver -p >/dev/null 2>&1 || true   # keep one server for the whole run
 # Start Wine's desktop services now, detached from our output: started by
 # the first test instead, they would inherit ctest's pipe and hold it open.
 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+# The same for the desktop process, which ends with the last window: a
+# program of ours holds a window for the whole run (CORVELLE_DESKTOP_HOLDER
+# names it; without it, a run of a single program is safe anyway).
+holder=${CORVELLE_DESKTOP_HOLDER:-}
+if [ -n "$holder" ] && [ -f "$holder" ]; then
+  ready=$(mktemp -u /tmp/corvelle-desktop.XXXXXX)
+  wine "$holder" "Z:${ready//\//\\}" </dev/null >/dev/null 2>&1 &
+  for _ in $(seq 300); do [ -e "$ready" ] && break; sleep 0.1; done
+  rm -f "$ready"
+fi
 
 "$@"

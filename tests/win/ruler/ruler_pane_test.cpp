@@ -101,4 +101,18 @@ TEST_F(RulerPane, DefaultZoomOutsideTheRangeCapturesAtOne) {
     EXPECT_NE(toolbar, nullptr);
 }
 
+// With no other window to take it, the hidden main window can keep the
+// focus through capture mode; the capture end shows everything again.
+TEST_F(RulerPane, CaptureEndShowsTheWindowsEvenWhenTheHiddenMainWindowKeptTheFocus) {
+    make(1);
+    SendMessageW(pane->window, MSG_CAPTURE_BEGIN, 0, 0);
+    ASSERT_FALSE(IsWindowVisible(tab_control.hwnd()));
+    SetFocus(tab_control.hwnd());
+    ASSERT_EQ(GetFocus(), tab_control.hwnd()) << "the case needs the focus on the hidden window";
+    SendMessageW(pane->window, MSG_CAPTURE_END, 0, 0);
+    pump_messages();
+    EXPECT_TRUE(IsWindowVisible(tab_control.hwnd()));
+    EXPECT_TRUE(IsWindowVisible(view));
+}
+
 }  // namespace

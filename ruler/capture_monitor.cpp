@@ -1,5 +1,6 @@
 #include "ruler/capture_monitor.h"
 
+#include "ruler/ruler_messages.h"
 #include "ui/creation_error.h"
 #include "ui/window_record.h"
 
@@ -127,7 +128,7 @@ void lens_placer::repaint(HDC dc) const {
 
 // ---------------------------------------------------------------------------
 
-capture_monitor::capture_monitor(HINSTANCE instance) {
+capture_monitor::capture_monitor(HINSTANCE instance, HWND owner) : owner_(owner) {
     screen_width_ = GetSystemMetrics(SM_CXSCREEN);
     screen_height_ = GetSystemMetrics(SM_CYSCREEN);
     window_record r = window_record::make(overlay_procedure, capture_overlay_class, instance);
@@ -219,6 +220,16 @@ LRESULT CALLBACK capture_monitor::overlay_procedure(HWND window, UINT message, W
             EndPaint(window, &ps);
             return 0;
         }
+        // The button that started capture mode holds the mouse; these reach
+        // the overlay only if it lost it, and capture mode goes on the same.
+        case WM_MOUSEMOVE:
+            if (const overlay_record* record = record_of(window)) record->monitor->track();
+            return 0;
+        case WM_LBUTTONUP:
+            if (const overlay_record* record = record_of(window))
+                if (record->monitor->active_ && record->monitor->owner_)
+                    PostMessageW(record->monitor->owner_, MSG_CAPTURE_RELEASED, 0, 0);
+            return 0;
         default: return DefWindowProcW(window, message, wparam, lparam);
     }
 }

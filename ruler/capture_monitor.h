@@ -57,6 +57,7 @@ private:
     static void draw(HDC dc, const pixel_rect& r);
 
     HWND overlay_ = nullptr;
+    HWND owner_ = nullptr;
     int screen_width_ = 0, screen_height_ = 0;
     int area_width_ = 0, area_height_ = 0;
     pixel_rect last_drawn_ = nothing_drawn;
@@ -89,7 +90,8 @@ private:
 
 class capture_monitor {
 public:
-    explicit capture_monitor(HINSTANCE instance);
+    // owner receives MSG_CAPTURE_RELEASED when the release reaches the overlay.
+    capture_monitor(HINSTANCE instance, HWND owner);
     ~capture_monitor();
     capture_monitor(const capture_monitor&) = delete;
     capture_monitor& operator=(const capture_monitor&) = delete;
@@ -106,6 +108,7 @@ private:
     void follow_pointer();
 
     HWND overlay_ = nullptr;
+    HWND owner_ = nullptr;
     int screen_width_ = 0, screen_height_ = 0;
     int e_ = 0;
     frozen_screen screen_;

@@ -24,6 +24,9 @@ constexpr UINT MSG_CAPTURED = 25704;        // sent after each capture
 constexpr UINT MSG_CAPTURE_BEGIN = 25820;     // "Capture Screen Area" pressed
 constexpr UINT MSG_CAPTURE_TRACK = 25830;     // the pointer moved while it is held
 constexpr UINT MSG_CAPTURE_END = 25840;       // released: capture there
+// Posted by the overlay to the pane: the release reached the overlay, so
+// the button lost the mouse on the way (activation changes can take it).
+constexpr UINT MSG_CAPTURE_RELEASED = 25845;
 constexpr UINT MSG_ENTER_FULLSCREEN = 25850;  // "Fullscreen" clicked
 
 // From the ruler pane to the ruler toolbar: wParam width, lParam height.

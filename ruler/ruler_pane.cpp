@@ -9,11 +9,13 @@
 #include "ruler/picked_color_well.h"
 #include "ruler/ruler_messages.h"
 #include "ruler/ruler_toolbar.h"
+#include "ruler/ruler_toolbar_ids.h"
 #include "settings/settings_record.h"
 #include "tessel/tessel.h"
 #include "ui/app_theme.h"
 #include "ui/creation_error.h"
 #include "ui/theme_brush.h"
+#include "ui/widget_messages.h"
 #include "ui/widgets.h"
 #include "ui/window_record.h"
 
@@ -95,6 +97,7 @@ struct pane_state {
     }
 
     void end_capture() {
+        if (!monitor->active()) return;
         const pixel_rect area = monitor->end();
         Sleep(repaint_wait_ms);
         SendMessageW(view, MSG_CAPTURE_AT, MAKEWPARAM(WORD(area.left), WORD(area.top)), view_params.zoom);
@@ -129,7 +132,7 @@ void build(pane_state& p, const CREATESTRUCTW& cs) {
     p.html_label = create_label(p.instance, p.window, IDC_HTML_LABEL, L"HTML:", 346, 245, 33, 16);
     p.hide = create_push_button(L"Hide", p.instance, p.window, IDC_HIDE, 1, 459, 4, 85, 60);
     p.swatch = create_picked_color_well(p.instance, p.window);
-    p.monitor = std::make_unique<capture_monitor>(p.instance);
+    p.monitor = std::make_unique<capture_monitor>(p.instance, p.window);
     p.params = static_cast<ruler_pane_params*>(cs.lpCreateParams);
     p.face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     p.theme.capture_from(p.parent);
@@ -173,6 +176,12 @@ LRESULT pane_message(pane_state& p, UINT message, WPARAM wparam, LPARAM lparam) 
             if (p.monitor->active()) p.monitor->track();
             return 0;
         case MSG_CAPTURE_END: p.end_capture(); return 0;
+        case MSG_CAPTURE_RELEASED:
+            // Ends it as the button's own release does, enabling full screen too.
+            if (p.monitor->active())
+                SendMessageW(p.toolbar->window, MSG_BUTTON_UP, 0,
+                             reinterpret_cast<LPARAM>(GetDlgItem(p.toolbar->window, IDC_PR_CAPTURE)));
+            return 0;
         case MSG_ENTER_FULLSCREEN: SendMessageW(p.view, MSG_SET_FULLSCREEN, 0, 1); return 0;
         default: break;
     }

@@ -176,7 +176,7 @@ protected:
 
     const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
     pattern_window pattern_screen;
-    capture_monitor monitor{GetModuleHandleW(nullptr)};
+    capture_monitor monitor{GetModuleHandleW(nullptr), nullptr};
 };
 
 TEST_F(CaptureMonitor, OverlayIsMadeHiddenAndCoversTheScreen) {

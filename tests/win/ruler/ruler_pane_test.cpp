@@ -10,6 +10,7 @@
 #include "ruler/ruler_toolbar_ids.h"
 #include "wait.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -113,6 +114,26 @@ TEST_F(RulerPane, CaptureEndShowsTheWindowsEvenWhenTheHiddenMainWindowKeptTheFoc
     pump_messages();
     EXPECT_TRUE(IsWindowVisible(tab_control.hwnd()));
     EXPECT_TRUE(IsWindowVisible(view));
+}
+
+// The button that started capture mode can lose the mouse on the way; the
+// release then reaches the overlay and ends capture mode all the same.
+TEST_F(RulerPane, AReleaseOnTheOverlayEndsCaptureModeLikeTheButtons) {
+    make(1);
+    HWND toolbar = FindWindowExW(pane->window, nullptr, L"class_prtoolbar", nullptr);
+    HWND full_screen = GetDlgItem(toolbar, IDC_PR_FULLSCREEN);
+    auto enabled = [&] { return (SendMessageW(full_screen, TB_GETSTATE, IDC_PR_FULLSCREEN, 0) & TBSTATE_ENABLED) != 0; };
+    ASSERT_FALSE(enabled());
+    SendMessageW(pane->window, MSG_CAPTURE_BEGIN, 0, 0);
+    HWND overlay = FindWindowW(L"mon", L"monitor");
+    ASSERT_TRUE(overlay && IsWindowVisible(overlay));
+    SendMessageW(overlay, WM_LBUTTONUP, 0, MAKELPARAM(300, 200));
+    pump_messages();
+    EXPECT_FALSE(IsWindowVisible(overlay));
+    EXPECT_TRUE(IsWindowVisible(tab_control.hwnd()));
+    EXPECT_TRUE(IsWindowVisible(view));
+    EXPECT_EQ(capture_view_state_of(view).magnifications, 1) << "the capture was taken";
+    EXPECT_TRUE(enabled()) << "full screen has a capture to show";
 }
 
 }  // namespace

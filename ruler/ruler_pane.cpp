@@ -101,13 +101,11 @@ struct pane_state {
         const pixel_rect area = monitor->end();
         Sleep(repaint_wait_ms);
         SendMessageW(view, MSG_CAPTURE_AT, MAKEWPARAM(WORD(area.left), WORD(area.top)), view_params.zoom);
-        // A hidden main window can keep the focus when no other window
-        // takes it; the program must come back all the same.
-        if (GetFocus() != params->main_window || !IsWindowVisible(params->main_window)) {
-            ShowWindow(view, SW_SHOW);
-            ShowWindow(params->main_window, SW_SHOW);
-            SetFocus(params->main_window);
-        }
+        // The view and the main window always come back: a hidden main
+        // window can keep the focus when no other window takes it.
+        ShowWindow(view, SW_SHOW);
+        if (!IsWindowVisible(params->main_window)) ShowWindow(params->main_window, SW_SHOW);
+        if (GetFocus() != params->main_window) SetFocus(params->main_window);
     }
 
     void paint() const {

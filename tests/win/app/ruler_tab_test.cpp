@@ -110,7 +110,9 @@ struct ruler_tab : testing::Test {
         Sleep(300);
         while_held();
         xdotool("mouseup 1");
-        ASSERT_TRUE(wait_until([&] { return IsWindowVisible(main) && IsWindowVisible(view); }));
+        ASSERT_TRUE(wait_until([&] { return IsWindowVisible(main) && IsWindowVisible(view); }))
+            << "after the release: main " << IsWindowVisible(main) << ", view " << IsWindowVisible(view)
+            << ", overlay " << IsWindowVisible(FindWindowW(L"mon", L"monitor"));
         Sleep(300);
     }
     void capture_at(int x, int y) {

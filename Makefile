@@ -45,12 +45,6 @@ dist: build
 test: build dist
 	@BUILD=$(BUILD) scripts/run-tests.sh
 
-# The ruler tab's end-to-end test, which make test leaves out for now: under
-# a fresh Wine prefix its capture mode sometimes gets no mouse input.
-.PHONY: test-ruler-tab
-test-ruler-tab: build
-	@CORVELLE_DESKTOP_HOLDER=$(abspath $(X64))/bin/desktop_holder.exe WINEPREFIX=$(abspath $(BUILD))/wineprefix scripts/test-env.sh bash -c "ctest --test-dir $(X64) --output-on-failure -R '^ruler_tab_test$$' && ctest --test-dir $(X86) --output-on-failure -R '^ruler_tab_test$$'"
-
 # One build's tests only, e.g. `make test-one DIR=build/x64 R=startup`.
 test-one: build
 	@CORVELLE_DESKTOP_HOLDER=$(abspath $(X64))/bin/desktop_holder.exe WINEPREFIX=$(abspath $(BUILD))/wineprefix scripts/test-env.sh ctest --test-dir $(DIR) --output-on-failure -R '$(R)'

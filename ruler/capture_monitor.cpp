@@ -35,6 +35,11 @@ void outline(HDC dc, const pixel_rect& r, int width, COLORREF colour) {
 
 }  // namespace
 
+void hide_without_activating(HWND window) {
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER);
+}
+
 // ---------------------------------------------------------------------------
 
 void frozen_screen::refresh_size() {
@@ -186,7 +191,8 @@ pixel_rect capture_monitor::end() {
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
     const pixel_rect shown = frame_.shown();
     frame_.forget();
-    ShowWindow(overlay_, SW_HIDE);
+    // The main window takes the activation back when the pane shows it.
+    hide_without_activating(overlay_);
     active_ = false;
     return shown;
 }

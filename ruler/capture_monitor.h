@@ -88,6 +88,12 @@ private:
     bool left_shown_ = false, right_shown_ = false;
 };
 
+// Hides a top-level window and leaves the activation where it is.
+// ShowWindow would hand it to the next window, which may be another
+// program's: that program comes forward and repaints as active under the
+// frozen picture, and under Wine its raise can land above the overlay.
+void hide_without_activating(HWND window);
+
 class capture_monitor {
 public:
     // owner receives MSG_CAPTURE_RELEASED when the release reaches the overlay.

@@ -92,7 +92,7 @@ struct pane_state {
 
     void begin_capture() {
         ShowWindow(view, SW_HIDE);
-        ShowWindow(params->main_window, SW_HIDE);
+        hide_without_activating(params->main_window);
         monitor->start(view_params.zoom, view_params.border);
     }
 

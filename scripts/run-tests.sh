@@ -10,12 +10,8 @@ ctest --test-dir "$build/native" --output-on-failure -j "$(nproc)"
 CORVELLE_DESKTOP_HOLDER=$root/$build/x64/bin/desktop_holder.exe \
 WINEPREFIX=${WINEPREFIX:-$root/$build/wineprefix} scripts/test-env.sh bash -c "
   set -e
-  # A failing test runs once more: real-mouse tests under a fresh Wine
-  # prefix sometimes lose pointer input; a second failure fails the run.
-  # ruler_tab_test is left out until its lost capture end under a fresh
-  # Wine prefix is understood: run it with make test-ruler-tab.
-  ctest --test-dir '$build/x64' --output-on-failure --repeat until-pass:2 -E '^(tray_test|ruler_tab_test)$'
-  ctest --test-dir '$build/x86' --output-on-failure --repeat until-pass:2 -E '^(tray_test|ruler_tab_test)$'
+  ctest --test-dir '$build/x64' --output-on-failure -E '^tray_test$'
+  ctest --test-dir '$build/x86' --output-on-failure -E '^tray_test$'
   # Last: the tray tests' virtual desktop changes the screen size every
   # program of the session sees, for as long as Wine keeps it.
   ctest --test-dir '$build/x64' --output-on-failure -R '^tray_test$'

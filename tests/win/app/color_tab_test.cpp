@@ -78,6 +78,12 @@ struct colour_tab : testing::Test {
     COLORREF colour() const { return COLORREF(SendMessageW(controller, TSM_GETCOLOR, 0, 0)); }
 
     static void xdotool(const std::string& args) { host_shell("xdotool " + args); }
+    static std::string at(POINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+    // A drag at a hand's pace: a press in the same instant as the move
+    // can fall on the tooltip the move brings up, as a click can.
+    static void drag(POINT from, POINT to) {
+        xdotool("mousemove " + at(from) + " sleep 0.2 mousedown 1 sleep 0.1 mousemove " + at(to) + " sleep 0.1 mouseup 1");
+    }
     // A real click into the field; the caret lands at the end of its text.
     // The pointer rests a moment first, as a hand's would: a click in the
     // same instant as the move can fall on the tooltip the move brings up.
@@ -273,8 +279,7 @@ TEST_F(colour_tab, ColourAndModeComeBackAtTheNextStart) {
     // Dragging in the picker field rewrites the fields and the saved colour.
     HWND picker = GetDlgItem(pane, 7002);
     const RECT f = screen_rect(picker);
-    xdotool("mousemove " + std::to_string(f.left + 30) + " " + std::to_string(f.top + 40) + " mousedown 1 mousemove " +
-            std::to_string(f.left + 200) + " " + std::to_string(f.top + 100) + " mouseup 1");
+    drag({f.left + 30, f.top + 40}, {f.left + 200, f.top + 100});
     ASSERT_TRUE(wait_until([&] { return colour() != COLORREF(3381759); }));
     const COLORREF dragged = colour();
     ASSERT_TRUE(wait_until([&] { return text(red) == std::to_wstring(GetRValue(dragged)); }));
@@ -283,8 +288,7 @@ TEST_F(colour_tab, ColourAndModeComeBackAtTheNextStart) {
     // The slider shows blue here: dragging it rewrites the blue field.
     const RECT s = screen_rect(GetDlgItem(pane, 7003));
     const int sx = (s.left + s.right) / 2;
-    xdotool("mousemove " + std::to_string(sx) + " " + std::to_string(s.top + 30) + " mousedown 1 mousemove " + std::to_string(sx) +
-            " " + std::to_string(s.top + 60) + " mouseup 1");
+    drag({sx, s.top + 30}, {sx, s.top + 60});
     ASSERT_TRUE(wait_until([&] { return text(blue) != L"51"; }));
     EXPECT_EQ(text(blue), std::to_wstring(GetBValue(colour())));
     const COLORREF dragged_twice = colour();

@@ -103,24 +103,34 @@ struct ruler_tab : testing::Test {
     template <typename While>
     void capture_at(int x, int y, While while_held) {
         const POINT c = centre_of(button_window(toolbar, capture));
+        const int activations = screen.activations();
         mouse_to(c.x, c.y);
         xdotool("mousedown 1");
-        ASSERT_TRUE(wait_until([&] { return !IsWindowVisible(main); }));
+        HWND overlay = FindWindowW(L"mon", L"monitor");
+        ASSERT_TRUE(wait_until([&] { return !IsWindowVisible(main) && IsWindowVisible(overlay); }));
         mouse_to(x, y);
-        Sleep(300);
         while_held();
         xdotool("mouseup 1");
         ASSERT_TRUE(wait_until([&] { return IsWindowVisible(main) && IsWindowVisible(view); }))
             << "after the release: main " << IsWindowVisible(main) << ", view " << IsWindowVisible(view)
-            << ", overlay " << IsWindowVisible(FindWindowW(L"mon", L"monitor"));
-        Sleep(300);
+            << ", overlay " << IsWindowVisible(overlay);
+        // Hiding and showing its windows, the program keeps the activation
+        // to itself: the window below never comes forward.
+        EXPECT_TRUE(wait_until([&] { return GetForegroundWindow() == main; }));
+        EXPECT_EQ(screen.activations(), activations);
     }
     void capture_at(int x, int y) {
         capture_at(x, y, [] {});
     }
 
-    // The view's picture shows the screen from (left, top) at zoom z.
+    // The view's picture shows the screen from (left, top) at zoom z: ""
+    // as soon as it does, else what is wrong after a while.
     std::string picture_shows(int left, int top, int zoom, int border) const {
+        std::string wrong;
+        wait_until([&] { return (wrong = picture_differences(left, top, zoom, border)).empty(); });
+        return wrong;
+    }
+    std::string picture_differences(int left, int top, int zoom, int border) const {
         const RECT v = screen_rect(view);
         int wrong = 0;
         std::string first;
@@ -136,11 +146,21 @@ struct ruler_tab : testing::Test {
 
 // The frame lies one pixel outside the area, inverted; inside it the
 // frozen screen shows unchanged.
-bool frame_around(int left, int top, int size) {
+bool frame_is_around(int left, int top, int size) {
     auto inverted = [](int x, int y) { return screen_pixel(x, y) != pattern(x, y); };
     return inverted(left - 1, top - 1) && inverted(left + size, top + size) && inverted(left + size / 2, top - 1) &&
            !inverted(left, top) && !inverted(left + size - 1, top + size - 1) && !inverted(left - 2, top - 2) &&
            !inverted(left + size + 1, top + size + 1);
+}
+bool frame_around(int left, int top, int size) {
+    return wait_until([&] { return frame_is_around(left, top, size); });
+}
+
+// The screen shows the colour at (x, y) within a while; the pixel as it
+// stands then.
+COLORREF shown_at(int x, int y, COLORREF want) {
+    wait_until([&] { return screen_pixel(x, y) == want; });
+    return screen_pixel(x, y);
 }
 
 TEST_F(ruler_tab, CaptureModeShowsFrameAndLensAndCapturesFromTheFramesTopLeft) {
@@ -154,7 +174,7 @@ TEST_F(ruler_tab, CaptureModeShowsFrameAndLensAndCapturesFromTheFramesTopLeft) {
         // The lens at the top-right shows the area about twice its size
         // (226 pixels for 112 are stretched, not copied in whole blocks).
         const int lens_left = screen_w - 4 - 226;
-        EXPECT_EQ(screen_pixel(lens_left, 4), pattern(left, top));
+        EXPECT_EQ(shown_at(lens_left, 4, pattern(left, top)), pattern(left, top));
         auto near_source = [&](int lx, int ly) {
             const COLORREF got = screen_pixel(lens_left + lx, 4 + ly);
             for (int dy = -1; dy <= 1; ++dy)
@@ -166,14 +186,12 @@ TEST_F(ruler_tab, CaptureModeShowsFrameAndLensAndCapturesFromTheFramesTopLeft) {
         // Near the top-right corner the lens goes left; the right one's
         // place shows the screen again.
         mouse_to(screen_w - 1, 0);
-        Sleep(300);
-        EXPECT_EQ(screen_pixel(4, 4), pattern(screen_w - 112, 0));
-        EXPECT_EQ(screen_pixel(lens_left + 100, 100), pattern(lens_left + 100, 100));
+        EXPECT_EQ(shown_at(4, 4, pattern(screen_w - 112, 0)), pattern(screen_w - 112, 0));
+        EXPECT_EQ(shown_at(lens_left + 100, 100, pattern(lens_left + 100, 100)), pattern(lens_left + 100, 100));
         mouse_to(0, 0);
-        Sleep(300);
-        EXPECT_EQ(screen_pixel(lens_left, 4), pattern(0, 0));
+        EXPECT_EQ(shown_at(lens_left, 4, pattern(0, 0)), pattern(0, 0));
         mouse_to(x, y);
-        Sleep(300);
+        EXPECT_TRUE(frame_around(left, top, 112));
     });
     EXPECT_EQ(picture_shows(left, top, 2, 15), "");
     EXPECT_TRUE(wait_until([&] { return enabled(toolbar, full_screen); }));
@@ -184,7 +202,7 @@ TEST_F(ruler_tab, WithoutRulersAtZoomSixteenTheFrameIsSixteenPixels) {
     const int x = 300, y = 200, left = x + 5 - 8, top = y + 5 - 8;
     capture_at(x, y, [&] {
         EXPECT_TRUE(frame_around(left, top, 16));
-        EXPECT_EQ(screen_pixel(screen_w - 4 - 256, 4), pattern(left, top));
+        EXPECT_EQ(shown_at(screen_w - 4 - 256, 4, pattern(left, top)), pattern(left, top));
     });
     EXPECT_EQ(picture_shows(left, top, 16, 0), "");
 }
@@ -244,10 +262,9 @@ TEST_F(ruler_tab, FullScreenAndBackKeepsTheTopLeftAndTheTool) {
     EXPECT_EQ(whole.top, 0);
     EXPECT_EQ(whole.right, screen_w);
     EXPECT_EQ(whole.bottom, screen_h);
-    Sleep(300);
     // The picture from the same point, framed by the rulers.
-    EXPECT_EQ(screen_pixel(15 + 100, 15 + 80), pattern(left + 50, top + 40));
-    EXPECT_EQ(screen_pixel(screen_w / 2, 14), RGB(0x64, 0x64, 0x64));  // the top ruler's baseline
+    EXPECT_EQ(shown_at(15 + 100, 15 + 80, pattern(left + 50, top + 40)), pattern(left + 50, top + 40));
+    EXPECT_EQ(shown_at(screen_w / 2, 14, RGB(0x64, 0x64, 0x64)), RGB(0x64, 0x64, 0x64));  // the top ruler's baseline
 
     HWND floating = FindWindowExW(view, nullptr, L"class_fsrulertoolbar", nullptr);
     ASSERT_NE(floating, nullptr);
@@ -284,7 +301,6 @@ TEST_F(ruler_tab, FullScreenAndBackKeepsTheTopLeftAndTheTool) {
     EXPECT_EQ(back.left - p.left, 5);
     EXPECT_EQ(back.top - p.top, 5);
     EXPECT_EQ(back.right - back.left, 256);
-    Sleep(300);
     EXPECT_EQ(picture_shows(left, top, 2, 15), "");
     EXPECT_TRUE(wait_until([&] { return latched(toolbar, hand) && !latched(toolbar, eyedropper); }));
 
@@ -318,8 +334,7 @@ TEST_F(ruler_tab, SideRulersOptionGrowsAndShrinksThePicture) {
         const POINT ok = centre_of(GetDlgItem(dialog, IDOK));
         click_at(ok.x, ok.y);
         ASSERT_TRUE(wait_until([&] { return !IsWindow(dialog); }));
-        EXPECT_TRUE(wait_until([&] { return picture_shows(left, top, 2, border).empty(); }))
-            << border << ": " << picture_shows(left, top, 2, border);
+        EXPECT_EQ(picture_shows(left, top, 2, border), "") << border;
     }
 }
 

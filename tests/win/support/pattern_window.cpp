@@ -42,6 +42,7 @@ LRESULT CALLBACK pattern_window::proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
         SetWindowLongPtrW(w, GWLP_USERDATA, LONG_PTR(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
     auto* self = reinterpret_cast<pattern_window*>(GetWindowLongPtrW(w, GWLP_USERDATA));
     if (m == WM_ERASEBKGND) return 1;
+    if (m == WM_ACTIVATE && LOWORD(wp) != WA_INACTIVE && self) ++self->activations_;
     if (m == WM_PAINT && self) {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(w, &ps);

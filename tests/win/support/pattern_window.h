@@ -22,11 +22,15 @@ public:
     // Waits until the screen shows the pattern at points that the given
     // rectangle (a test's own window, say) does not cover.
     bool wait_until_shown(const RECT& except = {}) const;
+    // How often the window has been activated: another program that hides
+    // its windows can hand the activation over to it.
+    int activations() const { return activations_; }
 
 private:
     static LRESULT CALLBACK proc(HWND, UINT, WPARAM, LPARAM);
     HWND window_ = nullptr;
     int width_ = 0, height_ = 0;
+    int activations_ = 0;
     std::vector<uint32_t> pixels_;
 };
 

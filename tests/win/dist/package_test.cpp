@@ -53,28 +53,31 @@ std::wstring lower(std::wstring s) {
     return s;
 }
 
-// A text value of this build's corvelle.exe VERSIONINFO, and its fixed
-// product version as "major.minor.build".
-std::wstring version_string(const std::wstring& program, const wchar_t* key) {
+// The VERSIONINFO block of a program; empty if it has none.
+std::vector<char> version_data(const std::wstring& program) {
     DWORD handle = 0;
     const DWORD size = GetFileVersionInfoSizeW(program.c_str(), &handle);
     std::vector<char> data(size);
-    if (!size || !GetFileVersionInfoW(program.c_str(), 0, size, data.data())) return L"";
+    if (!size || !GetFileVersionInfoW(program.c_str(), 0, size, data.data())) data.clear();
+    return data;
+}
+
+// A text value of this build's corvelle.exe VERSIONINFO, and its fixed
+// product version as "major.minor.build".
+std::wstring version_string(const std::wstring& program, const wchar_t* key) {
+    std::vector<char> data = version_data(program);
     void* value = nullptr;
     UINT length = 0;
     const std::wstring path = std::wstring(L"\\StringFileInfo\\040904B0\\") + key;
-    if (!VerQueryValueW(data.data(), path.c_str(), &value, &length)) return L"";
+    if (data.empty() || !VerQueryValueW(data.data(), path.c_str(), &value, &length)) return L"";
     return static_cast<const wchar_t*>(value);
 }
 
 std::wstring fixed_product_version(const std::wstring& program) {
-    DWORD handle = 0;
-    const DWORD size = GetFileVersionInfoSizeW(program.c_str(), &handle);
-    std::vector<char> data(size);
-    if (!size || !GetFileVersionInfoW(program.c_str(), 0, size, data.data())) return L"";
+    std::vector<char> data = version_data(program);
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
-    if (!VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length)) return L"";
+    if (data.empty() || !VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length)) return L"";
     return std::to_wstring(HIWORD(fixed->dwProductVersionMS)) + L"." + std::to_wstring(LOWORD(fixed->dwProductVersionMS)) +
            L"." + std::to_wstring(HIWORD(fixed->dwProductVersionLS));
 }

@@ -8,7 +8,8 @@
 #include "app/options_command.h"
 #include "app/tray.h"
 #include "res/resource_ids.h"
-#include "ui/creation_error.h"
+#include "ui/handles.h"
+#include "ui/window_object.h"
 #include "ui/winexception.h"
 
 #include <commctrl.h>
@@ -20,14 +21,6 @@
 namespace corvelle {
 
 namespace {
-
-// Carries the state from WM_DESTROY, which clears GWLP_USERDATA, to
-// WM_NCDESTROY: panes hold addresses of the settings until they are gone.
-constexpr const wchar_t* dying_state_property = L"corvelle.main_window";
-
-main_window* state_of(HWND window) {
-    return reinterpret_cast<main_window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
 
 HFONT gui_font() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
@@ -81,37 +74,6 @@ void build_content(main_window& w, const CREATESTRUCTW& cs) {
     mark_view_for_tab(w, w.settings.tabindex);
 }
 
-LRESULT on_create(HWND window, const CREATESTRUCTW& cs) {
-    auto state = std::make_unique<main_window>();
-    state->window = window;
-    state->instance = cs.hInstance;
-    try {
-        build_content(*state, cs);
-    } catch (...) {
-        if (state->trayicon) set_tray_icon(*state, false);  // the icon must not outlive a failed window
-        throw;
-    }
-    // Stored last, so that messages sent while building find no half-made state.
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
-    return 0;
-}
-
-void on_destroy(HWND window) {
-    main_window* w = state_of(window);
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    // No state: WM_CREATE failed. Start-up then shows its error box, which
-    // a quit message in the queue would close before anyone saw it.
-    if (!w) return;
-    if (w->trayicon) set_tray_icon(*w, false);
-    w->settings.save_settings();
-    SetPropW(window, dying_state_property, w);
-    PostQuitMessage(0);
-}
-
-void on_nc_destroy(HWND window) {
-    delete static_cast<main_window*>(RemovePropW(window, dying_state_property));
-}
-
 void on_move(main_window& w) {
     RECT r = {};
     GetWindowRect(w.window, &r);
@@ -122,20 +84,16 @@ void on_move(main_window& w) {
 }
 
 void paint_separator(HWND window) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window, &ps);
+    const paint_scope paint(window);
     RECT client = {};
     GetClientRect(window, &client);
     const int colours[] = {COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT};
     for (int row = 0; row < 2; ++row) {
-        HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(colours[row]));
-        HGDIOBJ previous = SelectObject(dc, pen);
-        MoveToEx(dc, 0, row, nullptr);
-        LineTo(dc, client.right, row);
-        SelectObject(dc, previous);
-        DeleteObject(pen);
+        const pen_handle pen(CreatePen(PS_SOLID, 1, GetSysColor(colours[row])));
+        const selection with_pen(paint.dc(), pen.get());
+        MoveToEx(paint.dc(), 0, row, nullptr);
+        LineTo(paint.dc(), client.right, row);
     }
-    EndPaint(window, &ps);
 }
 
 // The help file beside the program, not one found in whatever folder is
@@ -205,64 +163,82 @@ void on_notify(main_window& w, WPARAM wparam, const NMHDR& header) {
     mark_view_for_tab(w, selected);
 }
 
-LRESULT dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    switch (message) {
-        case WM_DESTROY:
-            on_destroy(window);
-            return 0;
-        case WM_NCDESTROY:
-            on_nc_destroy(window);
-            return DefWindowProcW(window, message, wparam, lparam);
-        default:
-            break;
+// The window on the frame; the state it owns is what the rest of the shell
+// works with. It goes after the child windows, which hold addresses of
+// the settings until they are gone.
+class main_window_object : public window_object {
+public:
+    main_window w;
+
+private:
+
+    void on_create(const CREATESTRUCTW& cs) override {
+        w.window = window();
+        w.instance = cs.hInstance;
+        try {
+            build_content(w, cs);
+        } catch (...) {
+            if (w.trayicon) set_tray_icon(w, false);  // the icon must not outlive a failed window
+            throw;
+        }
     }
-    main_window* w = state_of(window);
-    if (!w) return DefWindowProcW(window, message, wparam, lparam);
-    switch (message) {
-        case WM_CLOSE:
-            // The dialog's caller still uses this window's state.
-            if (defer_close_to_options_dialog(*w)) return 0;
-            DestroyWindow(window);
-            return 0;
-        case WM_MOVE:
-            on_move(*w);
-            break;
-        case WM_SIZE:
-            on_size(*w, wparam);
-            return 0;
-        case WM_PAINT:
-            paint_separator(window);
-            return 0;
-        case WM_NOTIFY:
-            on_notify(*w, wparam, *reinterpret_cast<const NMHDR*>(lparam));
-            break;
-        case WM_COMMAND:
-            on_command(*w, wparam);
-            break;
-        case MSG_TRAY:
-            on_tray_message(*w, UINT(lparam));
-            return 0;
-        case MSG_COPY_TEXT:
-            copy_text_to_clipboard(*w, reinterpret_cast<const wchar_t*>(lparam));
-            return 0;
-        default:
-            break;
+
+    void on_destroy() {
+        if (w.trayicon) set_tray_icon(w, false);
+        w.settings.save_settings();
+        PostQuitMessage(0);
     }
-    return DefWindowProcW(window, message, wparam, lparam);
-}
+
+    LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override {
+        switch (message) {
+            case WM_DESTROY:
+                on_destroy();
+                break;
+            case WM_CLOSE:
+                // The dialog's caller still uses this window's state.
+                if (defer_close_to_options_dialog(w)) return 0;
+                DestroyWindow(window());
+                return 0;
+            case WM_MOVE:
+                on_move(w);
+                break;
+            case WM_SIZE:
+                on_size(w, wparam);
+                return 0;
+            case WM_PAINT:
+                paint_separator(window());
+                return 0;
+            case WM_NOTIFY:
+                on_notify(w, wparam, *reinterpret_cast<const NMHDR*>(lparam));
+                break;
+            case WM_COMMAND:
+                on_command(w, wparam);
+                break;
+            case MSG_TRAY:
+                on_tray_message(w, UINT(lparam));
+                return 0;
+            case MSG_COPY_TEXT:
+                copy_text_to_clipboard(w, reinterpret_cast<const wchar_t*>(lparam));
+                return 0;
+            default:
+                break;
+        }
+        return pass_on(message, wparam, lparam);
+    }
+};
 
 }  // namespace
 
+// A failed WM_CREATE (-1 fails CreateWindowExW) leaves its error to
+// start-up, which shows its box; no quit message is posted, since one in
+// the queue would close the box before anyone saw it.
 LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_CREATE) {
-        // -1 fails CreateWindowExW; the recorded error reaches start-up.
-        return guarded<LRESULT>(-1, [&] { return on_create(window, *reinterpret_cast<CREATESTRUCTW*>(lparam)); });
-    }
-    try {
-        return dispatch(window, message, wparam, lparam);
-    } catch (...) {
-        return 0;  // nothing crosses the system's call-back frame; no error is shown
-    }
+    return window_object::procedure<main_window_object>(window, message, wparam, lparam);
+}
+
+main_window* main_window_state(HWND window) {
+    auto* object = window_object::of<main_window_object>(window);
+    return object ? &object->w : nullptr;
 }
 
 }  // namespace corvelle

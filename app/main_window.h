@@ -15,8 +15,8 @@ struct options_params;
 constexpr const wchar_t* main_window_class = L"cv_winclass";
 constexpr const wchar_t* main_window_title = L"Corvelle";
 
-// Per-window state, kept in GWLP_USERDATA from the end of WM_CREATE to
-// WM_DESTROY and freed once the child windows are gone.
+// The main window's state, owned by its object on the window frame from
+// WM_CREATE until the child windows are gone.
 struct main_window {
     HWND window = nullptr;
     HINSTANCE instance = nullptr;
@@ -32,5 +32,7 @@ struct main_window {
 };
 
 LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+// The state of a main window; none for another window.
+main_window* main_window_state(HWND window);
 
 }  // namespace corvelle

@@ -6,6 +6,7 @@
 #include "picker/picker_pane.h"
 #include "ruler/ruler_pane.h"
 #include "ui/creation_error.h"
+#include "ui/window_object.h"
 #include "ui/winexception.h"
 
 #include <memory>
@@ -19,92 +20,74 @@ namespace {
 constexpr RECT pane_place = {9, 29, 9 + 548, 29 + 266};
 constexpr int parked_y = 400;
 
-struct pane_container {
-    HINSTANCE instance = nullptr;
-    HWND tab_control = nullptr;
-    HWND main_window = nullptr;
-    std::unique_ptr<color_pane> picker;
-    std::unique_ptr<ruler_pane> ruler;
-    std::unique_ptr<color_controls> controls;
-    tab_state* block = nullptr;
-};
-
-// There is one main tab control, so one previous procedure.
-WNDPROC previous_procedure = nullptr;
-
-pane_container* container_of(HWND tab_control) {
-    return reinterpret_cast<pane_container*>(GetWindowLongPtrW(tab_control, GWLP_USERDATA));
-}
-
-void create_panes(HWND tab_control, tab_state& block) {
-    auto c = std::make_unique<pane_container>();
-    c->instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(tab_control, GWLP_HINSTANCE));
-    c->tab_control = tab_control;
-    c->main_window = GetParent(tab_control);
-    c->block = &block;
-    try {
-        c->picker = create_picker_pane(c->instance, tab_control, c->main_window, block.hsbrgb, block.copyaction);
-    } catch (const winexception& e) {
-        show_creation_error(e);
-    }
-    try {
-        c->ruler = create_ruler_pane(c->instance, tab_control, c->main_window, block.siderulers, block.currentaction,
-                                     block.hsbrgb, block.copyaction, block.default_zoom);
-    } catch (const winexception& e) {
-        show_creation_error(e);
-    }
-    if (c->picker) {
-        try {
-            c->controls.reset(create_color_controls(c->instance, c->picker->window));
-        } catch (const winexception& e) {
-            show_creation_error(e);
-        }
-    }
-    block.picker = c->picker.get();
-    block.ruler = c->ruler.get();
-    block.controls = c->controls.get();
-    if (c->picker) {
-        c->picker->params.controls = c->controls.get();
-        PostMessageW(c->picker->window, MSG_PANE_INIT, 0, 0);
-    }
-    if (c->ruler) {
-        c->ruler->params.controls = c->controls.get();
-        PostMessageW(c->ruler->window, MSG_PANE_INIT, 0, 0);
-    }
-    SetWindowLongPtrW(tab_control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(c.release()));
-}
-
 void move_pane(HWND pane, int y) {
     if (pane) MoveWindow(pane, pane_place.left, y, pane_place.right - pane_place.left, pane_place.bottom - pane_place.top, TRUE);
 }
 
 }  // namespace
 
-LRESULT CALLBACK pane_container_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    switch (message) {
-        case MSG_CREATE_PANES:
-            // Raised errors travel back to the sender, never through the
-            // system's frames.
-            return guarded<LRESULT>(0, [&] {
-                previous_procedure = reinterpret_cast<WNDPROC>(wparam);
-                create_panes(window, *reinterpret_cast<tab_state*>(lparam));
-                return LRESULT(0);
-            });
-        case MSG_SETTINGS_CHANGED:
-            if (pane_container* c = container_of(window)) {
-                if (c->ruler) PostMessageW(c->ruler->window, MSG_RULER_REFRESH, 0, 0);
-                if (c->picker) PostMessageW(c->picker->window, MSG_PICKER_REFRESH, 0, 0);
+class pane_container : public window_object {
+public:
+    std::unique_ptr<color_pane> picker;
+    std::unique_ptr<ruler_pane> ruler;
+
+private:
+    std::unique_ptr<color_controls> controls;
+
+    void create_panes(tab_state& block) {
+        const HWND tab_control = window();
+        const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(tab_control, GWLP_HINSTANCE));
+        const HWND main_window = GetParent(tab_control);
+        try {
+            picker = create_picker_pane(instance, tab_control, main_window, block.hsbrgb, block.copyaction);
+        } catch (const winexception& e) {
+            show_creation_error(e);
+        }
+        try {
+            ruler = create_ruler_pane(instance, tab_control, main_window, block.siderulers, block.currentaction,
+                                      block.hsbrgb, block.copyaction, block.default_zoom);
+        } catch (const winexception& e) {
+            show_creation_error(e);
+        }
+        if (picker) {
+            try {
+                controls.reset(create_color_controls(instance, picker->window));
+            } catch (const winexception& e) {
+                show_creation_error(e);
             }
-            break;
-        case WM_DESTROY:
-            // The pane windows go with the control as its children.
-            delete container_of(window);
-            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-            break;
-        default: break;
+        }
+        block.picker = picker.get();
+        block.ruler = ruler.get();
+        block.controls = controls.get();
+        if (picker) {
+            picker->params.controls = controls.get();
+            PostMessageW(picker->window, MSG_PANE_INIT, 0, 0);
+        }
+        if (ruler) {
+            ruler->params.controls = controls.get();
+            PostMessageW(ruler->window, MSG_PANE_INIT, 0, 0);
+        }
     }
-    return CallWindowProcW(previous_procedure, window, message, wparam, lparam);
-}
+
+    LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override {
+        switch (message) {
+            case MSG_CREATE_PANES:
+                // Raised errors travel back to the sender.
+                return guarded<LRESULT>(0, [&] {
+                    create_panes(*reinterpret_cast<tab_state*>(lparam));
+                    return LRESULT(0);
+                });
+            case MSG_SETTINGS_CHANGED:
+                if (ruler) PostMessageW(ruler->window, MSG_RULER_REFRESH, 0, 0);
+                if (picker) PostMessageW(picker->window, MSG_PICKER_REFRESH, 0, 0);
+                break;
+            default: break;
+        }
+        return pass_on(message, wparam, lparam);
+    }
+};
+
+std::unique_ptr<window_object> make_pane_container() { return std::make_unique<pane_container>(); }
 
 namespace {
 
@@ -120,7 +103,7 @@ void park_pane(HWND pane, HWND tab_control) {
 }  // namespace
 
 void show_pane(HWND tab_control, int index) {
-    pane_container* c = container_of(tab_control);
+    const pane_container* c = window_object::of<pane_container>(tab_control);
     if (!c) return;
     const HWND picker = c->picker ? c->picker->window : nullptr;
     const HWND ruler = c->ruler ? c->ruler->window : nullptr;

@@ -26,14 +26,14 @@ void tab_set::create(HWND main_window, HINSTANCE instance, settings_record& sett
     control.menu_or_id = reinterpret_cast<HMENU>(INT_PTR(IDC_MAINTAB));
     control.create_at(5, 7, client_width - 10, client_height - GetSystemMetrics(SM_CYMENUSIZE) - 12);
     control.show(SW_SHOWNORMAL);
-    install_panes(pane_container_procedure);
+    install_panes(make_pane_container());
     SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(gui_font()), FALSE);
     InvalidateRect(control.window, nullptr, TRUE);
 }
 
-void tab_set::install_panes(WNDPROC container) {
-    const LONG_PTR previous = SetWindowLongPtrW(control.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(container));
-    send_rethrowing(control.window, MSG_CREATE_PANES, WPARAM(previous), reinterpret_cast<LPARAM>(state.get()));
+void tab_set::install_panes(std::unique_ptr<window_object> container) {
+    window_object::subclass(control.window, std::move(container));
+    send_rethrowing(control.window, MSG_CREATE_PANES, 0, reinterpret_cast<LPARAM>(state.get()));
 }
 
 void tab_set::insert_tab(const wchar_t* text) {

@@ -1,6 +1,7 @@
 // The main window's tab control with its tab-state block: which tab is
 // selected and what the panes of the two tabs are handed.
 #pragma once
+#include "ui/window_object.h"
 #include "ui/window_record.h"
 
 #include <memory>
@@ -42,10 +43,10 @@ struct tab_set {
     // the block exists either way.
     void create(HWND main_window, HINSTANCE instance, settings_record& settings, int client_width,
                 int client_height);
-    // Subclasses the control with the pane container's procedure and has
-    // it make the panes (MSG_CREATE_PANES). An error the container raised
-    // while making them is rethrown here.
-    void install_panes(WNDPROC container);
+    // Puts the control on the window frame with the container object and
+    // has it make the panes (MSG_CREATE_PANES). An error the container
+    // raised while making them is rethrown here.
+    void install_panes(std::unique_ptr<window_object> container);
     void insert_tab(const wchar_t* text);
     // False, changing nothing, when the index is past the tabs; false too
     // for an index that names no pane (after selecting it).

@@ -10,13 +10,14 @@
 #include "settings/settings_record.h"
 #include "tessel/tessel.h"
 #include "ui/app_theme.h"
-#include "ui/creation_error.h"
+#include "ui/handles.h"
 #include "ui/framed_edit.h"
 #include "ui/icon_button.h"
 #include "ui/theme_brush.h"
 #include "ui/tooltip.h"
 #include "ui/widget_messages.h"
 #include "ui/widgets.h"
+#include "ui/window_object.h"
 
 #include <commctrl.h>
 
@@ -64,9 +65,8 @@ constexpr std::array<place, 11> label_places = {{
     {8510, 148, 136, 17, 16, L"%"},
 }};
 
-struct controls_bar {
+class controls_bar : public window_object {
     HINSTANCE instance = nullptr;
-    HWND window = nullptr;
     HWND parent = nullptr;  // the pane
     theme_brush theme;
     std::array<framed_edit, 11> fields;
@@ -76,16 +76,16 @@ struct controls_bar {
     color_record record;
     controls_bar_params* params = nullptr;
     value_slots slots;
-    HBRUSH face = nullptr;
+    brush_handle face;
     bool copy_tool = false;  // the copy button is a tool of the tooltip now
     // The text a posted MSG_COPY_TEXT points at: a slot may be reassigned
     // (and its storage moved) before the main window reads it.
     wchar_t copied[32] = {};
 
-    ~controls_bar() {
-        if (face) DeleteObject(face);
-        theme.release();
-    }
+public:
+    ~controls_bar() override { theme.release(); }
+
+private:
 
     HWND tab_control() const { return GetParent(parent); }
     int setting(int index) const { return params->colour_settings ? params->colour_settings[index] : 0; }
@@ -109,7 +109,7 @@ struct controls_bar {
         // Each text set makes its field report EN_UPDATE at once; the
         // validation then finds the text equal to its slot.
         for (int slot = 0; slot < slot_count; ++slot)
-            SetWindowTextW(GetDlgItem(window, field_of_slot(value_slot(slot))), slots[slot].c_str());
+            SetWindowTextW(GetDlgItem(window(), field_of_slot(value_slot(slot))), slots[slot].c_str());
         update_copy_tooltip();
     }
 
@@ -133,7 +133,7 @@ struct controls_bar {
     }
 
     void validate(int id) {
-        const HWND field = GetDlgItem(window, id);
+        const HWND field = GetDlgItem(window(), id);
         DWORD start = 0, end = 0;
         SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
         wchar_t line[256] = {};
@@ -166,83 +166,60 @@ struct controls_bar {
         copied[n] = 0;
         PostMessageW(params->target, MSG_COPY_TEXT, 0, reinterpret_cast<LPARAM>(copied));
     }
-};
 
-controls_bar* bar_of(HWND window) { return reinterpret_cast<controls_bar*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
-
-void build(controls_bar& b, const CREATESTRUCTW& cs) {
-    b.instance = cs.hInstance;
-    b.parent = cs.hwndParent;
-    b.theme.themed = app_themed();
-    const COLORREF fill = GetSysColor(COLOR_WINDOW);
-    for (size_t i = 0; i < field_places.size(); ++i) {
-        const place& p = field_places[i];
-        b.fields[i] = create_framed_edit(b.instance, b.window, p.id, p.x, p.y, p.width, p.height, 0, field_frame, fill);
-    }
-    for (size_t i = 0; i < label_places.size(); ++i) {
-        const place& p = label_places[i];
-        b.labels[i] = create_label(b.instance, b.window, p.id, p.text, p.x, p.y, p.width, p.height);
-    }
-    b.copy = create_icon_button(b.instance, b.window, IDC_COPY_BUTTON, 71, 165, 20, 20, 16, IDI_COPY, L"");
-    b.tooltip = make_tooltip_control(b.instance, b.window, CONTROLS_BAR_TOOL_ID);
-    b.record.set_color(0);
-    b.record.black_generation = true;
-    b.params = static_cast<controls_bar_params*>(cs.lpCreateParams);
-    SendMessageW(b.copy.window(), MSG_BUTTON_ENABLE, 0, 0);
-    b.tooltip.record.create();
-    for (const place& p : field_places)
-        if (p.text) add_tooltip(b.tooltip, GetDlgItem(b.window, p.id), nullptr, p.text);
-    b.update_copy_tooltip();
-    b.theme.capture_from(b.tab_control());
-    b.face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    if (!b.params->editable)
-        for (framed_edit& f : b.fields) {
-            f.set_editable(0);
-            SendMessageW(f.window(), EM_SETREADONLY, TRUE, 0);
+    void on_create(const CREATESTRUCTW& cs) override {
+        instance = cs.hInstance;
+        parent = cs.hwndParent;
+        theme.themed = app_themed();
+        const COLORREF fill = GetSysColor(COLOR_WINDOW);
+        for (size_t i = 0; i < field_places.size(); ++i) {
+            const place& p = field_places[i];
+            fields[i] = create_framed_edit(instance, window(), p.id, p.x, p.y, p.width, p.height, 0, field_frame, fill);
         }
-}
+        for (size_t i = 0; i < label_places.size(); ++i) {
+            const place& p = label_places[i];
+            labels[i] = create_label(instance, window(), p.id, p.text, p.x, p.y, p.width, p.height);
+        }
+        copy = create_icon_button(instance, window(), IDC_COPY_BUTTON, 71, 165, 20, 20, 16, IDI_COPY, L"");
+        tooltip = make_tooltip_control(instance, window(), CONTROLS_BAR_TOOL_ID);
+        record.set_color(0);
+        record.black_generation = true;
+        params = static_cast<controls_bar_params*>(cs.lpCreateParams);
+        SendMessageW(copy.window(), MSG_BUTTON_ENABLE, 0, 0);
+        tooltip.record.create();
+        for (const place& p : field_places)
+            if (p.text) add_tooltip(tooltip, GetDlgItem(window(), p.id), nullptr, p.text);
+        update_copy_tooltip();
+        theme.capture_from(tab_control());
+        face.reset(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
+        if (!params->editable)
+            for (framed_edit& f : fields) {
+                f.set_editable(0);
+                SendMessageW(f.window(), EM_SETREADONLY, TRUE, 0);
+            }
+    }
 
-LRESULT on_create(HWND window, const CREATESTRUCTW& cs) {
-    auto b = std::make_unique<controls_bar>();
-    b->window = window;
-    build(*b, cs);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(b.release()));
-    return 0;
-}
-
-LRESULT CALLBACK bar_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_CREATE)
-        return guarded<LRESULT>(-1, [&] { return on_create(window, *reinterpret_cast<const CREATESTRUCTW*>(lparam)); });
-    controls_bar* b = bar_of(window);
-    if (!b) return DefWindowProcW(window, message, wparam, lparam);
-    try {
+    LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override {
         switch (message) {
-            case WM_DESTROY:
-                SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-                delete b;
-                return 0;
-            case WM_PAINT: b->theme.paint_background(window, b->tab_control()); return 0;
+            case WM_PAINT: theme.paint_background(window(), tab_control()); return 0;
             case WM_COMMAND:
-                if (HIWORD(wparam) == EN_UPDATE && b->focus_on_a_field()) b->validate(LOWORD(wparam));
+                if (HIWORD(wparam) == EN_UPDATE && focus_on_a_field()) validate(LOWORD(wparam));
                 return 0;
             case WM_CTLCOLORSTATIC: {
                 SetBkMode(reinterpret_cast<HDC>(wparam), TRANSPARENT);
                 // Read-only fields draw on the button face; labels show what is behind them.
                 const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lparam));
-                return reinterpret_cast<LRESULT>(is_value_field(id) ? b->face : GetStockObject(NULL_BRUSH));
+                return reinterpret_cast<LRESULT>(is_value_field(id) ? face.get() : GetStockObject(NULL_BRUSH));
             }
-            case MSG_FIELDS_REFRESH: b->refresh(); return 0;
+            case MSG_FIELDS_REFRESH: refresh(); return 0;
             case MSG_BUTTON_UP:
-                if (reinterpret_cast<HWND>(lparam) == b->copy.window()) b->copy_code();
+                if (reinterpret_cast<HWND>(lparam) == copy.window()) copy_code();
                 return 0;
             default: break;
         }
-    } catch (...) {
-        // Nothing may cross the system's frames; a failed refresh leaves the fields as they were.
-        return 0;
+        return pass_on(message, wparam, lparam);
     }
-    return DefWindowProcW(window, message, wparam, lparam);
-}
+};
 
 }  // namespace
 
@@ -253,7 +230,7 @@ std::unique_ptr<controls_bar_window> create_controls_bar(HINSTANCE instance, HWN
     bar->params->target = target;
     bar->params->copy_action = copy_action;
     bar->params->editable = editable ? 1 : 0;
-    window_record r = window_record::make(bar_procedure, bar_class, instance);
+    window_record r = window_record::make(window_object::procedure<controls_bar>, bar_class, instance);
     r.register_class();
     r.title = L"Toolbar";
     r.ex_style = WS_EX_CONTROLPARENT;

@@ -6,9 +6,10 @@
 #include "settings/settings_record.h"
 #include "tessel/tessel.h"
 #include "ui/app_theme.h"
-#include "ui/creation_error.h"
+#include "ui/handles.h"
 #include "ui/theme_brush.h"
 #include "ui/widgets.h"
+#include "ui/window_object.h"
 #include "ui/window_record.h"
 
 #include <array>
@@ -41,23 +42,21 @@ int radio_of_mode(int mode) {
     return IDC_MODE_SATURATION;
 }
 
-struct picker_pane {
+class picker_pane : public window_object {
     HINSTANCE instance = nullptr;
-    HWND window = nullptr;
     HWND parent = nullptr;  // the tab control, whose themed body the pane continues
     theme_brush theme;
     std::array<widget, 6> radios;
     widget label, hide;
     picker_pane_params* params = nullptr;
     std::unique_ptr<controls_bar_window> bar;
-    HBRUSH face = nullptr;
+    brush_handle face;
     bool setting_mode = false;  // BM_CLICK below calls set_color_mode again
 
-    ~picker_pane() {
-        if (face) DeleteObject(face);
-        theme.release();
-    }
+public:
+    ~picker_pane() override { theme.release(); }
 
+private:
     int& setting(int index) const { return params->colour_settings[index]; }
     HWND controller() const { return params->controls ? params->controls->controller.window : nullptr; }
 
@@ -66,11 +65,12 @@ struct picker_pane {
         SendMessageW(controller(), TSM_SETMODE, 0, mode | MODE_INVERTED);
         if (setting_mode) return;
         setting_mode = true;
-        SendMessageW(GetDlgItem(window, radio_of_mode(mode)), BM_CLICK, 0, 0);
+        SendMessageW(GetDlgItem(window(), radio_of_mode(mode)), BM_CLICK, 0, 0);
         setting_mode = false;
     }
 
     void hand_over_and_refresh_fields() const {
+        if (!bar) return;
         bar->params->colour_settings = params->colour_settings;
         bar->params->controls = params->controls;
         SendMessageW(bar->window, MSG_FIELDS_REFRESH, 0, 0);
@@ -86,68 +86,50 @@ struct picker_pane {
         set_color_mode(setting(settings_record::hsbrgb_index));
         hand_over_and_refresh_fields();
     }
+
+    void on_create(const CREATESTRUCTW& cs) override {
+        instance = cs.hInstance;
+        parent = cs.hwndParent;
+        params = static_cast<picker_pane_params*>(cs.lpCreateParams);
+        theme.themed = app_themed();
+        for (size_t i = 0; i < mode_radios.size(); ++i) {
+            const mode_radio& r = mode_radios[i];
+            radios[i] = create_radio_button(r.text, instance, window(), r.id, 346, r.y, 30, 20);
+        }
+        label = create_label(instance, window(), IDC_HTML_LABEL, L"HTML:", 346, 245, 33, 16);
+        hide = create_push_button(L"Hide", instance, window(), IDC_HIDE, 1, 459, 4, 85, 60);
+        bar = create_controls_bar(instance, window(), params->main_window, params->copy_action, true, 383, 77);
+        face.reset(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
+        theme.capture_from(parent);
+    }
+
+    LRESULT on_command(WPARAM wparam) {
+        if (HIWORD(wparam) != BN_CLICKED) return 0;
+        const int id = LOWORD(wparam);
+        for (const mode_radio& r : mode_radios)
+            if (r.id == id) set_color_mode(r.mode);
+        if (id == IDC_HIDE) ShowWindow(params->main_window, SW_MINIMIZE);
+        return 0;
+    }
+
+    LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override {
+        switch (message) {
+            case WM_PAINT: theme.paint_background(window(), parent); return 0;
+            case WM_NOTIFY:
+                if (wparam != WPARAM(IDC_CONTROLLER)) break;
+                refresh_from_controller();
+                return 1;
+            case WM_COMMAND: return on_command(wparam);
+            case WM_CTLCOLORSTATIC:
+                return reinterpret_cast<LRESULT>(
+                    theme.static_color(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam), parent, face.get()));
+            case MSG_PANE_INIT: apply_stored_colour_and_mode(); break;
+            case MSG_PICKER_REFRESH: refresh_from_controller(); break;
+            default: break;
+        }
+        return pass_on(message, wparam, lparam);
+    }
 };
-
-picker_pane* pane_of(HWND window) { return reinterpret_cast<picker_pane*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
-
-void build(picker_pane& p, const CREATESTRUCTW& cs) {
-    p.instance = cs.hInstance;
-    p.parent = cs.hwndParent;
-    p.theme.themed = app_themed();
-    for (size_t i = 0; i < mode_radios.size(); ++i) {
-        const mode_radio& r = mode_radios[i];
-        p.radios[i] = create_radio_button(r.text, p.instance, p.window, r.id, 346, r.y, 30, 20);
-    }
-    p.label = create_label(p.instance, p.window, IDC_HTML_LABEL, L"HTML:", 346, 245, 33, 16);
-    p.hide = create_push_button(L"Hide", p.instance, p.window, IDC_HIDE, 1, 459, 4, 85, 60);
-    p.params = static_cast<picker_pane_params*>(cs.lpCreateParams);
-    p.bar = create_controls_bar(p.instance, p.window, p.params->main_window, p.params->copy_action, true, 383, 77);
-    p.face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    p.theme.capture_from(p.parent);
-}
-
-LRESULT on_create(HWND window, const CREATESTRUCTW& cs) {
-    auto p = std::make_unique<picker_pane>();
-    p->window = window;
-    build(*p, cs);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(p.release()));
-    return 0;
-}
-
-LRESULT on_command(picker_pane& p, WPARAM wparam) {
-    if (HIWORD(wparam) != BN_CLICKED) return 0;
-    const int id = LOWORD(wparam);
-    for (const mode_radio& r : mode_radios)
-        if (r.id == id) p.set_color_mode(r.mode);
-    if (id == IDC_HIDE) ShowWindow(p.params->main_window, SW_MINIMIZE);
-    return 0;
-}
-
-LRESULT CALLBACK pane_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_CREATE)
-        return guarded<LRESULT>(-1, [&] { return on_create(window, *reinterpret_cast<const CREATESTRUCTW*>(lparam)); });
-    picker_pane* p = pane_of(window);
-    if (!p) return DefWindowProcW(window, message, wparam, lparam);
-    switch (message) {
-        case WM_DESTROY:
-            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-            delete p;
-            return 0;
-        case WM_PAINT: p->theme.paint_background(window, p->parent); return 0;
-        case WM_NOTIFY:
-            if (wparam != WPARAM(IDC_CONTROLLER)) break;
-            p->refresh_from_controller();
-            return 1;
-        case WM_COMMAND: return on_command(*p, wparam);
-        case WM_CTLCOLORSTATIC:
-            return reinterpret_cast<LRESULT>(
-                p->theme.static_color(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam), p->parent, p->face));
-        case MSG_PANE_INIT: p->apply_stored_colour_and_mode(); break;
-        case MSG_PICKER_REFRESH: p->refresh_from_controller(); break;
-        default: break;
-    }
-    return DefWindowProcW(window, message, wparam, lparam);
-}
 
 }  // namespace
 
@@ -157,7 +139,7 @@ std::unique_ptr<color_pane> create_picker_pane(HINSTANCE instance, HWND tab_cont
     pane->params.main_window = main_window;
     pane->params.colour_settings = colour_settings;
     pane->params.copy_action = copy_action;
-    window_record r = window_record::make(pane_procedure, pane_class, instance);
+    window_record r = window_record::make(window_object::procedure<picker_pane>, pane_class, instance);
     r.register_class();
     r.title = L"Color Picker";
     r.ex_style = WS_EX_CONTROLPARENT;

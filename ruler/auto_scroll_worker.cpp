@@ -2,25 +2,21 @@
 
 namespace corvelle {
 
-worker_thread::~worker_thread() {
-    stop();
-    if (stop_event_) CloseHandle(stop_event_);
-}
+worker_thread::~worker_thread() { stop(); }
 
 bool worker_thread::start(LPTHREAD_START_ROUTINE run, void* argument) {
     if (!stop_event_) return false;
-    thread_ = CreateThread(nullptr, 0, run, argument, 0, nullptr);
-    return thread_ != nullptr;
+    thread_.reset(CreateThread(nullptr, 0, run, argument, 0, nullptr));
+    return bool(thread_);
 }
 
 void worker_thread::stop() {
     if (!thread_) return;
-    SetEvent(stop_event_);
+    SetEvent(stop_event_.get());
     // The run routine only waits on events and posts, so it ends promptly;
     // a bounded wait could free its object while it still runs.
-    WaitForSingleObject(thread_, INFINITE);
-    CloseHandle(thread_);
-    thread_ = nullptr;
+    WaitForSingleObject(thread_.get(), INFINITE);
+    thread_.reset();
 }
 
 auto_scroll_worker::auto_scroll_worker(HWND window, UINT step_message) : window_(window), step_message_(step_message) {
@@ -31,12 +27,12 @@ void auto_scroll_worker::resume(scroll_directions d, int zoom) {
     directions_ = d;
     zoom_ = zoom;
     paused_ = false;
-    SetEvent(running_);
+    SetEvent(running_.get());
 }
 
 void auto_scroll_worker::pause() {
     if (paused_) return;
-    ResetEvent(running_);
+    ResetEvent(running_.get());
     paused_ = true;
 }
 
@@ -51,7 +47,7 @@ bool auto_scroll_worker::take_step(scroll_directions& d, int& zoom) {
 DWORD WINAPI auto_scroll_worker::run(void* self) {
     auto& w = *static_cast<auto_scroll_worker*>(self);
     const HANDLE stop = w.thread_.stop_event();
-    const HANDLE stop_or_running[] = {stop, w.running_};
+    const HANDLE stop_or_running[] = {stop, w.running_.get()};
     for (;;) {
         // Paused: sleeps until resumed or stopped; a stop wins.
         if (WaitForMultipleObjects(2, stop_or_running, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) break;

@@ -9,6 +9,7 @@
 #include <atomic>
 
 #include "ruler/core/auto_scroll.h"
+#include "ui/handles.h"
 
 namespace corvelle {
 
@@ -25,11 +26,11 @@ public:
     bool start(LPTHREAD_START_ROUTINE run, void* argument);
     void stop();
     // Signalled once stop() was called; the run routine waits on it.
-    HANDLE stop_event() const { return stop_event_; }
+    HANDLE stop_event() const { return stop_event_.get(); }
 
 private:
-    HANDLE thread_ = nullptr;
-    HANDLE stop_event_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    kernel_handle thread_;
+    kernel_handle stop_event_{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
 };
 
 class auto_scroll_worker {
@@ -53,7 +54,7 @@ private:
 
     HWND window_;
     UINT step_message_;
-    HANDLE running_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    kernel_handle running_{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
     std::atomic<bool> request_pending_{false};
     bool paused_ = true;
     scroll_directions directions_{0, 0};

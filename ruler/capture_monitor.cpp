@@ -1,7 +1,8 @@
 #include "ruler/capture_monitor.h"
 
 #include "ruler/ruler_messages.h"
-#include "ui/creation_error.h"
+#include "ui/handles.h"
+#include "ui/window_object.h"
 #include "ui/window_record.h"
 
 namespace corvelle {
@@ -11,26 +12,47 @@ namespace {
 constexpr COLORREF frame_colour = RGB(0x64, 0x64, 0x64);
 constexpr DWORD settle_ms = 100;
 
-// What the overlay keeps of its creation.
-struct overlay_record {
-    HWND window;
-    capture_monitor* monitor;
-};
+// The overlay window: the frozen screen with the frame and the lens, and
+// the ways out of capture mode that reach it.
+class overlay_window : public window_object {
+    capture_monitor* monitor = nullptr;
 
-overlay_record* record_of(HWND window) {
-    return reinterpret_cast<overlay_record*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
+    void on_create(const CREATESTRUCTW& cs) override { monitor = static_cast<capture_monitor*>(cs.lpCreateParams); }
+
+    void on_capture_lost() override { monitor->cancel_from_overlay(); }
+
+    LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override {
+        switch (message) {
+            case WM_ERASEBKGND: return 0;
+            case WM_PAINT: {
+                paint_scope paint(window());
+                monitor->paint(paint.dc(), paint.info().rcPaint);
+                return 0;
+            }
+            // The button that started capture mode holds the mouse; these
+            // reach the overlay only if it lost it, and capture mode goes on
+            // the same.
+            case WM_MOUSEMOVE: monitor->track(); return 0;
+            case WM_LBUTTONUP: monitor->release_on_overlay(); return 0;
+            case WM_KEYDOWN:
+                if (wparam == VK_ESCAPE) monitor->cancel_from_overlay();
+                return 0;
+            case WM_CANCELMODE: monitor->cancel_from_overlay(); break;
+            default: break;
+        }
+        return pass_on(message, wparam, lparam);
+    }
+};
 
 // An outline of r with a pen of the given width inside it and no fill.
 void outline(HDC dc, const pixel_rect& r, int width, COLORREF colour) {
-    HPEN pen = CreatePen(PS_INSIDEFRAME, width, colour);
+    const pen_handle pen(CreatePen(PS_INSIDEFRAME, width, colour));
     const int saved = SaveDC(dc);
-    SelectObject(dc, pen);
+    SelectObject(dc, pen.get());
     SelectObject(dc, GetStockObject(NULL_BRUSH));
     SetBkMode(dc, TRANSPARENT);
     Rectangle(dc, r.left, r.top, r.right, r.bottom);
     RestoreDC(dc, saved);
-    DeleteObject(pen);
 }
 
 }  // namespace
@@ -49,10 +71,9 @@ void frozen_screen::refresh_size() {
 
 void frozen_screen::grab(HWND overlay) {
     overlay_ = overlay;
-    HDC screen = GetDC(nullptr);
-    if (picture_.make(screen, GetDeviceCaps(screen, HORZRES), GetDeviceCaps(screen, VERTRES)))
-        BitBlt(picture_.dc, 0, 0, width_, height_, screen, 0, 0, SRCCOPY);
-    ReleaseDC(nullptr, screen);
+    const window_dc screen(nullptr);
+    if (picture_.make(screen.get(), GetDeviceCaps(screen.get(), HORZRES), GetDeviceCaps(screen.get(), VERTRES)))
+        BitBlt(picture_.dc, 0, 0, width_, height_, screen.get(), 0, 0, SRCCOPY);
 }
 
 void frozen_screen::restore(HDC dc, const pixel_rect& r) const {
@@ -136,7 +157,7 @@ void lens_placer::repaint(HDC dc) const {
 capture_monitor::capture_monitor(HINSTANCE instance, HWND owner) : owner_(owner) {
     screen_width_ = GetSystemMetrics(SM_CXSCREEN);
     screen_height_ = GetSystemMetrics(SM_CYSCREEN);
-    window_record r = window_record::make(overlay_procedure, capture_overlay_class, instance);
+    window_record r = window_record::make(window_object::procedure<overlay_window>, capture_overlay_class, instance);
     // No class cursor: the pointer stays hidden over the overlay, and the
     // overlay paints every pixel itself.
     r.window_class.hCursor = nullptr;
@@ -161,10 +182,9 @@ void capture_monitor::follow_pointer() {
     POINT p = {};
     GetCursorPos(&p);
     frame_.move_to({int(p.x), int(p.y)});
-    HDC dc = GetDC(overlay_);
-    lens_.place_and_draw(dc, frame_.current());
-    frame_.redraw(dc);
-    ReleaseDC(overlay_, dc);
+    const window_dc dc(overlay_);
+    lens_.place_and_draw(dc.get(), frame_.current());
+    frame_.redraw(dc.get());
 }
 
 void capture_monitor::start(int zoom, int border) {
@@ -177,6 +197,7 @@ void capture_monitor::start(int zoom, int border) {
     lens_.init(border);
     screen_.grab(overlay_);
     ShowWindow(overlay_, SW_SHOW);
+    SetFocus(overlay_);  // so that Escape reaches it
     UpdateWindow(overlay_);
     follow_pointer();
     active_ = true;
@@ -205,39 +226,12 @@ void capture_monitor::paint(HDC dc, const RECT& r) const {
     frame_.repaint(dc);
 }
 
-LRESULT CALLBACK capture_monitor::overlay_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    switch (message) {
-        case WM_CREATE:
-            return guarded<LRESULT>(-1, [&] {
-                const auto& cs = *reinterpret_cast<const CREATESTRUCTW*>(lparam);
-                auto* record = new overlay_record{window, static_cast<capture_monitor*>(cs.lpCreateParams)};
-                SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(record));
-                return LRESULT(0);
-            });
-        case WM_DESTROY:
-            delete record_of(window);
-            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-            return 0;
-        case WM_ERASEBKGND: return 0;
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(window, &ps);
-            if (const overlay_record* record = record_of(window)) record->monitor->paint(dc, ps.rcPaint);
-            EndPaint(window, &ps);
-            return 0;
-        }
-        // The button that started capture mode holds the mouse; these reach
-        // the overlay only if it lost it, and capture mode goes on the same.
-        case WM_MOUSEMOVE:
-            if (const overlay_record* record = record_of(window)) record->monitor->track();
-            return 0;
-        case WM_LBUTTONUP:
-            if (const overlay_record* record = record_of(window))
-                if (record->monitor->active_ && record->monitor->owner_)
-                    PostMessageW(record->monitor->owner_, MSG_CAPTURE_RELEASED, 0, 0);
-            return 0;
-        default: return DefWindowProcW(window, message, wparam, lparam);
-    }
+void capture_monitor::release_on_overlay() const {
+    if (active_ && owner_) PostMessageW(owner_, MSG_CAPTURE_RELEASED, 0, 0);
+}
+
+void capture_monitor::cancel_from_overlay() const {
+    if (active_ && owner_) PostMessageW(owner_, MSG_CAPTURE_CANCEL, 0, 0);
 }
 
 }  // namespace corvelle

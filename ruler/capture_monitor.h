@@ -108,9 +108,14 @@ public:
     bool active() const;
     HWND overlay() const;
 
-private:
-    static LRESULT CALLBACK overlay_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    // For the overlay window: its paint, and what it posts to the owner
+    // (the release reached it, or Escape or a lost mouse ends capture mode
+    // without a picture).
     void paint(HDC dc, const RECT& r) const;
+    void release_on_overlay() const;
+    void cancel_from_overlay() const;
+
+private:
     void follow_pointer();
 
     HWND overlay_ = nullptr;

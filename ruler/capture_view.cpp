@@ -9,8 +9,10 @@
 #include "ruler/screen_copy.h"
 #include "ruler/side_ruler_painter.h"
 #include "ruler/view_cursors.h"
-#include "ui/creation_error.h"
+#include "ui/handles.h"
+#include "ui/window_object.h"
 #include "ui/window_record.h"
+#include "ui/winexception.h"
 
 #include <windowsx.h>
 
@@ -29,11 +31,6 @@ constexpr int windowed_x = 5, windowed_y = 5, windowed_size = 256;
 HBITMAP load_corner(HINSTANCE instance, int id) {
     return static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, ruler::corner_size,
                                            ruler::corner_size, LR_CREATEDIBSECTION));
-}
-
-void delete_bitmap(HBITMAP& b) {
-    if (b) DeleteObject(b);
-    b = nullptr;
 }
 
 // "tutor.dat" in the current directory, the program's folder when it is
@@ -59,11 +56,9 @@ bool alt_held() { return (GetAsyncKeyState(VK_MENU) & 0x8000) != 0; }
 void draw_bitmap(HDC dc, HBITMAP bitmap, int x, int y) {
     BITMAP info = {};
     if (!bitmap || !GetObjectW(bitmap, sizeof(info), &info)) return;
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, bitmap);
-    BitBlt(dc, x, y, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
+    const memory_dc source(CreateCompatibleDC(dc));
+    const selection picture(source.get(), bitmap);
+    BitBlt(dc, x, y, info.bmWidth, info.bmHeight, source.get(), 0, 0, SRCCOPY);
 }
 
 SIZE bitmap_size(HBITMAP bitmap) {
@@ -77,21 +72,17 @@ SIZE bitmap_size(HBITMAP bitmap) {
 void draw_outline(HDC dc, const pixel_rect& r, int shift_x, int shift_y) {
     const int old_mode = SetBkMode(dc, TRANSPARENT);
     const int old_rop = SetROP2(dc, R2_NOTXORPEN);
-    HPEN pen = CreatePen(PS_DOT, 1, outline_colour);
-    HGDIOBJ old_pen = SelectObject(dc, pen);
+    const pen_handle pen(CreatePen(PS_DOT, 1, outline_colour));
+    const selection with_pen(dc, pen.get());
     // The interior is never changed, so it is not filled at all.
-    HGDIOBJ old_brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    const selection with_brush(dc, GetStockObject(NULL_BRUSH));
     Rectangle(dc, r.left + shift_x, r.top + shift_y, r.right + shift_x, r.bottom + shift_y);
-    SelectObject(dc, old_brush);
-    SelectObject(dc, old_pen);
-    DeleteObject(pen);
     SetROP2(dc, old_rop);
     SetBkMode(dc, old_mode);
 }
 
-struct capture_view {
+class capture_view : public window_object {
     HINSTANCE instance = nullptr;
-    HWND window = nullptr;
     HWND parent = nullptr;  // the ruler pane
     ruler_view_params* params = nullptr;
     int border = 0;          // as drawn: always the full-screen border in full screen
@@ -106,19 +97,28 @@ struct capture_view {
     bool corner_pressed = false;
     POINT hand_press = {};       // screen coordinates
     pixel_rect hand_view = {};
-    HBITMAP corner_windowed = nullptr;
-    HBITMAP corner_full_screen = nullptr;
-    HBITMAP tutorial = nullptr;
-    capture_view_state counts;  // paints and the last update rectangle
+    bitmap_handle corner_windowed;
+    bitmap_handle corner_full_screen;
+    bitmap_handle tutorial;
     std::unique_ptr<auto_scroll_worker> worker;  // last, so it is stopped first
 
-    ~capture_view() {
+public:
+    capture_view_state counts;  // paints and the last update rectangle
+
+    ~capture_view() override {
         worker.reset();
-        delete_bitmap(corner_windowed);
-        delete_bitmap(corner_full_screen);
-        delete_bitmap(tutorial);
         painter.release_tiles();
     }
+
+    capture_view_state state() const {
+        capture_view_state s = counts;
+        s.zoom = copy.zoom();
+        s.view = copy.view();
+        s.magnifications = copy.magnifications();
+        return s;
+    }
+
+private:
 
     int width() const { return params->width; }
     int height() const { return params->height; }
@@ -130,15 +130,15 @@ struct capture_view {
         POINT p = {};
         RECT w = {};
         GetCursorPos(&p);
-        GetWindowRect(window, &w);
+        GetWindowRect(window(), &w);
         return {p.x - w.left, p.y - w.top};
     }
 
-    void invalidate(const RECT& r) const { InvalidateRect(window, &r, FALSE); }
-    void invalidate_all() const { InvalidateRect(window, nullptr, FALSE); }
+    void invalidate(const RECT& r) const { InvalidateRect(window(), &r, FALSE); }
+    void invalidate_all() const { InvalidateRect(window(), nullptr, FALSE); }
     void repaint_all() const {
         invalidate_all();
-        UpdateWindow(window);
+        UpdateWindow(window());
     }
 
     void invalidate_outline(const std::optional<pixel_rect>& o) const {
@@ -168,8 +168,8 @@ struct capture_view {
     }
 
     void paint_tutorial(HDC dc) const {
-        const SIZE s = bitmap_size(tutorial);
-        draw_bitmap(dc, tutorial, 0, 0);
+        const SIZE s = bitmap_size(tutorial.get());
+        draw_bitmap(dc, tutorial.get(), 0, 0);
         const int saved = SaveDC(dc);
         ExcludeClipRect(dc, 0, 0, s.cx, s.cy);
         RECT all = {0, 0, width(), height()};
@@ -194,7 +194,7 @@ struct capture_view {
         if (border != 0 && !EqualRect(&shown, &update)) {
             const RECT view = {g.view.left, g.view.top, g.view.right, g.view.bottom};
             painter.draw(dc, g.zoom, view);
-            HBITMAP corner = params->full_screen ? corner_full_screen : corner_windowed;
+            HBITMAP corner = (params->full_screen ? corner_full_screen : corner_windowed).get();
             draw_bitmap(dc, corner, width() - bitmap_size(corner).cx, 0);
         }
     }
@@ -202,15 +202,17 @@ struct capture_view {
     void paint() {
         std::optional<pixel_rect> outline;
         if (copy.has_capture()) outline = prepare_frame();
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(window, &ps);
-        if (copy.has_capture())
-            paint_capture(dc, ps.rcPaint, outline);
-        else
-            paint_tutorial(dc);
-        EndPaint(window, &ps);
+        RECT painted = {};
+        {
+            paint_scope paint(window());
+            painted = paint.info().rcPaint;
+            if (copy.has_capture())
+                paint_capture(paint.dc(), painted, outline);
+            else
+                paint_tutorial(paint.dc());
+        }
         ++counts.paints;
-        counts.last_paint = ps.rcPaint;
+        counts.last_paint = painted;
         if (!copy.has_capture()) return;
         painted_outline = outline;
         const selection_size size = size_of(selection);
@@ -223,9 +225,7 @@ struct capture_view {
     }
 
     void pick(int px, int py) const {
-        HDC dc = GetDC(window);
-        const COLORREF colour = GetPixel(dc, px, py);
-        ReleaseDC(window, dc);
+        const COLORREF colour = GetPixel(window_dc(window()).get(), px, py);
         PostMessageW(parent, MSG_COLOR_PICKED, 0, LPARAM(colour));
         if (full_screen_toolbar) SendMessageW(full_screen_toolbar, MSG_FS_SET_COLOR, 0, LPARAM(colour));
     }
@@ -242,30 +242,30 @@ struct capture_view {
     void enter_full_screen() {
         border = view_full_screen_border;
         set_size(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-        ShowWindow(window, SW_HIDE);
-        SetWindowLongPtrW(window, GWL_STYLE, WS_POPUP | WS_CLIPCHILDREN);
-        SetWindowLongPtrW(window, GWL_EXSTYLE, WS_EX_TOPMOST);
-        SetParent(window, nullptr);
-        SetWindowPos(window, HWND_TOPMOST, 0, 0, width(), height(), SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+        ShowWindow(window(), SW_HIDE);
+        SetWindowLongPtrW(window(), GWL_STYLE, WS_POPUP | WS_CLIPCHILDREN);
+        SetWindowLongPtrW(window(), GWL_EXSTYLE, WS_EX_TOPMOST);
+        SetParent(window(), nullptr);
+        SetWindowPos(window(), HWND_TOPMOST, 0, 0, width(), height(), SWP_FRAMECHANGED | SWP_SHOWWINDOW);
         const pixel_rect& v = copy.view();
         copy.set_zoom_and_view(copy.zoom(), view_rect_at(v.left, v.top, width(), height(), border));
         if (full_screen_toolbar) show_fullscreen_toolbar(full_screen_toolbar);
         invalidate_all();
         params->full_screen = true;
         // So that Escape works before the pointer has moved.
-        SetForegroundWindow(window);
-        SetFocus(window);
+        SetForegroundWindow(window());
+        SetFocus(window());
     }
 
     void leave_full_screen() {
         border = params->border;
         set_size(windowed_size, windowed_size);
-        ShowWindow(window, SW_HIDE);
-        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        SetWindowLongPtrW(window, GWL_STYLE, WS_CHILD | WS_CLIPCHILDREN);
-        SetWindowLongPtrW(window, GWL_EXSTYLE, WS_EX_CONTROLPARENT);
-        SetParent(window, parent);
-        SetWindowPos(window, nullptr, windowed_x, windowed_y, width(), height(), SWP_NOZORDER | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+        ShowWindow(window(), SW_HIDE);
+        SetWindowPos(window(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowLongPtrW(window(), GWL_STYLE, WS_CHILD | WS_CLIPCHILDREN);
+        SetWindowLongPtrW(window(), GWL_EXSTYLE, WS_EX_CONTROLPARENT);
+        SetParent(window(), parent);
+        SetWindowPos(window(), nullptr, windowed_x, windowed_y, width(), height(), SWP_NOZORDER | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
         params->full_screen = false;
         apply_border();
         if (full_screen_toolbar) ShowWindow(full_screen_toolbar, SW_HIDE);
@@ -296,11 +296,11 @@ struct capture_view {
         switch (t) {
             case TOOL_EYEDROPPER: pick(px, py); break;
             case TOOL_RULER:
-                SetCapture(window);
+                SetCapture(window());
                 start_selection(selection, px, py, b, copy.zoom(), copy.view());
                 break;
             case TOOL_HAND:
-                SetCapture(window);
+                SetCapture(window());
                 GetCursorPos(&hand_press);
                 hand_view = copy.view();
                 break;
@@ -309,7 +309,7 @@ struct capture_view {
     }
 
     void on_move(int px, int py) {
-        if (GetFocus() != window) SetFocus(window);
+        if (GetFocus() != window()) SetFocus(window());
         const bool in_corner = in_corner_square(px, py, width(), border) && copy.has_capture();
         if (in_corner && !mouse_down) {
             cursors->show(view_cursor::arrow);
@@ -324,7 +324,7 @@ struct capture_view {
                     const scroll_directions d = auto_scroll_directions(px, py, width(), height(), border);
                     if (d == scroll_directions{0, 0}) {
                         if (copy.has_capture()) prepare_frame();
-                        UpdateWindow(window);
+                        UpdateWindow(window());
                     } else {
                         worker->resume(d, copy.zoom());
                     }
@@ -353,32 +353,48 @@ struct capture_view {
     }
 
     void on_release(int px, int py) {
-        if (in_corner_square(px, py, width(), border) && corner_pressed && copy.has_capture()) {
+        const bool was_down = mouse_down, was_corner = corner_pressed;
+        // Cleared before the capture goes, so its loss ends nothing more.
+        mouse_down = corner_pressed = false;
+        if (in_corner_square(px, py, width(), border) && was_corner && copy.has_capture()) {
             set_full_screen(!params->full_screen);
-        } else {
-            switch (tool()) {
-                case TOOL_RULER:
-                    ReleaseCapture();
-                    worker->pause();
-                    // Only a drag that started in the picture moves the selection.
-                    if (mouse_down && copy.has_capture()) {
-                        update_selection(selection, px, py);
-                        prepare_frame();
-                        UpdateWindow(window);
-                    }
-                    break;
-                case TOOL_HAND: ReleaseCapture(); break;
-                case TOOL_ZOOM_IN:
-                    if (mouse_down) zoom_click(!alt_held());
-                    break;
-                case TOOL_ZOOM_OUT:
-                    if (mouse_down) zoom_click(false);
-                    break;
-                default: break;
-            }
+            return;
         }
-        mouse_down = false;
-        corner_pressed = false;
+        switch (tool()) {
+            case TOOL_RULER:
+                worker->pause();
+                // Only a drag that started in the picture moves the selection.
+                if (was_down && copy.has_capture()) {
+                    update_selection(selection, px, py);
+                    prepare_frame();
+                    UpdateWindow(window());
+                }
+                ReleaseCapture();
+                break;
+            case TOOL_HAND: ReleaseCapture(); break;
+            case TOOL_ZOOM_IN:
+                if (was_down) zoom_click(!alt_held());
+                break;
+            case TOOL_ZOOM_OUT:
+                if (was_down) zoom_click(false);
+                break;
+            default: break;
+        }
+    }
+
+    // The mouse went elsewhere mid-drag (a menu, a message box, another
+    // window): the drag ends as a release where the pointer is would, and
+    // later moves change nothing.
+    void end_drag_early() {
+        worker->pause();
+        if (mouse_down && tool() == TOOL_RULER && copy.has_capture()) {
+            const POINT p = pointer();
+            update_selection(selection, p.x, p.y);
+            mouse_down = false;
+            prepare_frame();
+            UpdateWindow(window());
+        }
+        mouse_down = corner_pressed = false;
     }
 
     void on_auto_scroll_step() {
@@ -399,7 +415,7 @@ struct capture_view {
             invalidate({width() - border, 0, width(), height()});
         }
         prepare_frame();
-        UpdateWindow(window);
+        UpdateWindow(window());
     }
 
     void on_alt_key(bool down) const {
@@ -415,7 +431,7 @@ struct capture_view {
         const pixel_point at = capture_point(wparam);
         copy.capture_at(at.x, at.y, zoom, width(), height(), border);
         SendMessageW(parent, MSG_CAPTURED, 0, 0);
-        InvalidateRect(window, nullptr, TRUE);
+        InvalidateRect(window(), nullptr, TRUE);
     }
 
     void apply_border() {
@@ -424,86 +440,79 @@ struct capture_view {
         copy.set_zoom_and_view(copy.zoom(), view_rect_at(v.left, v.top, width(), height(), border));
         invalidate_all();
     }
+
+    void on_create(const CREATESTRUCTW& cs) override {
+        instance = cs.hInstance;
+        parent = cs.hwndParent;
+        params = static_cast<ruler_view_params*>(cs.lpCreateParams);
+        selection.max_x = GetSystemMetrics(SM_CXSCREEN);
+        selection.max_y = GetSystemMetrics(SM_CYSCREEN);
+        painter.load_tiles(instance);
+        cursors = std::make_unique<view_cursors>(instance);
+        border = effective_border(params->full_screen, params->border);
+        corner_windowed.reset(load_corner(instance, IDB_CORNER_ENLARGE));
+        corner_full_screen.reset(load_corner(instance, IDB_CORNER_RESTORE));
+        tutorial.reset(load_tutorial());
+        painter.thickness = ruler::ruler_thickness;
+        painter.width = params->width;
+        painter.height = params->height;
+        toolbar_params.current_action = params->current_action;
+        toolbar_params.copy_action = params->copy_action;
+        toolbar_params.main_window = params->main_window;
+        // Without its toolbar the view still works; full screen then has none.
+        try {
+            full_screen_toolbar = create_fullscreen_toolbar(instance, window(), &toolbar_params);
+        } catch (const winexception& e) {
+            show_creation_error(e);
+        }
+        if (params->full_screen) show_fullscreen_toolbar(full_screen_toolbar);
+        worker = std::make_unique<auto_scroll_worker>(window(), MSG_AUTO_SCROLL_STEP);
+        ShowWindow(window(), SW_SHOW);
+    }
+
+    void on_capture_lost() override { end_drag_early(); }
+
+    LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override {
+        const int x = GET_X_LPARAM(lparam), y = GET_Y_LPARAM(lparam);
+        switch (message) {
+            case WM_ERASEBKGND: return 0;  // every paint covers the whole area
+            case WM_PAINT: paint(); break;
+            case WM_LBUTTONDOWN: on_press(x, y); break;
+            case WM_MOUSEMOVE: on_move(x, y); break;
+            case WM_LBUTTONUP: on_release(x, y); break;
+            case WM_CANCELMODE:
+                end_drag_early();
+                return pass_on(message, wparam, lparam);
+            case WM_SYSKEYDOWN:
+            case WM_SYSKEYUP:
+                if (wparam == VK_MENU) on_alt_key(message == WM_SYSKEYDOWN);
+                break;
+            case WM_KEYDOWN:
+                if (wparam == VK_ESCAPE && params->full_screen) set_full_screen(false);
+                break;
+            case WM_CLOSE:
+                // In full screen the view is the window Alt+F4 reaches: the
+                // program closes as from its own window.
+                if (params->full_screen)
+                    PostMessageW(params->main_window, WM_CLOSE, 0, 0);
+                else
+                    DestroyWindow(window());
+                break;
+            case MSG_AUTO_SCROLL_STEP: on_auto_scroll_step(); break;
+            case MSG_CAPTURE_AT: capture(wparam, lparam); break;
+            case MSG_APPLY_BORDER: apply_border(); break;
+            case MSG_SET_FULLSCREEN: set_full_screen(lparam != 0); break;
+            case MSG_LEAVE_FULLSCREEN: set_full_screen(false); break;
+            default: return pass_on(message, wparam, lparam);
+        }
+        return 0;
+    }
 };
-
-capture_view* view_of(HWND window) {
-    return reinterpret_cast<capture_view*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
-LRESULT on_create(HWND window, const CREATESTRUCTW& cs) {
-    auto v = std::make_unique<capture_view>();
-    v->instance = cs.hInstance;
-    v->window = window;
-    v->parent = cs.hwndParent;
-    v->params = static_cast<ruler_view_params*>(cs.lpCreateParams);
-    v->selection.max_x = GetSystemMetrics(SM_CXSCREEN);
-    v->selection.max_y = GetSystemMetrics(SM_CYSCREEN);
-    v->painter.load_tiles(v->instance);
-    v->cursors = std::make_unique<view_cursors>(v->instance);
-    v->border = effective_border(v->params->full_screen, v->params->border);
-    v->corner_windowed = load_corner(v->instance, IDB_CORNER_ENLARGE);
-    v->corner_full_screen = load_corner(v->instance, IDB_CORNER_RESTORE);
-    v->tutorial = load_tutorial();
-    v->painter.thickness = ruler::ruler_thickness;
-    v->painter.width = v->params->width;
-    v->painter.height = v->params->height;
-    v->toolbar_params.current_action = v->params->current_action;
-    v->toolbar_params.copy_action = v->params->copy_action;
-    v->toolbar_params.main_window = v->params->main_window;
-    v->full_screen_toolbar = create_fullscreen_toolbar(v->instance, window, &v->toolbar_params);
-    if (v->params->full_screen) show_fullscreen_toolbar(v->full_screen_toolbar);
-    v->worker = std::make_unique<auto_scroll_worker>(window, MSG_AUTO_SCROLL_STEP);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(v.release()));
-    ShowWindow(window, SW_SHOW);
-    return 0;
-}
-
-LRESULT view_message(capture_view& v, UINT message, WPARAM wparam, LPARAM lparam) {
-    const int x = GET_X_LPARAM(lparam), y = GET_Y_LPARAM(lparam);
-    switch (message) {
-        case WM_PAINT: v.paint(); break;
-        case WM_LBUTTONDOWN: v.on_press(x, y); break;
-        case WM_MOUSEMOVE: v.on_move(x, y); break;
-        case WM_LBUTTONUP: v.on_release(x, y); break;
-        case WM_SYSKEYDOWN:
-        case WM_SYSKEYUP:
-            if (wparam == VK_MENU) v.on_alt_key(message == WM_SYSKEYDOWN);
-            break;
-        case WM_KEYDOWN:
-            if (wparam == VK_ESCAPE && v.params->full_screen) v.set_full_screen(false);
-            break;
-        case MSG_AUTO_SCROLL_STEP: v.on_auto_scroll_step(); break;
-        case MSG_CAPTURE_AT: v.capture(wparam, lparam); break;
-        case MSG_APPLY_BORDER: v.apply_border(); break;
-        case MSG_SET_FULLSCREEN: v.set_full_screen(lparam != 0); break;
-        case MSG_LEAVE_FULLSCREEN: v.set_full_screen(false); break;
-        default: return DefWindowProcW(v.window, message, wparam, lparam);
-    }
-    return 0;
-}
-
-LRESULT CALLBACK view_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_CREATE)
-        return guarded<LRESULT>(-1, [&] { return on_create(window, *reinterpret_cast<const CREATESTRUCTW*>(lparam)); });
-    if (message == WM_ERASEBKGND) return 0;  // every paint covers the whole area
-    capture_view* v = view_of(window);
-    if (!v) return DefWindowProcW(window, message, wparam, lparam);
-    if (message == WM_CLOSE) {
-        DestroyWindow(window);
-        return 0;
-    }
-    if (message == WM_DESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        delete v;
-        return 0;
-    }
-    return view_message(*v, message, wparam, lparam);
-}
 
 }  // namespace
 
 HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* params) {
-    window_record r = window_record::make(view_procedure, capture_view_class, instance);
+    window_record r = window_record::make(window_object::procedure<capture_view>, capture_view_class, instance);
     // No class cursor: the view sets every cursor itself.
     r.window_class.hCursor = nullptr;
     r.window_class.hbrBackground = nullptr;
@@ -517,13 +526,8 @@ HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* par
 }
 
 capture_view_state capture_view_state_of(HWND view) {
-    const capture_view* v = view_of(view);
-    if (!v) return {};
-    capture_view_state state = v->counts;
-    state.zoom = v->copy.zoom();
-    state.view = v->copy.view();
-    state.magnifications = v->copy.magnifications();
-    return state;
+    const capture_view* v = window_object::of<capture_view>(view);
+    return v ? v->state() : capture_view_state{};
 }
 
 }  // namespace corvelle

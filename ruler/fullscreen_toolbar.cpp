@@ -4,12 +4,13 @@
 #include "res/resource_ids.h"
 #include "ruler/ruler_messages.h"
 #include "ruler/toolbar_parts.h"
-#include "ui/creation_error.h"
+#include "ui/handles.h"
 #include "ui/framed_edit.h"
 #include "ui/icon_button.h"
 #include "ui/tooltip.h"
 #include "ui/widget_messages.h"
 #include "ui/widgets.h"
+#include "ui/window_object.h"
 
 #include <algorithm>
 #include <array>
@@ -54,14 +55,19 @@ constexpr std::array<field_place, 3> field_places = {{
 // The rows of the separating lines: under the tools, under the size fields.
 constexpr std::array<int, 2> separator_rows = {120, 217};
 
-struct fullscreen_toolbar {
+void move_to_default_place(HWND toolbar, HWND view, int margin) {
+    RECT client;
+    GetClientRect(view, &client);
+    MoveWindow(toolbar, client.right - margin - fullscreen_toolbar_width, margin, fullscreen_toolbar_width,
+               fullscreen_toolbar_height, TRUE);
+}
+
+class fullscreen_toolbar : public window_object {
     HINSTANCE instance = nullptr;
-    HWND window = nullptr;
-    HWND parent = nullptr;  // the capture view
     bool dragging = false;
     int grab_x = 0, grab_y = 0;
     // Made for the last WM_CTLCOLORSTATIC, deleted at the next.
-    HBRUSH label_brush = nullptr, field_brush = nullptr;
+    brush_handle label_brush, field_brush;
     std::array<icon_button, 6> buttons;
     std::array<widget, 3> labels;
     std::array<framed_edit, 3> edits;
@@ -71,15 +77,12 @@ struct fullscreen_toolbar {
     color_record record;
     // What a posted MSG_COPY_TEXT points at, until the main window reads it.
     std::array<std::array<wchar_t, copy_buffer_size>, 3> copied = {};
+
+public:
     fullscreen_toolbar_params* params = nullptr;
+    HWND parent = nullptr;  // the capture view
 
-    ~fullscreen_toolbar() { release_brushes(); }
-
-    void release_brushes() {
-        if (label_brush) DeleteObject(label_brush);
-        if (field_brush) DeleteObject(field_brush);
-        label_brush = field_brush = nullptr;
-    }
+private:
 
     tool_buttons tools() const {
         tool_buttons t = {};
@@ -108,7 +111,7 @@ struct fullscreen_toolbar {
                     post_copy(edits[i].window(), copied[i].data(), copy_buffer_size, params->main_window);
                 }
         }
-        InvalidateRect(window, nullptr, TRUE);
+        InvalidateRect(window(), nullptr, TRUE);
     }
 
     void set_color(COLORREF colour) {
@@ -120,57 +123,52 @@ struct fullscreen_toolbar {
     }
 
     void paint() const {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(window, &ps);
+        paint_scope paint(window());
+        HDC dc = paint.dc();
         if (!dc) return;
         RECT client;
-        GetClientRect(window, &client);
+        GetClientRect(window(), &client);
         const int w = client.right, h = client.bottom;
         // Drawn off screen, so the face never flashes through the blue.
-        HDC memory = CreateCompatibleDC(dc);
-        HBITMAP picture = memory ? CreateCompatibleBitmap(dc, w, h) : nullptr;
-        if (picture) {
-            HGDIOBJ previous = SelectObject(memory, picture);
-            HBRUSH blue = CreateSolidBrush(toolbar_blue);
-            FillRect(memory, &client, blue);
-            const RECT face = {1, grip_height, w - 1, h - 1};
-            FillRect(memory, &face, GetSysColorBrush(COLOR_BTNFACE));
-            for (int row : separator_rows) {
-                const RECT line = {0, row, fullscreen_toolbar_width, row + 1};
-                FillRect(memory, &line, blue);
-            }
-            DeleteObject(blue);
-            BitBlt(dc, 0, 0, w, h, memory, 0, 0, SRCCOPY);
-            SelectObject(memory, previous);
-            DeleteObject(picture);
+        const memory_dc memory(CreateCompatibleDC(dc));
+        const bitmap_handle picture(memory ? CreateCompatibleBitmap(dc, w, h) : nullptr);
+        if (!picture) return;
+        const selection into_memory(memory.get(), picture.get());
+        const brush_handle blue(CreateSolidBrush(toolbar_blue));
+        FillRect(memory.get(), &client, blue.get());
+        const RECT face = {1, grip_height, w - 1, h - 1};
+        FillRect(memory.get(), &face, GetSysColorBrush(COLOR_BTNFACE));
+        for (int row : separator_rows) {
+            const RECT line = {0, row, fullscreen_toolbar_width, row + 1};
+            FillRect(memory.get(), &line, blue.get());
         }
-        if (memory) DeleteDC(memory);
-        EndPaint(window, &ps);
+        BitBlt(dc, 0, 0, w, h, memory.get(), 0, 0, SRCCOPY);
     }
 
     HBRUSH static_color(HDC dc, HWND control) {
         SetBkMode(dc, TRANSPARENT);
-        release_brushes();
+        label_brush.reset();
+        field_brush.reset();
         const int id = GetDlgCtrlID(control);
         for (const field_place& f : field_places) {
-            if (id == f.label_id) return label_brush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-            if (id == f.edit_id) return field_brush = CreateSolidBrush(GetSysColor(COLOR_3DLIGHT));
+            if (id == f.label_id) return (label_brush = brush_handle(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)))).get();
+            if (id == f.edit_id) return (field_brush = brush_handle(CreateSolidBrush(GetSysColor(COLOR_3DLIGHT)))).get();
         }
         return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
     }
 
     void move_to(int x, int y) const {
-        MoveWindow(window, x, y, fullscreen_toolbar_width, fullscreen_toolbar_height, TRUE);
+        MoveWindow(window(), x, y, fullscreen_toolbar_width, fullscreen_toolbar_height, TRUE);
     }
 
     void start_drag() {
         POINT pointer;
         RECT own;
         GetCursorPos(&pointer);
-        GetWindowRect(window, &own);
+        GetWindowRect(window(), &own);
         grab_x = pointer.x - own.left;
         grab_y = pointer.y - own.top;
-        SetCapture(window);
+        SetCapture(window());
         dragging = true;
     }
 
@@ -190,99 +188,70 @@ struct fullscreen_toolbar {
     }
 
     void end_drag() {
+        dragging = false;  // first: letting the capture go ends nothing more
         ReleaseCapture();
-        dragging = false;
     }
-};
 
-fullscreen_toolbar* toolbar_of(HWND window) {
-    return reinterpret_cast<fullscreen_toolbar*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
+    // The grip drag ends where it is when another window takes the mouse.
+    void on_capture_lost() override { dragging = false; }
 
-void move_to_default_place(HWND toolbar, HWND view, int margin) {
-    RECT client;
-    GetClientRect(view, &client);
-    MoveWindow(toolbar, client.right - margin - fullscreen_toolbar_width, margin, fullscreen_toolbar_width,
-               fullscreen_toolbar_height, TRUE);
-}
-
-void build(fullscreen_toolbar& t, const CREATESTRUCTW& cs) {
-    t.instance = cs.hInstance;
-    t.parent = cs.hwndParent;
-    for (std::size_t i = 0; i < button_places.size(); ++i) {
-        const button_place& p = button_places[i];
-        t.buttons[i] = create_icon_button(t.instance, t.window, p.id, p.x, p.y, 32, 32, 24, p.icon, L"");
+    void on_create(const CREATESTRUCTW& cs) override {
+        instance = cs.hInstance;
+        parent = cs.hwndParent;
+        for (std::size_t i = 0; i < button_places.size(); ++i) {
+            const button_place& p = button_places[i];
+            buttons[i] = create_icon_button(instance, window(), p.id, p.x, p.y, 32, 32, 24, p.icon, L"");
+        }
+        const COLORREF fill = GetSysColor(COLOR_3DLIGHT);
+        for (std::size_t i = 0; i < field_places.size(); ++i) {
+            const field_place& f = field_places[i];
+            labels[i] = create_label(instance, window(), f.label_id, f.label, 4, f.label_y, 35, 15);
+            edits[i] = create_framed_edit(instance, window(), f.edit_id, 4, f.y, 55, 20, ES_READONLY | ES_NUMBER,
+                                            toolbar_blue, fill, framed_edit_kind::toolbar);
+            copies[i] = create_icon_button(instance, window(), f.copy_id, 60, f.y, 20, 20, 16, IDI_COPY, L"");
+        }
+        tooltip = make_tooltip_control(instance, window(), FS_TOOLBAR_TOOL_ID);
+        params = static_cast<fullscreen_toolbar_params*>(cs.lpCreateParams);
+        tooltip.record.create();
+        for (std::size_t i = 0; i < button_places.size(); ++i) add_tooltip(tooltip, buttons[i].window(), nullptr, button_places[i].tip);
+        for (std::size_t i = 0; i < copies.size(); ++i) copy_tips[i].button = copies[i].window();
+        sync();
+        for (const icon_button& b : buttons) SendMessageW(b.window(), MSG_BUTTON_ENABLE, 0, 0);
+        for (const icon_button& b : copies) SendMessageW(b.window(), MSG_BUTTON_ENABLE, 0, 0);
+        move_to_default_place(window(), parent, params->margin);
+        show_size(edits[0].window(), edits[1].window(), 0, 0);
+        SetWindowTextW(edits[2].window(), L"#000000");
     }
-    const COLORREF fill = GetSysColor(COLOR_3DLIGHT);
-    for (std::size_t i = 0; i < field_places.size(); ++i) {
-        const field_place& f = field_places[i];
-        t.labels[i] = create_label(t.instance, t.window, f.label_id, f.label, 4, f.label_y, 35, 15);
-        t.edits[i] = create_framed_edit(t.instance, t.window, f.edit_id, 4, f.y, 55, 20, ES_READONLY | ES_NUMBER,
-                                        toolbar_blue, fill, framed_edit_kind::toolbar);
-        t.copies[i] = create_icon_button(t.instance, t.window, f.copy_id, 60, f.y, 20, 20, 16, IDI_COPY, L"");
-    }
-    t.tooltip = make_tooltip_control(t.instance, t.window, FS_TOOLBAR_TOOL_ID);
-    t.params = static_cast<fullscreen_toolbar_params*>(cs.lpCreateParams);
-    t.tooltip.record.create();
-    for (std::size_t i = 0; i < button_places.size(); ++i) add_tooltip(t.tooltip, t.buttons[i].window(), nullptr, button_places[i].tip);
-    for (std::size_t i = 0; i < t.copies.size(); ++i) t.copy_tips[i].button = t.copies[i].window();
-    t.sync();
-    for (const icon_button& b : t.buttons) SendMessageW(b.window(), MSG_BUTTON_ENABLE, 0, 0);
-    for (const icon_button& b : t.copies) SendMessageW(b.window(), MSG_BUTTON_ENABLE, 0, 0);
-    move_to_default_place(t.window, t.parent, t.params->margin);
-    show_size(t.edits[0].window(), t.edits[1].window(), 0, 0);
-    SetWindowTextW(t.edits[2].window(), L"#000000");
-}
 
-LRESULT on_create(HWND window, const CREATESTRUCTW& cs) {
-    auto t = std::make_unique<fullscreen_toolbar>();
-    t->window = window;
-    build(*t, cs);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(t.release()));
-    return 0;
-}
-
-LRESULT CALLBACK toolbar_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_CREATE)
-        return guarded<LRESULT>(-1, [&] { return on_create(window, *reinterpret_cast<const CREATESTRUCTW*>(lparam)); });
-    fullscreen_toolbar* t = toolbar_of(window);
-    if (!t) return DefWindowProcW(window, message, wparam, lparam);
-    try {
+    LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override {
         switch (message) {
-            case WM_DESTROY:
-                SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-                delete t;
-                return 0;
             case WM_ERASEBKGND: return 0;
-            case WM_PAINT: t->paint(); return 0;
-            case WM_SHOWWINDOW: t->sync(); break;
+            case WM_PAINT: paint(); return 0;
+            case WM_SHOWWINDOW: sync(); break;
             case WM_CTLCOLORSTATIC:
-                return reinterpret_cast<LRESULT>(t->static_color(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam)));
-            case WM_LBUTTONDOWN: t->start_drag(); return 0;
+                return reinterpret_cast<LRESULT>(static_color(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam)));
+            case WM_LBUTTONDOWN: start_drag(); return 0;
             case WM_MOUSEMOVE:
-                if (t->dragging) t->drag();
+                if (dragging) drag();
                 return 0;
             case WM_LBUTTONUP:
-                if (t->dragging) t->end_drag();
+                if (dragging) end_drag();
                 return 0;
-            case MSG_BUTTON_UP: t->button_up(reinterpret_cast<HWND>(lparam)); return 0;
+            case MSG_BUTTON_UP: button_up(reinterpret_cast<HWND>(lparam)); return 0;
             case MSG_FS_SHOW_SIZE:
-                show_size(t->edits[0].window(), t->edits[1].window(), t->params->width, t->params->height);
+                show_size(edits[0].window(), edits[1].window(), params->width, params->height);
                 return 0;
-            case MSG_FS_SET_COLOR: t->set_color(COLORREF(lparam)); return 0;
+            case MSG_FS_SET_COLOR: set_color(COLORREF(lparam)); return 0;
             default: break;
         }
-    } catch (...) {
-        // Nothing may cross the system's frames.
-        return 0;
+        return pass_on(message, wparam, lparam);
     }
-    return DefWindowProcW(window, message, wparam, lparam);
-}
+};
 
 }  // namespace
 
 HWND create_fullscreen_toolbar(HINSTANCE instance, HWND view, fullscreen_toolbar_params* params) {
-    window_record r = window_record::make(toolbar_procedure, toolbar_class, instance);
+    window_record r = window_record::make(window_object::procedure<fullscreen_toolbar>, toolbar_class, instance);
     r.register_class();
     r.title = L"";
     r.style = WS_CHILD;
@@ -292,7 +261,7 @@ HWND create_fullscreen_toolbar(HINSTANCE instance, HWND view, fullscreen_toolbar
 }
 
 void show_fullscreen_toolbar(HWND toolbar) {
-    const fullscreen_toolbar* t = toolbar_of(toolbar);
+    const fullscreen_toolbar* t = window_object::of<fullscreen_toolbar>(toolbar);
     if (!t) return;
     move_to_default_place(toolbar, t->parent, t->params->margin);
     ShowWindow(toolbar, SW_SHOW);

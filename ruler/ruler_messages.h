@@ -23,7 +23,10 @@ constexpr UINT MSG_CAPTURED = 25704;        // sent after each capture
 // number with MSG_COPY_TEXT, which goes to the main window.
 constexpr UINT MSG_CAPTURE_BEGIN = 25820;     // "Capture Screen Area" pressed
 constexpr UINT MSG_CAPTURE_TRACK = 25830;     // the pointer moved while it is held
-constexpr UINT MSG_CAPTURE_END = 25840;       // released: capture there
+constexpr UINT MSG_CAPTURE_END = 25840;       // released: capture there; answers 1 when it did
+// Capture mode ends without a new picture: Escape on the overlay, or the
+// button or the overlay lost the mouse.
+constexpr UINT MSG_CAPTURE_CANCEL = 25846;
 // Posted by the overlay to the pane: the release reached the overlay, so
 // the button lost the mouse on the way (activation changes can take it).
 constexpr UINT MSG_CAPTURE_RELEASED = 25845;

@@ -13,11 +13,13 @@
 #include "settings/settings_record.h"
 #include "tessel/tessel.h"
 #include "ui/app_theme.h"
-#include "ui/creation_error.h"
+#include "ui/handles.h"
 #include "ui/theme_brush.h"
 #include "ui/widget_messages.h"
 #include "ui/widgets.h"
+#include "ui/window_object.h"
 #include "ui/window_record.h"
+#include "ui/winexception.h"
 
 #include <array>
 
@@ -43,12 +45,22 @@ constexpr std::array<value_label, 6> value_labels = {{
     {L"H:", 80}, {L"S:", 105}, {L"B:", 130}, {L"R:", 163}, {L"G:", 188}, {L"B:", 213},
 }};
 
-struct pane_state {
+// Makes one child; a child that cannot be made is shown as an error box
+// and left out, and the pane carries on without it.
+template <typename Make>
+void make_child(Make make) {
+    try {
+        make();
+    } catch (const winexception& e) {
+        show_creation_error(e);
+    }
+}
+
+class pane_state : public window_object {
     HINSTANCE instance = nullptr;
-    HWND window = nullptr;
     HWND parent = nullptr;  // the tab control, whose themed body the pane continues
     theme_brush theme;
-    HBRUSH face = nullptr;
+    brush_handle face;
     std::array<widget, 6> labels;
     widget html_label, hide;
     std::unique_ptr<picked_color_well_window> swatch;
@@ -59,20 +71,25 @@ struct pane_state {
     HWND view = nullptr;
     ruler_pane_params* params = nullptr;
 
-    ~pane_state() {
-        if (face) DeleteObject(face);
-        theme.release();
-    }
+public:
+    ~pane_state() override { theme.release(); }
 
+private:
     int& current_colour() const { return params->colour_settings[settings_record::currentcolor_index]; }
     HWND controller() const { return params->controls ? params->controls->controller.window : nullptr; }
+    HWND toolbar_window() const { return toolbar ? toolbar->window : nullptr; }
+    bool capturing() const { return monitor && monitor->active(); }
 
     void refresh_bar_and_swatch() const {
-        bar->params->colour_settings = params->colour_settings;
-        bar->params->controls = params->controls;
-        SendMessageW(bar->window, MSG_FIELDS_REFRESH, 0, 0);
-        swatch->params->colour = COLORREF(current_colour());
-        SendMessageW(swatch->window, MSG_SWATCH_REPAINT, 0, 0);
+        if (bar) {
+            bar->params->colour_settings = params->colour_settings;
+            bar->params->controls = params->controls;
+            SendMessageW(bar->window, MSG_FIELDS_REFRESH, 0, 0);
+        }
+        if (swatch) {
+            swatch->params->colour = COLORREF(current_colour());
+            SendMessageW(swatch->window, MSG_SWATCH_REPAINT, 0, 0);
+        }
     }
 
     // The colour tab shows the picked colour too.
@@ -91,113 +108,114 @@ struct pane_state {
     }
 
     void begin_capture() {
+        if (!monitor || !view || monitor->active()) return;
         ShowWindow(view, SW_HIDE);
         hide_without_activating(params->main_window);
         monitor->start(view_params.zoom, view_params.border);
     }
 
-    void end_capture() {
-        if (!monitor->active()) return;
-        const pixel_rect area = monitor->end();
-        Sleep(repaint_wait_ms);
-        SendMessageW(view, MSG_CAPTURE_AT, MAKEWPARAM(WORD(area.left), WORD(area.top)), view_params.zoom);
-        // The view and the main window always come back: a hidden main
-        // window can keep the focus when no other window takes it.
+    // The view and the main window always come back: a hidden main window
+    // can keep the focus when no other window takes it.
+    void show_windows_again() const {
         ShowWindow(view, SW_SHOW);
         if (!IsWindowVisible(params->main_window)) ShowWindow(params->main_window, SW_SHOW);
         if (GetFocus() != params->main_window) SetFocus(params->main_window);
     }
 
+    // True when a capture was taken.
+    bool end_capture() {
+        if (!capturing()) return false;
+        const pixel_rect area = monitor->end();
+        Sleep(repaint_wait_ms);
+        SendMessageW(view, MSG_CAPTURE_AT, MAKEWPARAM(WORD(area.left), WORD(area.top)), view_params.zoom);
+        show_windows_again();
+        return true;
+    }
+
+    // Capture mode ends, and the view keeps the picture it had.
+    void cancel_capture() {
+        if (!capturing()) return;
+        monitor->end();
+        // The button may still hold the mouse (Escape); its release now
+        // goes wherever the pointer is.
+        if (GetCapture()) ReleaseCapture();
+        show_windows_again();
+    }
+
     void paint() const {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(window, &ps);
-        theme.fill_background(dc, window, parent);
-        HBRUSH grey = CreateSolidBrush(frame_grey);
-        FillRect(dc, &view_frame, grey);
-        DeleteObject(grey);
-        EndPaint(window, &ps);
+        paint_scope paint(window());
+        theme.fill_background(paint.dc(), window(), parent);
+        const brush_handle grey(CreateSolidBrush(frame_grey));
+        FillRect(paint.dc(), &view_frame, grey.get());
+    }
+
+    void on_create(const CREATESTRUCTW& cs) override {
+        instance = cs.hInstance;
+        parent = cs.hwndParent;
+        params = static_cast<ruler_pane_params*>(cs.lpCreateParams);
+        theme.themed = app_themed();
+        const HWND self = window();
+        const ruler_pane_params& r = *params;
+        for (size_t i = 0; i < value_labels.size(); ++i)
+            make_child([&] { labels[i] = create_label(instance, self, 0, value_labels[i].text, 360, value_labels[i].y, 20, 20); });
+        make_child([&] { html_label = create_label(instance, self, IDC_HTML_LABEL, L"HTML:", 346, 245, 33, 16); });
+        hide = create_push_button(L"Hide", instance, self, IDC_HIDE, 1, 459, 4, 85, 60);  // shows its own error
+        make_child([&] { swatch = create_picked_color_well(instance, self); });
+        make_child([&] { monitor = std::make_unique<capture_monitor>(instance, self); });
+        face.reset(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
+        theme.capture_from(parent);
+        make_child([&] { bar = create_controls_bar(instance, self, r.main_window, r.copy_action, false, 383, 77); });
+        make_child([&] { toolbar = create_ruler_toolbar(instance, self, r.main_window, r.copy_action, r.current_action); });
+        view_params.current_action = r.current_action;
+        view_params.copy_action = r.copy_action;
+        view_params.zoom = zoom_of_default(r.default_zoom);
+        view_params.main_window = r.main_window;
+        make_child([&] { view = create_capture_view(instance, self, &view_params); });
+        params->view = view;
+    }
+
+    LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override {
+        switch (message) {
+            case WM_PAINT: paint(); return 0;
+            case WM_DESTROY:
+                // In full screen the view is a window of its own that would
+                // outlive the pane and the state it points into.
+                if (view && GetParent(view) != window()) DestroyWindow(view);
+                params->view = view = nullptr;
+                break;
+            case WM_COMMAND:
+                if (HIWORD(wparam) == BN_CLICKED && LOWORD(wparam) == IDC_HIDE) ShowWindow(params->main_window, SW_MINIMIZE);
+                return 0;
+            case WM_CTLCOLORSTATIC:
+                return reinterpret_cast<LRESULT>(
+                    theme.static_color(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam), parent, face.get()));
+            case MSG_COLOR_PICKED:
+                current_colour() = int(COLORREF(lparam));
+                refresh_colour();
+                return 0;
+            case MSG_SELECTION_SIZE:
+                if (HWND t = toolbar_window()) PostMessageW(t, MSG_SHOW_SIZE, wparam, lparam);
+                return 0;
+            case MSG_PANE_INIT: refresh_colour(); break;
+            case MSG_RULER_REFRESH: resynchronise(); break;
+            case MSG_CAPTURE_BEGIN: begin_capture(); return 0;
+            case MSG_CAPTURE_TRACK:
+                if (capturing()) monitor->track();
+                return 0;
+            case MSG_CAPTURE_END: return end_capture() ? 1 : 0;
+            case MSG_CAPTURE_CANCEL: cancel_capture(); return 0;
+            case MSG_CAPTURE_RELEASED:
+                // Ends it as the button's own release does, enabling full screen too.
+                if (capturing())
+                    SendMessageW(toolbar_window(), MSG_BUTTON_UP, 0,
+                                 reinterpret_cast<LPARAM>(GetDlgItem(toolbar_window(), IDC_PR_CAPTURE)));
+                return 0;
+            case MSG_ENTER_FULLSCREEN: SendMessageW(view, MSG_SET_FULLSCREEN, 0, 1); return 0;
+            default: break;
+        }
+        return pass_on(message, wparam, lparam);
     }
 };
-
-pane_state* pane_of(HWND window) { return reinterpret_cast<pane_state*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
-
-void build(pane_state& p, const CREATESTRUCTW& cs) {
-    p.instance = cs.hInstance;
-    p.parent = cs.hwndParent;
-    p.theme.themed = app_themed();
-    for (size_t i = 0; i < value_labels.size(); ++i)
-        p.labels[i] = create_label(p.instance, p.window, 0, value_labels[i].text, 360, value_labels[i].y, 20, 20);
-    p.html_label = create_label(p.instance, p.window, IDC_HTML_LABEL, L"HTML:", 346, 245, 33, 16);
-    p.hide = create_push_button(L"Hide", p.instance, p.window, IDC_HIDE, 1, 459, 4, 85, 60);
-    p.swatch = create_picked_color_well(p.instance, p.window);
-    p.monitor = std::make_unique<capture_monitor>(p.instance, p.window);
-    p.params = static_cast<ruler_pane_params*>(cs.lpCreateParams);
-    p.face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    p.theme.capture_from(p.parent);
-    const ruler_pane_params& r = *p.params;
-    p.bar = create_controls_bar(p.instance, p.window, r.main_window, r.copy_action, false, 383, 77);
-    p.toolbar = create_ruler_toolbar(p.instance, p.window, r.main_window, r.copy_action, r.current_action);
-    p.view_params.current_action = r.current_action;
-    p.view_params.copy_action = r.copy_action;
-    p.view_params.zoom = zoom_of_default(r.default_zoom);
-    p.view_params.main_window = r.main_window;
-    p.view = create_capture_view(p.instance, p.window, &p.view_params);
-    p.params->view = p.view;
-}
-
-LRESULT on_create(HWND window, const CREATESTRUCTW& cs) {
-    auto p = std::make_unique<pane_state>();
-    p->window = window;
-    build(*p, cs);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(p.release()));
-    return 0;
-}
-
-LRESULT pane_message(pane_state& p, UINT message, WPARAM wparam, LPARAM lparam) {
-    switch (message) {
-        case WM_PAINT: p.paint(); return 0;
-        case WM_COMMAND:
-            if (HIWORD(wparam) == BN_CLICKED && LOWORD(wparam) == IDC_HIDE) ShowWindow(p.params->main_window, SW_MINIMIZE);
-            return 0;
-        case WM_CTLCOLORSTATIC:
-            return reinterpret_cast<LRESULT>(
-                p.theme.static_color(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam), p.parent, p.face));
-        case MSG_COLOR_PICKED:
-            p.current_colour() = int(COLORREF(lparam));
-            p.refresh_colour();
-            return 0;
-        case MSG_SELECTION_SIZE: PostMessageW(p.toolbar->window, MSG_SHOW_SIZE, wparam, lparam); return 0;
-        case MSG_PANE_INIT: p.refresh_colour(); break;
-        case MSG_RULER_REFRESH: p.resynchronise(); break;
-        case MSG_CAPTURE_BEGIN: p.begin_capture(); return 0;
-        case MSG_CAPTURE_TRACK:
-            if (p.monitor->active()) p.monitor->track();
-            return 0;
-        case MSG_CAPTURE_END: p.end_capture(); return 0;
-        case MSG_CAPTURE_RELEASED:
-            // Ends it as the button's own release does, enabling full screen too.
-            if (p.monitor->active())
-                SendMessageW(p.toolbar->window, MSG_BUTTON_UP, 0,
-                             reinterpret_cast<LPARAM>(GetDlgItem(p.toolbar->window, IDC_PR_CAPTURE)));
-            return 0;
-        case MSG_ENTER_FULLSCREEN: SendMessageW(p.view, MSG_SET_FULLSCREEN, 0, 1); return 0;
-        default: break;
-    }
-    return DefWindowProcW(p.window, message, wparam, lparam);
-}
-
-LRESULT CALLBACK pane_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_CREATE)
-        return guarded<LRESULT>(-1, [&] { return on_create(window, *reinterpret_cast<const CREATESTRUCTW*>(lparam)); });
-    pane_state* p = pane_of(window);
-    if (!p) return DefWindowProcW(window, message, wparam, lparam);
-    if (message == WM_DESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        delete p;
-        return 0;
-    }
-    return pane_message(*p, message, wparam, lparam);
-}
 
 }  // namespace
 
@@ -212,7 +230,7 @@ std::unique_ptr<ruler_pane> create_ruler_pane(HINSTANCE instance, HWND tab_contr
     at.colour_settings = colour_settings;
     at.copy_action = copy_action;
     at.default_zoom = default_zoom;
-    window_record r = window_record::make(pane_procedure, pane_class, instance);
+    window_record r = window_record::make(window_object::procedure<pane_state>, pane_class, instance);
     r.register_class();
     r.title = L"Pixel Ruler";
     r.ex_style = WS_EX_CONTROLPARENT;

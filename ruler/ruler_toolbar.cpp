@@ -4,13 +4,14 @@
 #include "ruler/ruler_messages.h"
 #include "ruler/toolbar_parts.h"
 #include "ui/app_theme.h"
-#include "ui/creation_error.h"
+#include "ui/handles.h"
 #include "ui/framed_edit.h"
 #include "ui/icon_button.h"
 #include "ui/theme_brush.h"
 #include "ui/tooltip.h"
 #include "ui/widget_messages.h"
 #include "ui/widgets.h"
+#include "ui/window_object.h"
 
 #include <array>
 #include <iterator>
@@ -38,12 +39,11 @@ constexpr std::array<button_place, 7> button_places = {{
     {IDC_PR_FULLSCREEN, 30, 120, 30, 24, IDI_TOOL_FULLSCREEN, L"Fullscreen"},
 }};
 
-struct ruler_toolbar {
+class ruler_toolbar : public window_object {
     HINSTANCE instance = nullptr;
-    HWND window = nullptr;
     HWND parent = nullptr;  // the pane
     theme_brush theme;
-    HBRUSH face = nullptr;
+    brush_handle face;
     std::array<icon_button, 7> buttons;
     widget width_label, height_label;
     framed_edit width_edit, height_edit;
@@ -55,13 +55,12 @@ struct ruler_toolbar {
     wchar_t copied_height[copy_buffer_size] = {};
     ruler_toolbar_params* params = nullptr;
 
-    ~ruler_toolbar() {
-        if (face) DeleteObject(face);
-        theme.release();
-    }
+public:
+    ~ruler_toolbar() override { theme.release(); }
 
+private:
     HWND tab_control() const { return GetParent(parent); }
-    HWND child(int id) const { return GetDlgItem(window, id); }
+    HWND child(int id) const { return GetDlgItem(window(), id); }
 
     tool_buttons tools() const {
         tool_buttons t = {};
@@ -83,7 +82,7 @@ struct ruler_toolbar {
         }
         const int id = GetDlgCtrlID(button);
         if (id == IDC_PR_CAPTURE) {
-            SendMessageW(parent, MSG_CAPTURE_END, 0, 0);
+            if (!SendMessageW(parent, MSG_CAPTURE_END, 0, 0)) return;
             // A capture exists now, so full screen has something to show.
             for (const icon_button& b : buttons)
                 if (b.window() != child(IDC_PR_CAPTURE)) SendMessageW(b.window(), MSG_BUTTON_ENABLE, 0, 0);
@@ -95,94 +94,72 @@ struct ruler_toolbar {
             post_copy(height_edit.window(), copied_height, copy_buffer_size, params->main_window);
         }
     }
-};
 
-ruler_toolbar* toolbar_of(HWND window) {
-    return reinterpret_cast<ruler_toolbar*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
-void build(ruler_toolbar& t, const CREATESTRUCTW& cs) {
-    t.instance = cs.hInstance;
-    t.parent = cs.hwndParent;
-    t.theme.themed = app_themed();
-    for (std::size_t i = 0; i < button_places.size(); ++i) {
-        const button_place& p = button_places[i];
-        t.buttons[i] = create_icon_button(t.instance, t.window, p.id, p.x, p.y, p.size, p.size, p.image_size, p.icon, L"");
+    void on_create(const CREATESTRUCTW& cs) override {
+        instance = cs.hInstance;
+        parent = cs.hwndParent;
+        theme.themed = app_themed();
+        for (std::size_t i = 0; i < button_places.size(); ++i) {
+            const button_place& p = button_places[i];
+            buttons[i] = create_icon_button(instance, window(), p.id, p.x, p.y, p.size, p.size, p.image_size, p.icon, L"");
+        }
+        width_label = create_label(instance, window(), IDC_PR_WIDTH_LABEL, L"Width:", 0, 176, 35, 15);
+        width_edit = create_framed_edit(instance, window(), IDC_PR_WIDTH, 0, 193, 39, 20, ES_READONLY, field_frame,
+                                          GetSysColor(COLOR_WINDOW), framed_edit_kind::toolbar);
+        copy_width = create_icon_button(instance, window(), IDC_PR_COPY_WIDTH, 40, 193, 20, 20, 16, IDI_COPY, L"");
+        height_label = create_label(instance, window(), IDC_PR_HEIGHT_LABEL, L"Height:", 0, 221, 35, 15);
+        height_edit = create_framed_edit(instance, window(), IDC_PR_HEIGHT, 0, 238, 39, 20, ES_READONLY, field_frame,
+                                           GetSysColor(COLOR_WINDOW), framed_edit_kind::toolbar);
+        copy_height = create_icon_button(instance, window(), IDC_PR_COPY_HEIGHT, 40, 238, 20, 20, 16, IDI_COPY, L"");
+        tooltip = make_tooltip_control(instance, window(), PR_TOOLBAR_TOOL_ID);
+        params = static_cast<ruler_toolbar_params*>(cs.lpCreateParams);
+        SendMessageW(copy_width.window(), MSG_BUTTON_ENABLE, 0, 0);
+        SendMessageW(copy_height.window(), MSG_BUTTON_ENABLE, 0, 0);
+        theme.capture_from(tab_control());
+        face.reset(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
+        tooltip.record.create();
+        for (std::size_t i = 0; i < button_places.size(); ++i) add_tooltip(tooltip, buttons[i].window(), nullptr, button_places[i].tip);
+        copy_tips = {copy_tip{copy_width.window()}, copy_tip{copy_height.window()}};
+        add_tooltip(tooltip, width_edit.window(), nullptr, L"Width of selection area");
+        add_tooltip(tooltip, height_edit.window(), nullptr, L"Height of selection area");
+        sync();
+        // Full screen waits for the first capture.
+        for (const icon_button& b : buttons)
+            SendMessageW(b.window(), b.window() == child(IDC_PR_FULLSCREEN) ? MSG_BUTTON_DISABLE : MSG_BUTTON_ENABLE, 0, 0);
+        show_size(width_edit.window(), height_edit.window(), 0, 0);
     }
-    t.width_label = create_label(t.instance, t.window, IDC_PR_WIDTH_LABEL, L"Width:", 0, 176, 35, 15);
-    t.width_edit = create_framed_edit(t.instance, t.window, IDC_PR_WIDTH, 0, 193, 39, 20, ES_READONLY, field_frame,
-                                      GetSysColor(COLOR_WINDOW), framed_edit_kind::toolbar);
-    t.copy_width = create_icon_button(t.instance, t.window, IDC_PR_COPY_WIDTH, 40, 193, 20, 20, 16, IDI_COPY, L"");
-    t.height_label = create_label(t.instance, t.window, IDC_PR_HEIGHT_LABEL, L"Height:", 0, 221, 35, 15);
-    t.height_edit = create_framed_edit(t.instance, t.window, IDC_PR_HEIGHT, 0, 238, 39, 20, ES_READONLY, field_frame,
-                                       GetSysColor(COLOR_WINDOW), framed_edit_kind::toolbar);
-    t.copy_height = create_icon_button(t.instance, t.window, IDC_PR_COPY_HEIGHT, 40, 238, 20, 20, 16, IDI_COPY, L"");
-    t.tooltip = make_tooltip_control(t.instance, t.window, PR_TOOLBAR_TOOL_ID);
-    t.params = static_cast<ruler_toolbar_params*>(cs.lpCreateParams);
-    SendMessageW(t.copy_width.window(), MSG_BUTTON_ENABLE, 0, 0);
-    SendMessageW(t.copy_height.window(), MSG_BUTTON_ENABLE, 0, 0);
-    t.theme.capture_from(t.tab_control());
-    t.face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    t.tooltip.record.create();
-    for (std::size_t i = 0; i < button_places.size(); ++i) add_tooltip(t.tooltip, t.buttons[i].window(), nullptr, button_places[i].tip);
-    t.copy_tips = {copy_tip{t.copy_width.window()}, copy_tip{t.copy_height.window()}};
-    add_tooltip(t.tooltip, t.width_edit.window(), nullptr, L"Width of selection area");
-    add_tooltip(t.tooltip, t.height_edit.window(), nullptr, L"Height of selection area");
-    t.sync();
-    // Full screen waits for the first capture.
-    for (const icon_button& b : t.buttons)
-        SendMessageW(b.window(), b.window() == t.child(IDC_PR_FULLSCREEN) ? MSG_BUTTON_DISABLE : MSG_BUTTON_ENABLE, 0, 0);
-    show_size(t.width_edit.window(), t.height_edit.window(), 0, 0);
-}
 
-LRESULT on_create(HWND window, const CREATESTRUCTW& cs) {
-    auto t = std::make_unique<ruler_toolbar>();
-    t->window = window;
-    build(*t, cs);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(t.release()));
-    return 0;
-}
-
-LRESULT CALLBACK toolbar_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_CREATE)
-        return guarded<LRESULT>(-1, [&] { return on_create(window, *reinterpret_cast<const CREATESTRUCTW*>(lparam)); });
-    ruler_toolbar* t = toolbar_of(window);
-    if (!t) return DefWindowProcW(window, message, wparam, lparam);
-    try {
+    LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override {
         switch (message) {
-            case WM_DESTROY:
-                SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-                delete t;
-                return 0;
             case WM_PAINT:
-                t->theme.paint_background(window, t->tab_control());
+                theme.paint_background(window(), tab_control());
                 // The full-screen toolbar may have changed the tool meanwhile.
-                t->sync();
+                sync();
                 return 0;
             case WM_CTLCOLORSTATIC: {
                 SetBkMode(reinterpret_cast<HDC>(wparam), TRANSPARENT);
                 const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lparam));
                 const bool field = id == IDC_PR_WIDTH || id == IDC_PR_HEIGHT;
-                return reinterpret_cast<LRESULT>(field ? t->face : GetStockObject(NULL_BRUSH));
+                return reinterpret_cast<LRESULT>(field ? face.get() : GetStockObject(NULL_BRUSH));
             }
             case MSG_BUTTON_DOWN:
-                if (reinterpret_cast<HWND>(lparam) == t->child(IDC_PR_CAPTURE)) SendMessageW(t->parent, MSG_CAPTURE_BEGIN, 0, 0);
+                if (reinterpret_cast<HWND>(lparam) == child(IDC_PR_CAPTURE)) SendMessageW(parent, MSG_CAPTURE_BEGIN, 0, 0);
                 break;
             case MSG_BUTTON_HOVER:
-                if (reinterpret_cast<HWND>(lparam) == t->child(IDC_PR_CAPTURE)) SendMessageW(t->parent, MSG_CAPTURE_TRACK, 0, 0);
+                if (reinterpret_cast<HWND>(lparam) == child(IDC_PR_CAPTURE)) SendMessageW(parent, MSG_CAPTURE_TRACK, 0, 0);
                 return 0;
-            case MSG_BUTTON_UP: t->button_up(reinterpret_cast<HWND>(lparam)); return 0;
+            case MSG_BUTTON_CAPTURE_LOST:
+                if (reinterpret_cast<HWND>(lparam) == child(IDC_PR_CAPTURE)) SendMessageW(parent, MSG_CAPTURE_CANCEL, 0, 0);
+                return 0;
+            case MSG_BUTTON_UP: button_up(reinterpret_cast<HWND>(lparam)); return 0;
             case MSG_SHOW_SIZE:
-                show_size(t->width_edit.window(), t->height_edit.window(), int(wparam), int(lparam));
+                show_size(width_edit.window(), height_edit.window(), int(wparam), int(lparam));
                 break;
             default: break;
         }
-    } catch (...) {
-        // Nothing may cross the system's frames.
-        return 0;
+        return pass_on(message, wparam, lparam);
     }
-    return DefWindowProcW(window, message, wparam, lparam);
-}
+};
 
 }  // namespace
 
@@ -193,7 +170,7 @@ std::unique_ptr<ruler_toolbar_window> create_ruler_toolbar(HINSTANCE instance, H
     bar->params->main_window = main_window;
     bar->params->copy_action = copy_action;
     bar->params->current_action = current_action;
-    window_record r = window_record::make(toolbar_procedure, toolbar_class, instance);
+    window_record r = window_record::make(window_object::procedure<ruler_toolbar>, toolbar_class, instance);
     r.register_class();
     r.title = L"Pixel Ruler";
     r.ex_style = WS_EX_CONTROLPARENT;

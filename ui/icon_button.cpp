@@ -4,8 +4,8 @@
 
 #include "ui/widget_messages.h"
 #include "ui/widgets.h"
+#include "ui/window_object.h"
 
-#include <new>
 
 namespace corvelle {
 
@@ -13,14 +13,6 @@ namespace {
 
 // Unnamed in commctrl.h, but part of the button's style.
 constexpr DWORD toolbar_style_bit_0x10 = 0x10;
-
-// Every icon button is a system toolbar window, so one procedure to pass
-// on to serves them all; it is still needed after WM_DESTROY.
-WNDPROC toolbar_procedure = nullptr;
-
-icon_button_state* state_of(HWND window) {
-    return reinterpret_cast<icon_button_state*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
 
 void notify(const icon_button_state& s, UINT msg) {
     SendMessageW(s.parent, msg, 0, reinterpret_cast<LPARAM>(s.window));
@@ -40,64 +32,87 @@ void set_state(const icon_button_state& s, BYTE state) {
     SendMessageW(s.window, TB_SETSTATE, WPARAM(s.command_id), MAKELPARAM(state, 0));
 }
 
-LRESULT CALLBACK icon_button_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
-    if (msg == MSG_BUTTON_INIT) {
-        toolbar_procedure = reinterpret_cast<WNDPROC>(wparam);
-        auto* s = new (std::nothrow) icon_button_state{window, GetParent(window), int(lparam), 0, 0};
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(s));
-        return 0;
+// The toolbar's messages go here first, then to the toolbar's own
+// procedure. The state is filled in by MSG_BUTTON_INIT.
+class icon_button_subclass : public window_object {
+public:
+    icon_button_state state = {};
+    bool initialised = false;
+
+private:
+    bool pressed_ = false;  // from a reported press to its release
+
+    // The toolbar holds the mouse from a press; losing it before the
+    // release is told to the parent, for whom the press may have started
+    // a mode.
+    void on_capture_lost() override {
+        if (pressed_) notify(state, MSG_BUTTON_CAPTURE_LOST);
+        pressed_ = false;
     }
-    icon_button_state* s = state_of(window);
-    if (!s) return CallWindowProcW(toolbar_procedure, window, msg, wparam, lparam);
-    switch (msg) {
-        case WM_DESTROY:
-            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-            delete s;
-            break;
-        case WM_CLOSE:
-            DestroyWindow(window);
+
+    LRESULT on_message(UINT msg, WPARAM wparam, LPARAM lparam) override {
+        if (msg == MSG_BUTTON_INIT) {
+            state = {window(), GetParent(window()), int(lparam), 0, 0};
+            initialised = true;
             return 0;
-        case WM_ERASEBKGND:
-            return 0;
-        case WM_MOUSEMOVE:
-            notify(*s, MSG_BUTTON_HOVER);
-            break;
-        case WM_LBUTTONDOWN:
-            if (s->enabled) notify(*s, MSG_BUTTON_DOWN);
-            break;
-        case WM_LBUTTONUP:
-            if (s->enabled) {
-                invalidate_with_parent(*s);
-                notify(*s, MSG_BUTTON_UP);
-            }
-            break;
-        case WM_MOUSELEAVE:
-            invalidate_with_parent(*s);
-            break;
-        case MSG_BUTTON_LATCH:
-            set_state(*s, s->enabled ? TBSTATE_ENABLED | TBSTATE_PRESSED : TBSTATE_PRESSED);
-            s->latched = 1;
-            return 0;
-        case MSG_BUTTON_UNLATCH:
-            if (s->latched) {
-                set_state(*s, TBSTATE_ENABLED);
-                s->latched = 0;
-                invalidate_with_parent(*s);
-            }
-            return 0;
-        case MSG_BUTTON_DISABLE:
-            set_state(*s, s->latched ? TBSTATE_PRESSED : 0);
-            s->enabled = 0;
-            return 0;
-        case MSG_BUTTON_ENABLE:
-            set_state(*s, s->latched ? TBSTATE_ENABLED | TBSTATE_PRESSED : TBSTATE_ENABLED);
-            s->enabled = 1;
-            return 0;
+        }
+        if (!initialised) return pass_on(msg, wparam, lparam);
+        icon_button_state& s = state;
+        switch (msg) {
+            case WM_CLOSE:
+                DestroyWindow(window());
+                return 0;
+            case WM_ERASEBKGND:
+                return 0;
+            case WM_MOUSEMOVE:
+                notify(s, MSG_BUTTON_HOVER);
+                break;
+            case WM_LBUTTONDOWN:
+                if (s.enabled) {
+                    pressed_ = true;
+                    notify(s, MSG_BUTTON_DOWN);
+                }
+                break;
+            case WM_LBUTTONUP:
+                pressed_ = false;
+                if (s.enabled) {
+                    invalidate_with_parent(s);
+                    notify(s, MSG_BUTTON_UP);
+                }
+                break;
+            case WM_MOUSELEAVE:
+                invalidate_with_parent(s);
+                break;
+            case MSG_BUTTON_LATCH:
+                set_state(s, s.enabled ? TBSTATE_ENABLED | TBSTATE_PRESSED : TBSTATE_PRESSED);
+                s.latched = 1;
+                return 0;
+            case MSG_BUTTON_UNLATCH:
+                if (s.latched) {
+                    set_state(s, TBSTATE_ENABLED);
+                    s.latched = 0;
+                    invalidate_with_parent(s);
+                }
+                return 0;
+            case MSG_BUTTON_DISABLE:
+                set_state(s, s.latched ? TBSTATE_PRESSED : 0);
+                s.enabled = 0;
+                return 0;
+            case MSG_BUTTON_ENABLE:
+                set_state(s, s.latched ? TBSTATE_ENABLED | TBSTATE_PRESSED : TBSTATE_ENABLED);
+                s.enabled = 1;
+                return 0;
+        }
+        return pass_on(msg, wparam, lparam);
     }
-    return CallWindowProcW(toolbar_procedure, window, msg, wparam, lparam);
-}
+};
 
 }  // namespace
+
+const icon_button_state* icon_button_state_of(HWND button) {
+    const auto* s = window_object::of<icon_button_subclass>(button);
+    return s && s->initialised ? &s->state : nullptr;
+}
 
 icon_button::icon_button(icon_button&& other) noexcept
     : record(other.record), text(std::move(other.text)), images(other.images) {
@@ -166,8 +181,8 @@ icon_button create_icon_button(HINSTANCE instance, HWND parent, int control_id, 
     SendMessageW(w, TB_SETBUTTONWIDTH, 0, MAKELPARAM(width, width));
     SendMessageW(w, TB_SETBUTTONSIZE, 0, MAKELPARAM(width, height));
 
-    const auto previous = SetWindowLongPtrW(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(icon_button_proc));
-    SendMessageW(w, MSG_BUTTON_INIT, WPARAM(previous), LPARAM(control_id));
+    window_object::subclass(w, std::make_unique<icon_button_subclass>());
+    SendMessageW(w, MSG_BUTTON_INIT, 0, LPARAM(control_id));
     return b;
 }
 

@@ -10,8 +10,7 @@
 
 namespace corvelle {
 
-// The subclass data in the toolbar's GWLP_USERDATA, from MSG_BUTTON_INIT
-// to WM_DESTROY.
+// The state of an icon button, from MSG_BUTTON_INIT until its window goes.
 struct icon_button_state {
     HWND window;
     HWND parent;  // at MSG_BUTTON_INIT; every notification goes here
@@ -19,6 +18,9 @@ struct icon_button_state {
     unsigned char enabled;  // clicks are reported only while 1
     unsigned char latched;
 };
+
+// The state of an icon button's window; none for another window.
+const icon_button_state* icon_button_state_of(HWND button);
 
 constexpr int icon_button_text_size = 20;
 

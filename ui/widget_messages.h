@@ -6,18 +6,21 @@
 
 namespace corvelle {
 
-// To a framed edit, once, right after subclassing: wParam the previous
-// window procedure, lParam the edit_frame.
+// To a framed edit, once, right after it is put on the window frame:
+// lParam the edit_frame.
 constexpr UINT MSG_FRAME_INIT = 25700;
 
-// To an icon button, once, right after subclassing: wParam the previous
-// window procedure, lParam the command id.
+// To an icon button, once, right after it is put on the window frame:
+// lParam the command id.
 constexpr UINT MSG_BUTTON_INIT = 21754;
 // From an icon button to its parent, lParam the button's window. DOWN and
 // UP only while the button is enabled; HOVER on every mouse move.
 constexpr UINT MSG_BUTTON_DOWN = 21755;
 constexpr UINT MSG_BUTTON_UP = 21756;
 constexpr UINT MSG_BUTTON_HOVER = 21757;
+// The button lost the mouse while it was held (its press's capture went
+// to another window or to none).
+constexpr UINT MSG_BUTTON_CAPTURE_LOST = 21758;
 // To an icon button, no arguments.
 constexpr UINT MSG_BUTTON_LATCH = 21761;
 constexpr UINT MSG_BUTTON_UNLATCH = 21762;

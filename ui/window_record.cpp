@@ -27,9 +27,16 @@ void window_record::register_class() {
     if (!RegisterClassExW(&window_class)) throw registration_error();
 }
 
+bool (*window_record::creation_fault)(const window_record&) = nullptr;
+
 HWND window_record::create() {
-    window = CreateWindowExW(ex_style, class_name, title, style, x, y, width, height, parent, menu_or_id, instance,
-                             create_param);
+    if (creation_fault && creation_fault(*this)) {
+        window = nullptr;
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    } else {
+        window = CreateWindowExW(ex_style, class_name, title, style, x, y, width, height, parent, menu_or_id, instance,
+                                 create_param);
+    }
     if (!window) {
         const int code = int(GetLastError());
         rethrow_creation_error();  // an error raised inside the new window's creation

@@ -27,6 +27,11 @@ struct window_record {
     HWND create();
     HWND create_at(int x, int y, int width, int height);
     void show(int show_command) const;
+
+    // Test seam: a record for which this answers true is not created, as
+    // if the system had refused it (ERROR_NOT_ENOUGH_MEMORY). Never set
+    // otherwise.
+    static bool (*creation_fault)(const window_record& record);
 };
 
 }  // namespace corvelle

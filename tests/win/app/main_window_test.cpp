@@ -10,6 +10,7 @@
 #include "app/pane_messages.h"
 #include "app/tab_set.h"
 #include "ui/creation_error.h"
+#include "ui/window_object.h"
 #include "ui/winexception.h"
 #include "res/resource_ids.h"
 
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -96,7 +99,7 @@ protected:
                2 * (GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYEDGE));
     }
 
-    main_window& state() { return *reinterpret_cast<main_window*>(GetWindowLongPtrW(main, GWLP_USERDATA)); }
+    main_window& state() { return *corvelle::main_window_state(main); }
     HWND tabs() { return GetDlgItem(main, corvelle::IDC_MAINTAB); }
     HWND status() { return GetDlgItem(main, corvelle::IDC_STATUSBAR); }
     int selected_tab() { return int(SendMessageW(tabs(), TCM_GETCURSEL, 0, 0)); }
@@ -364,35 +367,95 @@ TEST_F(main_window_test, PaneSettingsAreReachedFromTheTwoHandedAddresses) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(ini_value(keys[i]), std::to_wstring(i == 4 ? 30 : 20 + i)) << keys[i];
 }
 
+// A message no window answers, thrown at by the frame's test seam.
+constexpr UINT throw_message = WM_APP + 0x123;
+HWND throw_at = nullptr;
+int thrown = 0;
+void throw_for_the_test(HWND window, UINT message) {
+    if (window != throw_at || message != throw_message) return;
+    ++thrown;
+    throw std::runtime_error("thrown by the test");
+}
+
+BOOL CALLBACK collect_window(HWND window, LPARAM windows) {
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
+// Every window of this thread, top-level ones and their descendants.
+std::vector<HWND> windows_of_this_thread() {
+    std::vector<HWND> top, all;
+    EnumThreadWindows(GetCurrentThreadId(), collect_window, reinterpret_cast<LPARAM>(&top));
+    for (HWND w : top) {
+        all.push_back(w);
+        EnumChildWindows(w, collect_window, reinterpret_cast<LPARAM>(&all));
+    }
+    return all;
+}
+
+// Every window class of the program is on the one frame: an error thrown
+// from a handler stops there, the window goes on working, and the program
+// still closes cleanly.
+TEST_F(main_window_test, AnErrorThrownInAnyWindowStopsAtTheFrame) {
+    open();
+    testing_support::pump_messages();
+    // The view's full-screen toolbar and the overlay exist from the start.
+    const std::set<std::wstring> classes = {
+        L"cv_winclass",          L"SysTabControl32", L"class_cpicker", L"class_cruler",
+        L"class_\u0441controlsbar", L"class_ruler",     L"class_prtoolbar", L"class_fsrulertoolbar",
+        L"class_cvwell",         L"mon",             L"Edit",          L"ToolbarWindow32"};
+    std::set<std::wstring> reached;
+    corvelle::window_object::fault_hook = throw_for_the_test;
+    for (HWND w : windows_of_this_thread()) {
+        wchar_t name[64] = {};
+        GetClassNameW(w, name, 64);
+        if (!classes.count(name) || reached.count(name)) continue;
+        throw_at = w;
+        const int before = thrown;
+        EXPECT_EQ(SendMessageW(w, throw_message, 0, 0), 0) << name;
+        if (thrown == before) continue;  // a window of that class not on the frame
+        reached.insert(name);
+        EXPECT_TRUE(IsWindow(w)) << name;
+        EXPECT_GE(SendMessageW(w, WM_GETTEXTLENGTH, 0, 0), 0) << name << " still answers";
+    }
+    corvelle::window_object::fault_hook = nullptr;
+    EXPECT_EQ(reached, classes);
+    // Painted and closed as usual afterwards.
+    RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    SendMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(main));
+    MSG quit;
+    EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the program would end";
+    EXPECT_NE(ini_value(L"tabindex"), L"<missing>") << "the settings were saved";
+}
+
 // Stands in for the pane container: it fails while making the panes.
-WNDPROC control_proc_received = nullptr;
 LPARAM block_received = 0;
 
-LRESULT CALLBACK failing_container(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-    if (m == corvelle::MSG_CREATE_PANES) {
-        return corvelle::guarded<LRESULT>(0, [&]() -> LRESULT {
-            control_proc_received = reinterpret_cast<WNDPROC>(wp);
-            block_received = lp;
-            throw corvelle::winexception{int(ERROR_NOT_ENOUGH_MEMORY), L"Pane"};
-        });
+class failing_container : public corvelle::window_object {
+    LRESULT on_message(UINT m, WPARAM wp, LPARAM lp) override {
+        if (m == corvelle::MSG_CREATE_PANES) {
+            return corvelle::guarded<LRESULT>(0, [&]() -> LRESULT {
+                block_received = lp;
+                throw corvelle::winexception{int(ERROR_NOT_ENOUGH_MEMORY), L"Pane"};
+            });
+        }
+        return pass_on(m, wp, lp);
     }
-    return CallWindowProcW(control_proc_received, w, m, wp, lp);
-}
+};
 
 TEST(tab_set, ErrorWhileThePanesAreMadeReachesTheInstaller) {
     testing_support::host_window host(600, 400);
     corvelle::settings_record settings;
     corvelle::tab_set tabs;
     tabs.create(host.hwnd(), GetModuleHandleW(nullptr), settings, 580, 360);
-    const auto control_proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(tabs.control.window, GWLP_WNDPROC));
     try {
-        tabs.install_panes(failing_container);
+        tabs.install_panes(std::make_unique<failing_container>());
         ADD_FAILURE() << "the container's error did not reach install_panes";
     } catch (const corvelle::winexception& e) {
         EXPECT_EQ(e.code, int(ERROR_NOT_ENOUGH_MEMORY));
         EXPECT_STREQ(e.text, L"Pane");
     }
-    EXPECT_EQ(control_proc_received, control_proc);
     EXPECT_EQ(block_received, reinterpret_cast<LPARAM>(tabs.state.get()));
     // Still a working tab control behind the container.
     tabs.insert_tab(L"Tab");

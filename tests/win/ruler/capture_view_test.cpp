@@ -425,6 +425,57 @@ TEST_F(CaptureView, RulerDragPastAnEdgeScrollsToTheScreensEdge) {
     EXPECT_EQ(sizes.back().wparam, 1u);
 }
 
+// A menu, a message box or another window taking the mouse mid-drag ends
+// the drag as a release would: the worker stops and later moves change
+// nothing.
+TEST_F(CaptureView, ALostMouseEndsTheDrag) {
+    struct loss {
+        const char* name;
+        void (*take)(HWND view, HWND other);
+    };
+    const loss losses[] = {
+        {"WM_CANCELMODE", [](HWND v, HWND) { SendMessageW(v, WM_CANCELMODE, 0, 0); }},
+        {"another window captures", [](HWND, HWND other) { SetCapture(other); }},
+    };
+    for (const loss& l : losses) {
+        SCOPED_TRACE(l.name);
+        // The ruler, scrolling past the left edge when the mouse goes.
+        tool = TOOL_RULER;
+        capture(200, 300, 1);
+        press(100, 100);
+        move(border - 12, 100);
+        ASSERT_TRUE(testing_support::wait_until([&] { return state().view.left < 200; }));
+        l.take(view, host.hwnd());
+        pump_messages();
+        EXPECT_NE(GetCapture(), view);
+        const capture_view_state stopped = state();
+        ASSERT_FALSE(logged(MSG_SELECTION_SIZE).empty());
+        const auto at_loss = logged(MSG_SELECTION_SIZE).back();
+        Sleep(60);  // a dozen worker periods
+        move(150, 160);
+        pump_messages();
+        EXPECT_EQ(state().view, stopped.view) << "the worker was paused";
+        const auto after = logged(MSG_SELECTION_SIZE).back();
+        EXPECT_EQ(after.wparam, at_loss.wparam) << "later moves leave the selection";
+        EXPECT_EQ(after.lparam, at_loss.lparam);
+        release(150, 160);
+        ReleaseCapture();
+
+        // The hand, mid-pan.
+        tool = TOOL_HAND;
+        capture(400, 300, 2);
+        press(100, 100);
+        move(130, 110);
+        const pixel_rect panned = state().view;
+        l.take(view, host.hwnd());
+        pump_messages();
+        move(40, 20);
+        EXPECT_EQ(state().view, panned);
+        release(40, 20);
+        ReleaseCapture();
+    }
+}
+
 size_t threads_of_this_process() {
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
     THREADENTRY32 entry = {};

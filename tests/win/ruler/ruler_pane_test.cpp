@@ -1,6 +1,7 @@
 // The ruler pane in a test host that plays the tab control's part: what
 // a picked colour and a refresh change, the side rulers setting, and the
 // selection size handed to the toolbar.
+#include "app_runner.h"
 #include "host_window.h"
 #include "app/pane_messages.h"
 #include "ruler/capture_view.h"
@@ -8,12 +9,15 @@
 #include "ruler/ruler_messages.h"
 #include "ruler/ruler_pane.h"
 #include "ruler/ruler_toolbar_ids.h"
+#include "ui/window_record.h"
 #include "wait.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -134,6 +138,139 @@ TEST_F(RulerPane, AReleaseOnTheOverlayEndsCaptureModeLikeTheButtons) {
     EXPECT_TRUE(IsWindowVisible(view));
     EXPECT_EQ(capture_view_state_of(view).magnifications, 1) << "the capture was taken";
     EXPECT_TRUE(enabled()) << "full screen has a capture to show";
+}
+
+// Capture mode ends without a new picture when Escape reaches the overlay
+// or the button or the overlay loses the mouse: the windows come back and
+// the view keeps the picture it had.
+TEST_F(RulerPane, EscapeOrALostMouseEndsCaptureModeWithoutANewPicture) {
+    make(1);
+    HWND toolbar = FindWindowExW(pane->window, nullptr, L"class_prtoolbar", nullptr);
+    HWND button = GetDlgItem(toolbar, IDC_PR_CAPTURE);
+    HWND full_screen = GetDlgItem(toolbar, IDC_PR_FULLSCREEN);
+    ASSERT_TRUE(button && full_screen);
+    struct way_out {
+        const char* name;
+        void (*end)(HWND overlay, HWND button, HWND other);
+    };
+    const way_out ways[] = {
+        {"Escape on the overlay", [](HWND overlay, HWND, HWND) { SendMessageW(overlay, WM_KEYDOWN, VK_ESCAPE, 0); }},
+        {"the button loses the mouse", [](HWND, HWND b, HWND) { SendMessageW(b, WM_CANCELMODE, 0, 0); }},
+        {"another window takes it", [](HWND, HWND, HWND other) { SetCapture(other); }},
+        {"the overlay loses the mouse",
+         [](HWND overlay, HWND, HWND) {
+             SetCapture(overlay);
+             SendMessageW(overlay, WM_CANCELMODE, 0, 0);
+         }},
+    };
+    for (const way_out& way : ways) {
+        SCOPED_TRACE(way.name);
+        const capture_view_state before = capture_view_state_of(view);
+        // A press on the button starts capture mode and gives it the mouse.
+        SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+        HWND overlay = FindWindowW(L"mon", L"monitor");
+        ASSERT_TRUE(overlay && IsWindowVisible(overlay));
+        ASSERT_FALSE(IsWindowVisible(tab_control.hwnd()));
+        ASSERT_EQ(GetCapture(), button);
+        way.end(overlay, button, tab_control.hwnd());
+        pump_messages();
+        EXPECT_FALSE(IsWindowVisible(overlay));
+        EXPECT_TRUE(IsWindowVisible(tab_control.hwnd()));
+        EXPECT_TRUE(IsWindowVisible(view));
+        EXPECT_EQ(capture_view_state_of(view).magnifications, before.magnifications) << "no new picture";
+        EXPECT_EQ(capture_view_state_of(view).view, before.view);
+        // A release afterwards takes no picture either, and full screen
+        // still has nothing to show.
+        SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+        pump_messages();
+        EXPECT_EQ(capture_view_state_of(view).magnifications, before.magnifications);
+        EXPECT_FALSE(SendMessageW(full_screen, TB_GETSTATE, IDC_PR_FULLSCREEN, 0) & TBSTATE_ENABLED);
+        ReleaseCapture();
+    }
+}
+
+// In full screen the view is a top-level window pointing into the pane's
+// state; it goes with the pane.
+TEST_F(RulerPane, TheFullScreenViewGoesWithThePane) {
+    make(1);
+    SendMessageW(view, MSG_CAPTURE_AT, MAKEWPARAM(100, 100), 2);
+    SendMessageW(pane->window, MSG_ENTER_FULLSCREEN, 0, 0);
+    ASSERT_EQ(GetParent(view), nullptr) << "full screen makes the view a window of its own";
+    DestroyWindow(pane->window);
+    pump_messages();
+    EXPECT_FALSE(IsWindow(view));
+}
+
+// Closes every "Exception" box that shows, counting them: the box blocks
+// the thread that made the failing window.
+class box_closer {
+public:
+    box_closer() : thread_(CreateThread(nullptr, 0, run, this, 0, nullptr)) {}
+    ~box_closer() {
+        stop_ = true;
+        WaitForSingleObject(thread_, INFINITE);
+        CloseHandle(thread_);
+    }
+    int closed() const { return closed_; }
+    std::wstring last_text() const { return last_text_; }
+
+private:
+    static DWORD WINAPI run(void* self) {
+        auto& c = *static_cast<box_closer*>(self);
+        while (!c.stop_) {
+            if (HWND box = FindWindowW(L"#32770", L"Exception")) {
+                c.last_text_ = testing_support::message_box_text(box);
+                SendMessageW(box, WM_COMMAND, IDOK, 0);
+                ++c.closed_;
+            }
+            Sleep(10);
+        }
+        return 0;
+    }
+    std::atomic<bool> stop_{false};
+    std::atomic<int> closed_{0};
+    std::wstring last_text_;
+    HANDLE thread_;
+};
+
+const wchar_t* failing_class = nullptr;
+bool fail_that_class(const window_record& r) { return r.class_name && lstrcmpiW(r.class_name, failing_class) == 0; }
+
+// A child that cannot be made is shown in its box and left out; the pane
+// carries on without it and everything it does still works.
+TEST_F(RulerPane, AChildThatCannotBeMadeIsLeftOut) {
+    const wchar_t* children[] = {L"class_prtoolbar", L"class_cvwell", L"class_\u0441controlsbar", L"class_ruler",
+                                 L"mon", L"class_fsrulertoolbar", L"STATIC"};
+    for (const wchar_t* child : children) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(child)));
+        failing_class = child;
+        window_record::creation_fault = fail_that_class;
+        {
+            box_closer boxes;
+            make(1);
+            window_record::creation_fault = nullptr;
+            ASSERT_TRUE(pane && IsWindow(pane->window));
+            EXPECT_GE(boxes.closed(), 1);
+            EXPECT_EQ(boxes.last_text(), L"Internal error: Window Creation Failed. Error 8");
+            // What the pane does with its children, with one missing.
+            SendMessageW(pane->window, MSG_PANE_INIT, 0, 0);
+            SendMessageW(pane->window, MSG_RULER_REFRESH, 0, 0);
+            SendMessageW(pane->window, MSG_COLOR_PICKED, 0, LPARAM(RGB(1, 2, 3)));
+            SendMessageW(pane->window, MSG_SELECTION_SIZE, 3, 4);
+            SendMessageW(pane->window, MSG_CAPTURE_BEGIN, 0, 0);
+            SendMessageW(pane->window, MSG_CAPTURE_TRACK, 0, 0);
+            SendMessageW(pane->window, MSG_CAPTURE_END, 0, 0);
+            SendMessageW(pane->window, MSG_ENTER_FULLSCREEN, 0, 0);
+            if (view && IsWindow(view)) SendMessageW(view, MSG_LEAVE_FULLSCREEN, 0, 0);
+            RedrawWindow(pane->window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            pump_messages();
+            EXPECT_EQ(COLORREF(colour_settings[2]), RGB(1, 2, 3));
+            EXPECT_TRUE(IsWindowVisible(tab_control.hwnd()));
+            DestroyWindow(pane->window);
+            pump_messages();
+        }
+        pane.reset();
+    }
 }
 
 }  // namespace

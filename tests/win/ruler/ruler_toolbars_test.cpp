@@ -31,7 +31,7 @@ using testing_support::pump_messages;
 const icon_button_state& state_of(HWND toolbar, int id) {
     const HWND button = GetDlgItem(toolbar, id);
     EXPECT_NE(button, nullptr) << id;
-    return *reinterpret_cast<const icon_button_state*>(GetWindowLongPtrW(button, GWLP_USERDATA));
+    return *corvelle::icon_button_state_of(button);
 }
 
 // What the toolbar does when that button is clicked.
@@ -147,6 +147,8 @@ TEST_F(RulerToolbar, IsTheRecordsChildAtItsPlace) {
 }
 
 TEST_F(RulerToolbar, CaptureButtonDrivesThePaneAndUnlocksFullScreen) {
+    pane.answered_message = MSG_CAPTURE_END;  // the pane took a capture
+    pane.answer = 1;
     for (int id : pr_tools) EXPECT_EQ(state_of(bar->window, id).enabled, 1) << id;
     EXPECT_EQ(state_of(bar->window, IDC_PR_CAPTURE).enabled, 1);
     EXPECT_EQ(state_of(bar->window, IDC_PR_FULLSCREEN).enabled, 0);
@@ -172,6 +174,19 @@ TEST_F(RulerToolbar, CaptureButtonDrivesThePaneAndUnlocksFullScreen) {
     click(bar->window, IDC_PR_FULLSCREEN);
     EXPECT_EQ(received(log, pane.hwnd(), MSG_ENTER_FULLSCREEN).size(), 1u);
     EXPECT_EQ(current_action, 1) << "full screen is no tool";
+}
+
+// Full screen waits for a capture that was taken: a capture mode that
+// ended without one (Escape, a lost mouse) unlocks nothing.
+TEST_F(RulerToolbar, FullScreenStaysLockedWhenThePaneTookNoCapture) {
+    click(bar->window, IDC_PR_CAPTURE, MSG_BUTTON_DOWN);
+    click(bar->window, IDC_PR_CAPTURE);
+    EXPECT_EQ(received(log, pane.hwnd(), MSG_CAPTURE_END).size(), 1u);
+    EXPECT_EQ(state_of(bar->window, IDC_PR_FULLSCREEN).enabled, 0);
+    // The capture button losing the mouse asks the pane to end capture mode.
+    click(bar->window, IDC_PR_CAPTURE, MSG_BUTTON_CAPTURE_LOST);
+    click(bar->window, IDC_PR_RULER, MSG_BUTTON_CAPTURE_LOST);
+    EXPECT_EQ(received(log, pane.hwnd(), MSG_CAPTURE_CANCEL).size(), 1u);
 }
 
 TEST_F(RulerToolbar, ToolButtonsAreARadioGroupOverTheSetting) {
@@ -462,6 +477,36 @@ TEST_F(FullscreenToolbar, DragsByItsGripAndKeepsTheMarginFromEveryEdge) {
     SendMessageW(bar, WM_MOUSEMOVE, 0, 0);
     EXPECT_EQ(place().left, 16);
     EXPECT_EQ(place().top, 16);
+}
+
+// A menu, a message box or another window taking the mouse ends the grip
+// drag where it is.
+TEST_F(FullscreenToolbar, ALostMouseEndsTheGripDrag) {
+    show_fullscreen_toolbar(bar);
+    pump_messages();
+    RECT start, view_rect;
+    GetWindowRect(bar, &start);
+    GetWindowRect(view.host.hwnd(), &view_rect);
+    for (bool cancel_mode : {true, false}) {
+        SCOPED_TRACE(cancel_mode ? "WM_CANCELMODE" : "another window captures");
+        GetWindowRect(bar, &start);
+        SetCursorPos(start.left + 10, start.top + 5);
+        SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 5));
+        ASSERT_EQ(GetCapture(), bar);
+        SetCursorPos(view_rect.left + 100, view_rect.top + 60);
+        SendMessageW(bar, WM_MOUSEMOVE, MK_LBUTTON, 0);
+        const RECT dragged = place();
+        if (cancel_mode)
+            SendMessageW(bar, WM_CANCELMODE, 0, 0);
+        else
+            SetCapture(main_window.hwnd());
+        EXPECT_NE(GetCapture(), bar);
+        SetCursorPos(view_rect.left + 200, view_rect.top + 150);
+        SendMessageW(bar, WM_MOUSEMOVE, MK_LBUTTON, 0);
+        EXPECT_EQ(place().left, dragged.left);
+        EXPECT_EQ(place().top, dragged.top);
+        ReleaseCapture();
+    }
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ LRESULT CALLBACK host_window::proc(HWND window, UINT msg, WPARAM wparam, LPARAM 
     auto* self = reinterpret_cast<host_window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self && self->log_) self->log_->record(window, msg, wparam, lparam);
     if (self && (msg == WM_NOTIFY || msg == TSM_CHILDNOTIFY)) return self->notify_result;
+    if (self && self->answered_message && msg == self->answered_message) return self->answer;
     return DefWindowProcW(window, msg, wparam, lparam);
 }
 

@@ -18,6 +18,9 @@ public:
     HWND hwnd() const { return window_; }
     void set_log(message_log* log) { log_ = log; }
     LRESULT notify_result = 0;  // answer to WM_NOTIFY and TSM_CHILDNOTIFY
+    // One more message with an answer of its own, when set.
+    UINT answered_message = 0;
+    LRESULT answer = 0;
 
     // A child window of any class, ANSI (the library's classes) or wide.
     HWND create_child(const char* class_name, DWORD style, int x, int y, int width, int height, int id) const;

@@ -2,12 +2,12 @@
 // a picked colour and a refresh change, the side rulers setting, and the
 // selection size handed to the toolbar.
 #include "host_window.h"
-#include "app/pane_messages.h"
 #include "ruler/capture_view.h"
 #include "ruler/picked_color_well.h"
 #include "ruler/ruler_messages.h"
 #include "ruler/ruler_pane.h"
 #include "ruler/ruler_toolbar_ids.h"
+#include "ui/pane_messages.h"
 #include "wait.h"
 
 #include <commctrl.h>

@@ -2,7 +2,7 @@
 // whole run; panes hold addresses of its fields and change them in place.
 // It reaches corvo.ini only at load and at exit.
 #pragma once
-#include "app/ini_file.h"
+#include "settings/ini_file.h"
 #include "ui/pane_settings.h"
 
 #include <windows.h>

@@ -1,9 +1,9 @@
 // Entry point: loads the colour-control library, places the main window,
 // keeps to one instance and runs the program's one message loop.
-#include "res/resource_ids.h"
 #include "app/core/startup.h"
-#include "app/ini_file.h"
 #include "app/main_window.h"
+#include "res/resource_ids.h"
+#include "settings/ini_file.h"
 #include "ui/window_record.h"
 #include "ui/winexception.h"
 

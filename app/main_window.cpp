@@ -2,13 +2,15 @@
 
 #include "app/clipboard.h"
 #include "app/core/main_window_rules.h"
-#include "settings/home_page.h"
 #include "app/messages.h"
-#include "app/module_path.h"
 #include "app/options_command.h"
 #include "app/tray.h"
 #include "res/resource_ids.h"
+#include "settings/home_page.h"
+#include "settings/module_path.h"
+#include "ui/creation_error.h"
 #include "ui/handles.h"
+#include "ui/pane_messages.h"
 #include "ui/window_object.h"
 #include "ui/winexception.h"
 

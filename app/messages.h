@@ -8,9 +8,7 @@ namespace corvelle {
 
 // From the shell: a mouse message on the notification-area icon in lParam.
 constexpr UINT MSG_TRAY = 2222;
-// From the copy buttons: lParam is a zero-terminated wide text that stays
-// unchanged until the message is handled.
-constexpr UINT MSG_COPY_TEXT = 25820;
+// MSG_COPY_TEXT, from the panes' copy buttons, is in ui/pane_messages.h.
 
 constexpr int IDC_MAINTAB = 1500;
 constexpr int IDC_STATUSBAR = 2300;

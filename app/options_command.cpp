@@ -1,9 +1,9 @@
 #include "app/options_command.h"
 
 #include "app/main_window.h"
-#include "app/pane_messages.h"
 #include "app/tray.h"
 #include "settings/options_dialog.h"
+#include "ui/pane_messages.h"
 
 namespace corvelle {
 

@@ -1,11 +1,11 @@
 #include "app/pane_container.h"
 
-#include "app/pane_messages.h"
 #include "app/tab_set.h"
-#include "picker/color_controls.h"
 #include "picker/picker_pane.h"
 #include "ruler/ruler_pane.h"
+#include "ui/color_controls.h"
 #include "ui/creation_error.h"
+#include "ui/pane_messages.h"
 #include "ui/window_object.h"
 #include "ui/winexception.h"
 

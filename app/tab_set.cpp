@@ -2,9 +2,9 @@
 
 #include "app/messages.h"
 #include "app/pane_container.h"
-#include "app/pane_messages.h"
 #include "settings/settings_record.h"
 #include "ui/creation_error.h"
+#include "ui/pane_messages.h"
 
 #include <commctrl.h>
 

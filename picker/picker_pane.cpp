@@ -1,12 +1,13 @@
 #include "picker/picker_pane.h"
 
-#include "app/pane_messages.h"
-#include "picker/color_controls.h"
-#include "picker/controls_bar.h"
-#include "settings/settings_record.h"
 #include "tessel/tessel.h"
 #include "ui/app_theme.h"
+#include "ui/color_controls.h"
+#include "ui/controls_bar.h"
+#include "ui/creation_error.h"
 #include "ui/handles.h"
+#include "ui/pane_messages.h"
+#include "ui/pane_settings.h"
 #include "ui/theme_brush.h"
 #include "ui/widgets.h"
 #include "ui/window_object.h"
@@ -61,7 +62,7 @@ private:
     HWND controller() const { return params->controls ? params->controls->controller.window : nullptr; }
 
     void set_color_mode(int mode) {
-        setting(settings_record::hsbrgb_index) = mode;
+        setting(hsbrgb_index) = mode;
         SendMessageW(controller(), TSM_SETMODE, 0, mode | MODE_INVERTED);
         if (setting_mode) return;
         setting_mode = true;
@@ -77,13 +78,13 @@ private:
     }
 
     void refresh_from_controller() const {
-        setting(settings_record::currentcolor_index) = int(SendMessageW(controller(), TSM_GETCOLOR, 0, 0));
+        setting(currentcolor_index) = int(SendMessageW(controller(), TSM_GETCOLOR, 0, 0));
         hand_over_and_refresh_fields();
     }
 
     void apply_stored_colour_and_mode() {
-        SendMessageW(controller(), TSM_SETCOLOR, 0, LPARAM(setting(settings_record::currentcolor_index)));
-        set_color_mode(setting(settings_record::hsbrgb_index));
+        SendMessageW(controller(), TSM_SETCOLOR, 0, LPARAM(setting(currentcolor_index)));
+        set_color_mode(setting(hsbrgb_index));
         hand_over_and_refresh_fields();
     }
 

@@ -24,7 +24,7 @@ constexpr int IDC_HIDE = 7800;
 struct picker_pane_params {
     int x = 9, y = 29, width = 548, height = 266;
     HWND main_window = nullptr;            // minimised by "Hide"
-    int* colour_settings = nullptr;        // hsbrgb, then htmlformat and currentcolor (settings_record::pane_settings)
+    int* colour_settings = nullptr;        // hsbrgb, then htmlformat and currentcolor (pane_setting order)
     int* copy_action = nullptr;
     color_controls* controls = nullptr;    // filled in once the controls exist, before MSG_PANE_INIT
 };

@@ -1,9 +1,10 @@
 #include "ruler/fullscreen_toolbar.h"
 
-#include "picker/core/color_record.h"
 #include "res/resource_ids.h"
 #include "ruler/ruler_messages.h"
 #include "ruler/toolbar_parts.h"
+#include "ui/core/color_record.h"
+#include "ui/creation_error.h"
 #include "ui/handles.h"
 #include "ui/framed_edit.h"
 #include "ui/icon_button.h"

@@ -1,19 +1,20 @@
 #include "ruler/ruler_pane.h"
 
-#include "app/pane_messages.h"
-#include "picker/color_controls.h"
-#include "picker/controls_bar.h"
-#include "picker/controls_bar_ids.h"
 #include "ruler/capture_monitor.h"
 #include "ruler/capture_view.h"
 #include "ruler/picked_color_well.h"
 #include "ruler/ruler_messages.h"
 #include "ruler/ruler_toolbar.h"
 #include "ruler/ruler_toolbar_ids.h"
-#include "settings/settings_record.h"
 #include "tessel/tessel.h"
 #include "ui/app_theme.h"
+#include "ui/color_controls.h"
+#include "ui/controls_bar.h"
+#include "ui/controls_bar_ids.h"
+#include "ui/creation_error.h"
 #include "ui/handles.h"
+#include "ui/pane_messages.h"
+#include "ui/pane_settings.h"
 #include "ui/theme_brush.h"
 #include "ui/widget_messages.h"
 #include "ui/widgets.h"
@@ -75,7 +76,7 @@ public:
     ~pane_state() override { theme.release(); }
 
 private:
-    int& current_colour() const { return params->colour_settings[settings_record::currentcolor_index]; }
+    int& current_colour() const { return params->colour_settings[currentcolor_index]; }
     HWND controller() const { return params->controls ? params->controls->controller.window : nullptr; }
     HWND toolbar_window() const { return toolbar ? toolbar->window : nullptr; }
     bool capturing() const { return monitor && monitor->active(); }

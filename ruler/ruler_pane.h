@@ -18,7 +18,7 @@ struct ruler_pane_params {
     HWND main_window = nullptr;
     bool* side_rulers = nullptr;
     int* current_action = nullptr;
-    int* colour_settings = nullptr;  // hsbrgb, htmlformat, currentcolor (settings_record::pane_settings)
+    int* colour_settings = nullptr;  // hsbrgb, htmlformat, currentcolor (pane_setting order)
     int* copy_action = nullptr;
     int default_zoom = 0;            // the defzoom setting, 0 to 4
     color_controls* controls = nullptr;  // filled in by the container before MSG_PANE_INIT

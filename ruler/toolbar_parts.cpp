@@ -1,8 +1,8 @@
 #include "ruler/toolbar_parts.h"
 
-#include "app/messages.h"
-#include "picker/core/field_validation.h"
 #include "ruler/core/selection_geometry.h"
+#include "ui/core/field_validation.h"
+#include "ui/pane_messages.h"
 #include "ui/widget_messages.h"
 
 #include <commctrl.h>

@@ -2,7 +2,8 @@
 // whole run; panes hold addresses of its fields and change them in place.
 // It reaches corvo.ini only at load and at exit.
 #pragma once
-#include "app/ini_file.h"
+#include "settings/ini_file.h"
+#include "ui/pane_settings.h"
 
 #include <windows.h>
 
@@ -21,11 +22,9 @@ struct settings_record {
     bool autostart = false;
     bool trayalways = true;
     bool trayminimize = true;
-    // Indexes into pane_settings, in the order the panes rely on.
-    enum pane_setting { hsbrgb_index = 0, htmlformat_index, currentcolor_index, copyaction_index, defzoom_index };
-    // One array, so that panes handed the address of hsbrgb or copyaction
-    // may reach the neighbours from there.
-    int pane_settings[5] = {0, 0, 0, 0, 0};
+    // One array in pane_setting order, so that panes handed the address of
+    // hsbrgb or copyaction may reach the neighbours from there.
+    int pane_settings[pane_setting_count] = {0, 0, 0, 0, 0};
     bool siderulers = true;
     int currentaction = 0;
 

@@ -7,12 +7,12 @@
 
 #include "app/main_window.h"
 #include "app/messages.h"
-#include "app/pane_messages.h"
 #include "app/tab_set.h"
 #include "ui/creation_error.h"
 #include "ui/window_object.h"
 #include "ui/winexception.h"
 #include "res/resource_ids.h"
+#include "ui/pane_messages.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 // selection size handed to the toolbar.
 #include "app_runner.h"
 #include "host_window.h"
-#include "app/pane_messages.h"
 #include "ruler/capture_view.h"
 #include "ruler/picked_color_well.h"
 #include "ruler/ruler_messages.h"
 #include "ruler/ruler_pane.h"
 #include "ruler/ruler_toolbar_ids.h"
+#include "ui/pane_messages.h"
 #include "ui/window_record.h"
 #include "wait.h"
 

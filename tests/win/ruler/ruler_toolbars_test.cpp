@@ -3,7 +3,6 @@
 // are sent as the buttons would send them, and what reaches the hosts,
 // the buttons' latch and enable flags, the fields and the tooltips are
 // checked.
-#include "app/messages.h"
 #include "host_window.h"
 #include "message_log.h"
 #include "ruler/fullscreen_toolbar.h"
@@ -11,6 +10,7 @@
 #include "ruler/ruler_toolbar.h"
 #include "ruler/ruler_toolbar_ids.h"
 #include "ui/icon_button.h"
+#include "ui/pane_messages.h"
 #include "ui/widget_messages.h"
 #include "wait.h"
 

@@ -1,5 +1,5 @@
-#include "picker/core/field_validation.h"
-#include "picker/core/field_patterns.h"
+#include "ui/core/field_patterns.h"
+#include "ui/core/field_validation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "picker/core/field_validation.h"
+#include "ui/core/field_validation.h"
 
 #include <array>
 
-#include "picker/core/field_patterns.h"
+#include "ui/core/field_patterns.h"
 
 namespace corvelle {
 

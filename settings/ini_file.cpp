@@ -1,6 +1,6 @@
-#include "app/ini_file.h"
+#include "settings/ini_file.h"
 
-#include "app/module_path.h"
+#include "settings/module_path.h"
 
 namespace corvelle {
 

@@ -8,7 +8,7 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
-#include "picker/core/field_patterns.h"
+#include "ui/core/field_patterns.h"
 
 #include <regex>
 

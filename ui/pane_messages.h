@@ -1,5 +1,5 @@
-// Messages between the pane container, on the main tab control, and the
-// two panes. The numbers mean this only for these windows.
+// Messages between the main window, its pane container on the main tab
+// control, and the two panes. The numbers mean this only for these windows.
 #pragma once
 #include <windows.h>
 
@@ -14,5 +14,9 @@ constexpr UINT MSG_PANE_INIT = 25710;
 // To the ruler pane and to the colour pane: their tab was shown or the settings changed.
 constexpr UINT MSG_RULER_REFRESH = 25712;
 constexpr UINT MSG_PICKER_REFRESH = 25720;
+
+// From the copy buttons to the main window: lParam is a zero-terminated
+// wide text that stays unchanged until the message is handled.
+constexpr UINT MSG_COPY_TEXT = 25820;
 
 }  // namespace corvelle

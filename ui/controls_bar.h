@@ -2,7 +2,7 @@
 // code of the shared colour in framed edits, with a copy button. In an
 // editable bar every keystroke is checked and applied at once.
 #pragma once
-#include "picker/controls_bar_ids.h"
+#include "ui/controls_bar_ids.h"
 
 #include <windows.h>
 
@@ -19,7 +19,7 @@ struct controls_bar_params {
     unsigned char editable = 1;
     int width = 161, height = 185;
     // Set by the owning pane before every MSG_FIELDS_REFRESH.
-    int* colour_settings = nullptr;   // hsbrgb, htmlformat, currentcolor (settings_record::pane_settings)
+    int* colour_settings = nullptr;   // hsbrgb, htmlformat, currentcolor (pane_setting order)
     color_controls* controls = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "app/core/decimal_text.h"
+#include "ui/core/decimal_text.h"
 
 #include <climits>
 

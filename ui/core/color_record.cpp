@@ -1,4 +1,4 @@
-#include "picker/core/color_record.h"
+#include "ui/core/color_record.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "picker/color_controls.h"
+#include "ui/color_controls.h"
 
 #include "tessel/tessel.h"
 

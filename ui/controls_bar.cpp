@@ -1,18 +1,19 @@
-#include "picker/controls_bar.h"
+#include "ui/controls_bar.h"
 
-#include "app/messages.h"
-#include "picker/color_controls.h"
-#include "picker/controls_bar_ids.h"
-#include "picker/core/color_record.h"
-#include "picker/core/field_validation.h"
-#include "picker/core/value_slots.h"
 #include "res/resource_ids.h"
-#include "settings/settings_record.h"
 #include "tessel/tessel.h"
 #include "ui/app_theme.h"
+#include "ui/color_controls.h"
+#include "ui/controls_bar_ids.h"
+#include "ui/core/color_record.h"
+#include "ui/core/field_validation.h"
+#include "ui/core/value_slots.h"
+#include "ui/creation_error.h"
 #include "ui/handles.h"
 #include "ui/framed_edit.h"
 #include "ui/icon_button.h"
+#include "ui/pane_messages.h"
+#include "ui/pane_settings.h"
 #include "ui/theme_brush.h"
 #include "ui/tooltip.h"
 #include "ui/widget_messages.h"
@@ -102,10 +103,10 @@ private:
     void refresh() {
         if (!params->controls || !params->colour_settings) return;
         const colorref current = colorref(SendMessageW(controller(), TSM_GETCOLOR, 0, 0));
-        params->colour_settings[settings_record::currentcolor_index] = int(current);
+        params->colour_settings[currentcolor_index] = int(current);
         const picker_hsb hsb = {int(SendMessageW(picker(), TSM_GETHUE, 0, 0)), int(SendMessageW(picker(), TSM_GETSATURATION, 0, 0)),
                                 int(SendMessageW(picker(), TSM_GETBRIGHTNESS, 0, 0))};
-        refresh_fields(slots, record, current, hsb, setting(settings_record::htmlformat_index));
+        refresh_fields(slots, record, current, hsb, setting(htmlformat_index));
         // Each text set makes its field report EN_UPDATE at once; the
         // validation then finds the text equal to its slot.
         for (int slot = 0; slot < slot_count; ++slot)
@@ -141,7 +142,7 @@ private:
         const LRESULT length = SendMessageW(field, EM_GETLINE, 0, reinterpret_cast<LPARAM>(line));
         const std::wstring text(line, size_t(length > 0 ? length : 0));
         const field_update update = validate_field(
-            id, text, caret_of_selection(int(start), int(end)), setting(settings_record::htmlformat_index), record, slots,
+            id, text, caret_of_selection(int(start), int(end)), setting(htmlformat_index), record, slots,
             [&](const field_apply& a) { apply(a); });
         if (update.outcome == field_outcome::unchanged) return;
         SetWindowTextW(field, update.text.c_str());

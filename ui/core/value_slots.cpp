@@ -1,6 +1,6 @@
-#include "picker/core/value_slots.h"
+#include "ui/core/value_slots.h"
 
-#include "app/core/decimal_text.h"
+#include "ui/core/decimal_text.h"
 
 namespace corvelle {
 

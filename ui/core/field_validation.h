@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "picker/controls_bar_ids.h"
-#include "picker/core/color_record.h"
-#include "picker/core/value_slots.h"
+#include "ui/controls_bar_ids.h"
+#include "ui/core/color_record.h"
+#include "ui/core/value_slots.h"
 
 namespace corvelle {
 

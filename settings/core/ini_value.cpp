@@ -1,6 +1,6 @@
-#include "app/core/ini_value.h"
+#include "settings/core/ini_value.h"
 
-#include "app/core/decimal_text.h"
+#include "ui/core/decimal_text.h"
 
 namespace corvelle {
 

@@ -1,6 +1,6 @@
-#include "app/module_path.h"
+#include "settings/module_path.h"
 
-#include "app/core/module_path_rules.h"
+#include "settings/core/module_path_rules.h"
 
 namespace corvelle {
 

@@ -1,6 +1,6 @@
 // Access to the settings file corvo.ini beside the program.
 #pragma once
-#include "app/core/ini_value.h"
+#include "settings/core/ini_value.h"
 
 #include <windows.h>
 

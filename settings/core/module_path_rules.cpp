@@ -1,4 +1,4 @@
-#include "app/core/module_path_rules.h"
+#include "settings/core/module_path_rules.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Protocol of the controls bar (class_сcontrolsbar): its private
 // message and the identifiers of its children. No windows.h, so the window
-// code, its functional core (picker/core/) and the tests share one list.
+// code, its functional core (ui/core/) and the tests share one list.
 #pragma once
 
 namespace corvelle {

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "picker/core/color_record.h"
+#include "ui/core/color_record.h"
 
 namespace corvelle {
 

@@ -1,4 +1,4 @@
-#include "app/core/ini_value.h"
+#include "settings/core/ini_value.h"
 
 #include <gtest/gtest.h>
 

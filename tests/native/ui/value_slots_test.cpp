@@ -1,4 +1,4 @@
-#include "picker/core/value_slots.h"
+#include "ui/core/value_slots.h"
 
 #include <gtest/gtest.h>
 

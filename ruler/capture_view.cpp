@@ -485,7 +485,10 @@ private:
                 return pass_on(message, wparam, lparam);
             case WM_SYSKEYDOWN:
             case WM_SYSKEYUP:
-                if (wparam == VK_MENU) on_alt_key(message == WM_SYSKEYDOWN);
+                // Alt alone turns the zoom glass and is kept from the menu
+                // bar; Alt+F4 and the rest go on as usual.
+                if (wparam != VK_MENU) return pass_on(message, wparam, lparam);
+                on_alt_key(message == WM_SYSKEYDOWN);
                 break;
             case WM_KEYDOWN:
                 if (wparam == VK_ESCAPE && params->full_screen) set_full_screen(false);

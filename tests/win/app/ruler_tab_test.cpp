@@ -345,4 +345,32 @@ TEST_F(ruler_tab, HideMinimisesTheMainWindow) {
     EXPECT_TRUE(wait_until([&] { return IsIconic(main) != 0; }));
 }
 
+// In full screen the view is a window of its own over the program: closing
+// then, by Alt+F4 on the view or "Exit" (as from the notification-area
+// menu), ends the program cleanly and saves what was changed there.
+TEST_F(ruler_tab, ClosingInFullScreenEndsTheProgramAndSavesTheSettings) {
+    for (bool alt_f4 : {true, false}) {
+        SCOPED_TRACE(alt_f4 ? "Alt+F4" : "Exit");
+        open("defzoom=1\r\nsiderulers=1\r\ncurrentaction=0\r\n");
+        capture_at(300, 250);
+        click_button(toolbar, full_screen);
+        ASSERT_TRUE(wait_until([&] { return GetParent(view) == nullptr && IsWindowVisible(view); }));
+        HWND floating = FindWindowExW(view, nullptr, L"class_fsrulertoolbar", nullptr);
+        ASSERT_TRUE(wait_until([&] { return floating && IsWindowVisible(floating); }));
+        click_button(floating, fs_hand);
+        ASSERT_TRUE(wait_until([&] { return latched(floating, fs_hand); }));
+        if (alt_f4) {
+            mouse_to(screen_w / 2, screen_h / 2);
+            ASSERT_TRUE(wait_until([&] { return GetForegroundWindow() == view; }));
+            testing_support::press_keys({VK_MENU, VK_F4});
+        } else {
+            PostMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_EXIT, 0), 0);
+        }
+        EXPECT_EQ(app->wait_exit(pid), 0u);
+        EXPECT_EQ(app->ini_value(L"currentaction"), L"3") << "the hand chosen in full screen was saved";
+        app.reset();
+    }
+}
+
 }  // namespace
+

@@ -28,19 +28,17 @@ constexpr int grip_height = 12;
 constexpr int copy_buffer_size = 10;
 constexpr int html_text_size = 10;  // nine characters and the terminator
 
-struct button_place {
-    int id, x, y, icon;
-    const wchar_t* tip;
-};
-// The five tools first, in the order of tool_button_actions.
-constexpr std::array<button_place, 6> button_places = {{
+// The five tools, in the order of tool_button_actions.
+constexpr tool_places tool_buttons = {{
     {IDC_FS_EYEDROPPER, 8, 15, IDI_TOOL_EYEDROPPER, L"Eyedropper Tool"},
     {IDC_FS_RULER, 8, 48, IDI_TOOL_RULER, L"Ruler Tool"},
     {IDC_FS_HAND, 8, 81, IDI_TOOL_HAND, L"Hand Tool"},
     {IDC_FS_ZOOM_IN, 43, 15, IDI_TOOL_ZOOM_IN, L"Zoom In"},
     {IDC_FS_ZOOM_OUT, 43, 48, IDI_TOOL_ZOOM_OUT, L"Zoom Out"},
-    {IDC_FS_WINDOWED, 43, 81, IDI_TOOL_WINDOWED, L"Windowed"},
 }};
+// The one button that is no tool, and the size of every button above the fields.
+constexpr tool_place windowed_button = {IDC_FS_WINDOWED, 43, 81, IDI_TOOL_WINDOWED, L"Windowed"};
+constexpr int button_size = 32, button_image_size = 24;
 
 // A number field: its label, the edit and its copy button, one row each.
 struct field_place {
@@ -69,7 +67,8 @@ class fullscreen_toolbar : public window_object {
     int grab_x = 0, grab_y = 0;
     // Made for the last WM_CTLCOLORSTATIC, deleted at the next.
     brush_handle label_brush, field_brush;
-    std::array<icon_button, 6> buttons;
+    tool_group tools;
+    icon_button windowed;
     std::array<widget, 3> labels;
     std::array<framed_edit, 3> edits;
     std::array<icon_button, 3> copies;
@@ -85,24 +84,15 @@ public:
 
 private:
 
-    tool_buttons tools() const {
-        tool_buttons t = {};
-        for (std::size_t i = 0; i < tool_button_count; ++i) t[i] = buttons[i].window();
-        return t;
-    }
-
     void sync() {
-        if (params->current_action) latch_tool(tools(), *params->current_action);
+        tools.sync(params->current_action);
         for (copy_tip& tip : copy_tips) tip.update(tooltip, params->copy_action);
     }
 
     void button_up(HWND button) {
-        const int action = action_of_button(tools(), button);
-        const int id = GetDlgCtrlID(button);
-        if (action >= 0) {
-            latch_tool(tools(), action);
-            if (params->current_action) *params->current_action = action;
-        } else if (id == IDC_FS_WINDOWED) {
+        if (tools.press(button, params->current_action)) {
+            // The tool is set and latched.
+        } else if (button == windowed.window()) {
             SendMessageW(parent, MSG_LEAVE_FULLSCREEN, 0, 0);
         } else {
             for (std::size_t i = 0; i < copies.size(); ++i)
@@ -199,10 +189,10 @@ private:
     void on_create(const CREATESTRUCTW& cs) override {
         instance = cs.hInstance;
         parent = cs.hwndParent;
-        for (std::size_t i = 0; i < button_places.size(); ++i) {
-            const button_place& p = button_places[i];
-            buttons[i] = create_icon_button(instance, window(), p.id, p.x, p.y, 32, 32, 24, p.icon, L"");
-        }
+        tools.create(instance, window(), tool_buttons, button_size, button_image_size);
+        const tool_place& w = windowed_button;
+        windowed = create_icon_button(instance, window(), w.id, w.x, w.y, button_size, button_size, button_image_size,
+                                      w.icon, L"");
         const COLORREF fill = GetSysColor(COLOR_3DLIGHT);
         for (std::size_t i = 0; i < field_places.size(); ++i) {
             const field_place& f = field_places[i];
@@ -214,10 +204,12 @@ private:
         tooltip = make_tooltip_control(instance, window(), FS_TOOLBAR_TOOL_ID);
         params = static_cast<fullscreen_toolbar_params*>(cs.lpCreateParams);
         tooltip.record.create();
-        for (std::size_t i = 0; i < button_places.size(); ++i) add_tooltip(tooltip, buttons[i].window(), nullptr, button_places[i].tip);
+        tools.add_tips(tooltip);
+        add_tooltip(tooltip, windowed.window(), nullptr, windowed_button.tip);
         for (std::size_t i = 0; i < copies.size(); ++i) copy_tips[i].button = copies[i].window();
         sync();
-        for (const icon_button& b : buttons) SendMessageW(b.window(), MSG_BUTTON_ENABLE, 0, 0);
+        tools.enable();
+        SendMessageW(windowed.window(), MSG_BUTTON_ENABLE, 0, 0);
         for (const icon_button& b : copies) SendMessageW(b.window(), MSG_BUTTON_ENABLE, 0, 0);
         move_to_default_place(window(), parent, params->margin);
         show_size(edits[0].window(), edits[1].window(), 0, 0);

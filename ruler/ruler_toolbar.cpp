@@ -14,7 +14,6 @@
 #include "ui/window_object.h"
 
 #include <array>
-#include <iterator>
 
 namespace corvelle {
 
@@ -24,35 +23,60 @@ constexpr const wchar_t* toolbar_class = L"class_prtoolbar";
 constexpr COLORREF field_frame = 0x00B6A97F;
 constexpr int copy_buffer_size = 10;
 
+// The five tools, in the order of tool_button_actions.
+constexpr tool_places tool_buttons = {{
+    {IDC_PR_EYEDROPPER, 0, 60, IDI_TOOL_EYEDROPPER, L"Eyedropper Tool"},
+    {IDC_PR_RULER, 0, 90, IDI_TOOL_RULER, L"Pixel Ruler"},
+    {IDC_PR_HAND, 0, 120, IDI_TOOL_HAND, L"Move captured area"},
+    {IDC_PR_ZOOM_IN, 30, 60, IDI_TOOL_ZOOM_IN, L"Zoom In"},
+    {IDC_PR_ZOOM_OUT, 30, 90, IDI_TOOL_ZOOM_OUT, L"Zoom Out"},
+}};
+constexpr int tool_size = 30, tool_image_size = 24;
+
 struct button_place {
     int id, x, y, size, image_size, icon;
     const wchar_t* tip;
 };
-// The five tools first, in the order of tool_button_actions.
-constexpr std::array<button_place, 7> button_places = {{
-    {IDC_PR_EYEDROPPER, 0, 60, 30, 24, IDI_TOOL_EYEDROPPER, L"Eyedropper Tool"},
-    {IDC_PR_RULER, 0, 90, 30, 24, IDI_TOOL_RULER, L"Pixel Ruler"},
-    {IDC_PR_HAND, 0, 120, 30, 24, IDI_TOOL_HAND, L"Move captured area"},
-    {IDC_PR_ZOOM_IN, 30, 60, 30, 24, IDI_TOOL_ZOOM_IN, L"Zoom In"},
-    {IDC_PR_ZOOM_OUT, 30, 90, 30, 24, IDI_TOOL_ZOOM_OUT, L"Zoom Out"},
+// The buttons that are no tools: capture first, then full screen.
+constexpr std::array<button_place, 2> button_places = {{
     {IDC_PR_CAPTURE, 0, 0, 60, 48, IDI_TOOL_CAPTURE, L"Capture Screen Area"},
     {IDC_PR_FULLSCREEN, 30, 120, 30, 24, IDI_TOOL_FULLSCREEN, L"Fullscreen"},
 }};
+
+// A number field: its label, then the read-only edit with its copy button
+// in the row below.
+struct field_place {
+    int label_id, label_y;
+    const wchar_t* label;
+    int edit_id, copy_id, y;
+    const wchar_t* tip;
+};
+constexpr std::array<field_place, 2> field_places = {{
+    {IDC_PR_WIDTH_LABEL, 176, L"Width:", IDC_PR_WIDTH, IDC_PR_COPY_WIDTH, 193, L"Width of selection area"},
+    {IDC_PR_HEIGHT_LABEL, 221, L"Height:", IDC_PR_HEIGHT, IDC_PR_COPY_HEIGHT, 238, L"Height of selection area"},
+}};
+
+// Whether the control of that id is one of the fields' edits.
+bool is_field(int id) {
+    for (const field_place& f : field_places)
+        if (id == f.edit_id) return true;
+    return false;
+}
 
 class ruler_toolbar : public window_object {
     HINSTANCE instance = nullptr;
     HWND parent = nullptr;  // the pane
     theme_brush theme;
     brush_handle face;
-    std::array<icon_button, 7> buttons;
-    widget width_label, height_label;
-    framed_edit width_edit, height_edit;
-    icon_button copy_width, copy_height;
+    tool_group tools;
+    std::array<icon_button, 2> buttons;  // in the order of button_places
+    std::array<widget, 2> labels;
+    std::array<framed_edit, 2> edits;
+    std::array<icon_button, 2> copies;
     tooltip_control tooltip;
     std::array<copy_tip, 2> copy_tips;
     // What a posted MSG_COPY_TEXT points at, until the main window reads it.
-    wchar_t copied_width[copy_buffer_size] = {};
-    wchar_t copied_height[copy_buffer_size] = {};
+    std::array<std::array<wchar_t, copy_buffer_size>, 2> copied = {};
     ruler_toolbar_params* params = nullptr;
 
 public:
@@ -62,36 +86,25 @@ private:
     HWND tab_control() const { return GetParent(parent); }
     HWND child(int id) const { return GetDlgItem(window(), id); }
 
-    tool_buttons tools() const {
-        tool_buttons t = {};
-        for (std::size_t i = 0; i < tool_button_count; ++i) t[i] = buttons[i].window();
-        return t;
-    }
-
     void sync() {
-        if (params->current_action) latch_tool(tools(), *params->current_action);
+        tools.sync(params->current_action);
         for (copy_tip& tip : copy_tips) tip.update(tooltip, params->copy_action);
     }
 
     void button_up(HWND button) {
-        const int action = action_of_button(tools(), button);
-        if (action >= 0) {
-            latch_tool(tools(), action);
-            if (params->current_action) *params->current_action = action;
-            return;
-        }
+        if (tools.press(button, params->current_action)) return;
         const int id = GetDlgCtrlID(button);
         if (id == IDC_PR_CAPTURE) {
             if (!SendMessageW(parent, MSG_CAPTURE_END, 0, 0)) return;
             // A capture exists now, so full screen has something to show.
-            for (const icon_button& b : buttons)
-                if (b.window() != child(IDC_PR_CAPTURE)) SendMessageW(b.window(), MSG_BUTTON_ENABLE, 0, 0);
+            tools.enable();
+            SendMessageW(child(IDC_PR_FULLSCREEN), MSG_BUTTON_ENABLE, 0, 0);
         } else if (id == IDC_PR_FULLSCREEN) {
             SendMessageW(parent, MSG_ENTER_FULLSCREEN, 0, 0);
-        } else if (id == IDC_PR_COPY_WIDTH) {
-            post_copy(width_edit.window(), copied_width, copy_buffer_size, params->main_window);
-        } else if (id == IDC_PR_COPY_HEIGHT) {
-            post_copy(height_edit.window(), copied_height, copy_buffer_size, params->main_window);
+        } else {
+            for (std::size_t i = 0; i < field_places.size(); ++i)
+                if (id == field_places[i].copy_id)
+                    post_copy(edits[i].window(), copied[i].data(), copy_buffer_size, params->main_window);
         }
     }
 
@@ -99,34 +112,35 @@ private:
         instance = cs.hInstance;
         parent = cs.hwndParent;
         theme.themed = app_themed();
+        tools.create(instance, window(), tool_buttons, tool_size, tool_image_size);
         for (std::size_t i = 0; i < button_places.size(); ++i) {
             const button_place& p = button_places[i];
             buttons[i] = create_icon_button(instance, window(), p.id, p.x, p.y, p.size, p.size, p.image_size, p.icon, L"");
         }
-        width_label = create_label(instance, window(), IDC_PR_WIDTH_LABEL, L"Width:", 0, 176, 35, 15);
-        width_edit = create_framed_edit(instance, window(), IDC_PR_WIDTH, 0, 193, 39, 20, ES_READONLY, field_frame,
-                                          GetSysColor(COLOR_WINDOW), framed_edit_kind::toolbar);
-        copy_width = create_icon_button(instance, window(), IDC_PR_COPY_WIDTH, 40, 193, 20, 20, 16, IDI_COPY, L"");
-        height_label = create_label(instance, window(), IDC_PR_HEIGHT_LABEL, L"Height:", 0, 221, 35, 15);
-        height_edit = create_framed_edit(instance, window(), IDC_PR_HEIGHT, 0, 238, 39, 20, ES_READONLY, field_frame,
-                                           GetSysColor(COLOR_WINDOW), framed_edit_kind::toolbar);
-        copy_height = create_icon_button(instance, window(), IDC_PR_COPY_HEIGHT, 40, 238, 20, 20, 16, IDI_COPY, L"");
+        const COLORREF fill = GetSysColor(COLOR_WINDOW);
+        for (std::size_t i = 0; i < field_places.size(); ++i) {
+            const field_place& f = field_places[i];
+            labels[i] = create_label(instance, window(), f.label_id, f.label, 0, f.label_y, 35, 15);
+            edits[i] = create_framed_edit(instance, window(), f.edit_id, 0, f.y, 39, 20, ES_READONLY, field_frame, fill,
+                                          framed_edit_kind::toolbar);
+            copies[i] = create_icon_button(instance, window(), f.copy_id, 40, f.y, 20, 20, 16, IDI_COPY, L"");
+        }
         tooltip = make_tooltip_control(instance, window(), PR_TOOLBAR_TOOL_ID);
         params = static_cast<ruler_toolbar_params*>(cs.lpCreateParams);
-        SendMessageW(copy_width.window(), MSG_BUTTON_ENABLE, 0, 0);
-        SendMessageW(copy_height.window(), MSG_BUTTON_ENABLE, 0, 0);
+        for (const icon_button& b : copies) SendMessageW(b.window(), MSG_BUTTON_ENABLE, 0, 0);
         theme.capture_from(tab_control());
         face.reset(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
         tooltip.record.create();
+        tools.add_tips(tooltip);
         for (std::size_t i = 0; i < button_places.size(); ++i) add_tooltip(tooltip, buttons[i].window(), nullptr, button_places[i].tip);
-        copy_tips = {copy_tip{copy_width.window()}, copy_tip{copy_height.window()}};
-        add_tooltip(tooltip, width_edit.window(), nullptr, L"Width of selection area");
-        add_tooltip(tooltip, height_edit.window(), nullptr, L"Height of selection area");
+        for (std::size_t i = 0; i < copies.size(); ++i) copy_tips[i].button = copies[i].window();
+        for (std::size_t i = 0; i < field_places.size(); ++i) add_tooltip(tooltip, edits[i].window(), nullptr, field_places[i].tip);
         sync();
         // Full screen waits for the first capture.
+        tools.enable();
         for (const icon_button& b : buttons)
             SendMessageW(b.window(), b.window() == child(IDC_PR_FULLSCREEN) ? MSG_BUTTON_DISABLE : MSG_BUTTON_ENABLE, 0, 0);
-        show_size(width_edit.window(), height_edit.window(), 0, 0);
+        show_size(edits[0].window(), edits[1].window(), 0, 0);
     }
 
     LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override {
@@ -138,8 +152,7 @@ private:
                 return 0;
             case WM_CTLCOLORSTATIC: {
                 SetBkMode(reinterpret_cast<HDC>(wparam), TRANSPARENT);
-                const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lparam));
-                const bool field = id == IDC_PR_WIDTH || id == IDC_PR_HEIGHT;
+                const bool field = is_field(GetDlgCtrlID(reinterpret_cast<HWND>(lparam)));
                 return reinterpret_cast<LRESULT>(field ? face.get() : GetStockObject(NULL_BRUSH));
             }
             case MSG_BUTTON_DOWN:
@@ -153,7 +166,7 @@ private:
                 return 0;
             case MSG_BUTTON_UP: button_up(reinterpret_cast<HWND>(lparam)); return 0;
             case MSG_SHOW_SIZE:
-                show_size(width_edit.window(), height_edit.window(), int(wparam), int(lparam));
+                show_size(edits[0].window(), edits[1].window(), int(wparam), int(lparam));
                 break;
             default: break;
         }

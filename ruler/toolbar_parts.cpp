@@ -11,17 +11,45 @@
 
 namespace corvelle {
 
-void latch_tool(const tool_buttons& buttons, int action) {
+void tool_group::create(HINSTANCE instance, HWND toolbar, const tool_places& table, int size, int image_size) {
+    places = table;
+    for (std::size_t i = 0; i < tool_button_count; ++i) {
+        const tool_place& p = places[i];
+        buttons[i] = create_icon_button(instance, toolbar, p.id, p.x, p.y, size, size, image_size, p.icon, L"");
+    }
+}
+
+void tool_group::add_tips(const tooltip_control& tooltip) const {
+    for (std::size_t i = 0; i < tool_button_count; ++i) add_tooltip(tooltip, buttons[i].window(), nullptr, places[i].tip);
+}
+
+void tool_group::enable() const {
+    for (const icon_button& b : buttons) SendMessageW(b.window(), MSG_BUTTON_ENABLE, 0, 0);
+}
+
+void tool_group::latch(int action) const {
     bool known = false;
     for (int a : tool_button_actions) known = known || a == action;
     if (!known) return;
     for (std::size_t i = 0; i < tool_button_count; ++i)
-        PostMessageW(buttons[i], tool_button_actions[i] == action ? MSG_BUTTON_LATCH : MSG_BUTTON_UNLATCH, 0, 0);
+        PostMessageW(buttons[i].window(), tool_button_actions[i] == action ? MSG_BUTTON_LATCH : MSG_BUTTON_UNLATCH, 0, 0);
 }
 
-int action_of_button(const tool_buttons& buttons, HWND button) {
+void tool_group::sync(const int* current_action) const {
+    if (current_action) latch(*current_action);
+}
+
+bool tool_group::press(HWND button, int* current_action) const {
+    const int action = action_of(button);
+    if (action < 0) return false;
+    latch(action);
+    if (current_action) *current_action = action;
+    return true;
+}
+
+int tool_group::action_of(HWND button) const {
     for (std::size_t i = 0; i < tool_button_count; ++i)
-        if (button && buttons[i] == button) return tool_button_actions[i];
+        if (button && buttons[i].window() == button) return tool_button_actions[i];
     return -1;
 }
 

@@ -2,31 +2,30 @@
 
 #include "app/core/tray_rules.h"
 #include "app/main_window.h"
+#include "ui/handles.h"
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace corvelle {
 
 namespace {
 
 // A movable block, as the clipboard requires, holding a copy of the bytes.
-HGLOBAL block_of(const void* data, size_t bytes) {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    if (!block) return nullptr;
-    void* at = GlobalLock(block);
-    if (!at) {
-        GlobalFree(block);
-        return nullptr;
-    }
+global_memory block_of(const void* data, size_t bytes) {
+    global_memory block(GlobalAlloc(GMEM_MOVEABLE, bytes));
+    if (!block) return block;
+    void* at = GlobalLock(block.get());
+    if (!at) return {};
     std::memcpy(at, data, bytes);
-    GlobalUnlock(block);
+    GlobalUnlock(block.get());
     return block;
 }
 
 // The clipboard owns the block once it took it; otherwise it is ours.
-void hand_over(UINT format, HGLOBAL block) {
-    if (block && !SetClipboardData(format, block)) GlobalFree(block);
+void hand_over(UINT format, global_memory block) {
+    if (block && SetClipboardData(format, block.get())) block.hand_over();
 }
 
 std::string to_ansi(const wchar_t* text) {
@@ -62,12 +61,12 @@ void copy_text_to_clipboard(main_window& w, const wchar_t* text) {
         CloseClipboard();
         return;
     }
-    HGLOBAL ansi_block = block_of(ansi.c_str(), n + 1);
+    global_memory ansi_block = block_of(ansi.c_str(), n + 1);
     if (!ansi_block) {
         CloseClipboard();
         return;
     }
-    hand_over(CF_TEXT, ansi_block);
+    hand_over(CF_TEXT, std::move(ansi_block));
     const std::wstring wide = to_wide(ansi);
     hand_over(CF_UNICODETEXT, block_of(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t)));
     std::string oem(n + 1, '\0');

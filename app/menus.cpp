@@ -1,6 +1,7 @@
 #include "app/menus.h"
 
 #include "res/resource_ids.h"
+#include "ui/handles.h"
 
 namespace corvelle {
 
@@ -42,19 +43,18 @@ void mark_view(const menu_set& menus, int command) {
 }
 
 void track_tray_menu(HWND window) {
-    HMENU menu = CreatePopupMenu();
-    item(menu, IDM_VIEW_PICKER, L"Color Picker");
-    item(menu, IDM_VIEW_RULER, L"Eyedropper and Pixel Ruler");
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    item(menu, IDM_EXIT, L"E&xit");
+    const menu_handle menu(CreatePopupMenu());
+    item(menu.get(), IDM_VIEW_PICKER, L"Color Picker");
+    item(menu.get(), IDM_VIEW_RULER, L"Eyedropper and Pixel Ruler");
+    AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
+    item(menu.get(), IDM_EXIT, L"E&xit");
     POINT at = {};
     GetCursorPos(&at);
     // Without the foreground the menu would not close when the user clicks
     // elsewhere; WM_NULL afterwards lets it end cleanly.
     SetForegroundWindow(window);
-    TrackPopupMenu(menu, TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
+    TrackPopupMenu(menu.get(), TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
     PostMessageW(window, WM_NULL, 0, 0);
-    DestroyMenu(menu);
 }
 
 }  // namespace corvelle

@@ -54,10 +54,6 @@ class picker_pane : public window_object {
     brush_handle face;
     bool setting_mode = false;  // BM_CLICK below calls set_color_mode again
 
-public:
-    ~picker_pane() override { theme.release(); }
-
-private:
     int& setting(int index) const { return params->colour_settings[index]; }
     HWND controller() const { return params->controls ? params->controls->controller.window : nullptr; }
 

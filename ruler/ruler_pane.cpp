@@ -72,10 +72,6 @@ class pane_state : public window_object {
     HWND view = nullptr;
     ruler_pane_params* params = nullptr;
 
-public:
-    ~pane_state() override { theme.release(); }
-
-private:
     int& current_colour() const { return params->colour_settings[currentcolor_index]; }
     HWND controller() const { return params->controls ? params->controls->controller.window : nullptr; }
     HWND toolbar_window() const { return toolbar ? toolbar->window : nullptr; }

@@ -1,6 +1,7 @@
 #include "ruler/screen_copy.h"
 
 #include "ruler/core/magnify.h"
+#include "ui/handles.h"
 
 #include <cstddef>
 
@@ -11,9 +12,8 @@ void screen_copy::grab_screen() {
     const int height = GetSystemMetrics(SM_CYSCREEN);
     geometry_.screen_width = width;
     geometry_.screen_height = height;
-    HDC screen = GetDC(nullptr);
-    if (copy_.make_dib(screen, width, height)) BitBlt(copy_.dc, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-    ReleaseDC(nullptr, screen);
+    const window_dc screen(nullptr);
+    if (copy_.make_dib(screen.get(), width, height)) BitBlt(copy_.dc, 0, 0, width, height, screen.get(), 0, 0, SRCCOPY);
     geometry_.has_capture = true;
 }
 

@@ -19,27 +19,24 @@ HBITMAP load_tile(HINSTANCE module, int id, int w, int h) {
 
 // A copy of the tile mirrored through a stretch copy with a negative source
 // extent, starting from the source's last row or column.
-HBITMAP mirrored(HDC target, HDC scratch, HBITMAP tile, int w, int h, bool upside_down) {
-    HBITMAP copy = CreateCompatibleBitmap(target, w, h);
-    if (!copy) return nullptr;
-    HDC dest = CreateCompatibleDC(target);
-    HGDIOBJ old_src = SelectObject(scratch, tile);
-    HGDIOBJ old_dest = SelectObject(dest, copy);
+bitmap_handle mirrored(HDC target, HDC scratch, HBITMAP tile, int w, int h, bool upside_down) {
+    bitmap_handle copy(CreateCompatibleBitmap(target, w, h));
+    if (!copy) return copy;
+    const memory_dc dest(CreateCompatibleDC(target));
+    if (!dest) return {};  // not a copy left unmirrored
+    const selection source(scratch, tile);
+    const selection into_copy(dest.get(), copy.get());
     if (upside_down)
-        StretchBlt(dest, 0, 0, w, h, scratch, 0, h - 1, w, -h, SRCCOPY);
+        StretchBlt(dest.get(), 0, 0, w, h, scratch, 0, h - 1, w, -h, SRCCOPY);
     else
-        StretchBlt(dest, 0, 0, w, h, scratch, w - 1, 0, -w, h, SRCCOPY);
-    SelectObject(dest, old_dest);
-    SelectObject(scratch, old_src);
-    DeleteDC(dest);
+        StretchBlt(dest.get(), 0, 0, w, h, scratch, w - 1, 0, -w, h, SRCCOPY);
     return copy;
 }
 
 void tile_band(HDC dc, HDC scratch, HBITMAP tile, const ruler::band& b, int w, int h) {
     if (!tile) return;
-    HGDIOBJ old = SelectObject(scratch, tile);
+    const selection source(scratch, tile);
     for (const ruler::point& p : ruler::tile_origins(b, w, h)) BitBlt(dc, p.x, p.y, w, h, scratch, 0, 0, SRCCOPY);
-    SelectObject(scratch, old);
 }
 
 }  // namespace
@@ -49,8 +46,8 @@ bool side_ruler_painter::load_tiles(HINSTANCE module) {
     const int t = thickness;
     for (std::size_t i = 0; i < ruler::tile_table.size(); ++i) {
         const auto& tile = ruler::tile_table[i];
-        horizontal[i] = load_tile(module, tile.horizontal_id, tile.length, t);
-        vertical[i] = load_tile(module, tile.vertical_id, t, tile.length);
+        horizontal[i].reset(load_tile(module, tile.horizontal_id, tile.length, t));
+        vertical[i].reset(load_tile(module, tile.vertical_id, t, tile.length));
         if (!horizontal[i] || !vertical[i]) {
             release_tiles();
             return false;
@@ -62,10 +59,7 @@ bool side_ruler_painter::load_tiles(HINSTANCE module) {
 void side_ruler_painter::release_tiles() {
     release_strips();
     for (auto* set : {&horizontal, &vertical})
-        for (HBITMAP& b : *set) {
-            if (b) DeleteObject(b);
-            b = nullptr;
-        }
+        for (bitmap_handle& b : *set) b.reset();
 }
 
 void side_ruler_painter::release_strips() {
@@ -80,26 +74,23 @@ bool side_ruler_painter::make_strips(HDC dc, int zoom) {
     if (!tile) return false;
     const std::size_t row = std::size_t(tile - ruler::tile_table.data());
     const int t = thickness, len = tile->length;
-    HBITMAP across = horizontal[row], down = vertical[row];
+    HBITMAP across = horizontal[row].get(), down = vertical[row].get();
     const int long_x = width - 2 * t + len, long_y = height - 2 * t + len;
-    HDC scratch = CreateCompatibleDC(dc);
+    const memory_dc scratch(CreateCompatibleDC(dc));
     bool made = scratch && across && down && long_x > 0 && long_y > 0 && strips_.top.make(dc, long_x, t) &&
                 strips_.bottom.make(dc, long_x, t) && strips_.left.make(dc, t, long_y) &&
                 strips_.right.make(dc, t, long_y);
     if (made) {
-        HBITMAP across_flipped = mirrored(dc, scratch, across, len, t, true);
-        HBITMAP down_flipped = mirrored(dc, scratch, down, t, len, false);
+        const bitmap_handle across_flipped = mirrored(dc, scratch.get(), across, len, t, true);
+        const bitmap_handle down_flipped = mirrored(dc, scratch.get(), down, t, len, false);
         const ruler::band along_x = {{0, 0, long_x, t}, {0, 0}};
         const ruler::band along_y = {{0, 0, t, long_y}, {0, 0}};
-        tile_band(strips_.top.dc, scratch, across, along_x, len, t);
-        tile_band(strips_.bottom.dc, scratch, across_flipped, along_x, len, t);
-        tile_band(strips_.left.dc, scratch, down, along_y, t, len);
-        tile_band(strips_.right.dc, scratch, down_flipped, along_y, t, len);
+        tile_band(strips_.top.dc, scratch.get(), across, along_x, len, t);
+        tile_band(strips_.bottom.dc, scratch.get(), across_flipped.get(), along_x, len, t);
+        tile_band(strips_.left.dc, scratch.get(), down, along_y, t, len);
+        tile_band(strips_.right.dc, scratch.get(), down_flipped.get(), along_y, t, len);
         made = across_flipped && down_flipped;
-        if (across_flipped) DeleteObject(across_flipped);
-        if (down_flipped) DeleteObject(down_flipped);
     }
-    if (scratch) DeleteDC(scratch);
     if (!made) {
         release_strips();
         return false;
@@ -122,17 +113,13 @@ void side_ruler_painter::draw(HDC dc, int zoom, const RECT& view) {
         BitBlt(dc, width - t, t, t, down, strips_.right.dc, 0, bands.off_y, SRCCOPY);
     }
 
-    HBRUSH brush = CreateSolidBrush(RGB(255, 255, 255));
-    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0x64, 0x64, 0x64));
-    HGDIOBJ old_brush = SelectObject(dc, brush);
-    HGDIOBJ old_pen = SelectObject(dc, pen);
+    const brush_handle brush(CreateSolidBrush(RGB(255, 255, 255)));
+    const pen_handle pen(CreatePen(PS_SOLID, 1, RGB(0x64, 0x64, 0x64)));
+    const selection with_brush(dc, brush.get());
+    const selection with_pen(dc, pen.get());
     const auto c = ruler::layout_corners(width, height);
     for (const ruler::rect& r : {c.top_left, c.bottom_left, c.top_right, c.bottom_right})
         Rectangle(dc, r.left, r.top, r.right, r.bottom);
-    SelectObject(dc, old_pen);
-    SelectObject(dc, old_brush);
-    DeleteObject(pen);
-    DeleteObject(brush);
 }
 
 }  // namespace corvelle

@@ -7,6 +7,7 @@
 
 #include "ruler/core/side_ruler_tiles.h"
 #include "ruler/memory_picture.h"
+#include "ui/handles.h"
 
 namespace corvelle {
 
@@ -14,8 +15,8 @@ struct side_ruler_painter {
     int thickness = ruler::ruler_thickness;
     int width = 0;   // the area framed: the capture view's size
     int height = 0;
-    std::array<HBITMAP, ruler::tile_table.size()> horizontal{};  // by table row
-    std::array<HBITMAP, ruler::tile_table.size()> vertical{};
+    std::array<bitmap_handle, ruler::tile_table.size()> horizontal;  // by table row
+    std::array<bitmap_handle, ruler::tile_table.size()> vertical;
 
     // Loads the ten tiles as DIB sections; false (tiles released) if one is missing.
     bool load_tiles(HINSTANCE module);

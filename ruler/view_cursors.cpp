@@ -29,16 +29,11 @@ view_cursors::view_cursors(HINSTANCE resources)
       eyedropper_(inverting_cursor(resources, eyedropper_cursor_rows())),
       ruler_(inverting_cursor(resources, ruler_cursor_rows())) {}
 
-view_cursors::~view_cursors() {
-    if (eyedropper_) DestroyCursor(eyedropper_);
-    if (ruler_) DestroyCursor(ruler_);
-}
-
 HCURSOR view_cursors::handle(view_cursor which) const {
     switch (which) {
         case view_cursor::arrow: return LoadCursorW(nullptr, IDC_ARROW);
-        case view_cursor::eyedropper: return eyedropper_;
-        case view_cursor::ruler: return ruler_;
+        case view_cursor::eyedropper: return eyedropper_.get();
+        case view_cursor::ruler: return ruler_.get();
         // Loaded each time they are shown; the system keeps one copy.
         case view_cursor::hand: return LoadCursorW(resources_, MAKEINTRESOURCEW(IDC_CURSOR_HAND));
         case view_cursor::zoom_in: return LoadCursorW(resources_, MAKEINTRESOURCEW(IDC_CURSOR_ZOOM_IN));

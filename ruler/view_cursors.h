@@ -5,15 +5,13 @@
 #include <windows.h>
 
 #include "ruler/core/view_tools.h"
+#include "ui/handles.h"
 
 namespace corvelle {
 
 class view_cursors {
 public:
     explicit view_cursors(HINSTANCE resources);
-    ~view_cursors();
-    view_cursors(const view_cursors&) = delete;
-    view_cursors& operator=(const view_cursors&) = delete;
 
     // Sets the cursor; view_cursor::unchanged leaves it alone.
     void show(view_cursor which) const;
@@ -21,8 +19,8 @@ public:
 
 private:
     HINSTANCE resources_;
-    HCURSOR eyedropper_ = nullptr;
-    HCURSOR ruler_ = nullptr;
+    cursor_handle eyedropper_;
+    cursor_handle ruler_;
 };
 
 }  // namespace corvelle

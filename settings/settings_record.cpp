@@ -2,6 +2,7 @@
 
 #include "settings/core/autostart_value.h"
 #include "settings/module_path.h"
+#include "ui/handles.h"
 
 namespace corvelle {
 
@@ -58,41 +59,41 @@ void settings_record::save_settings() {
 
 void settings_record::check_autostart() {
     autostart = false;
-    HKEY key;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, run_key_path, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+    HKEY opened;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, run_key_path, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &opened) != ERROR_SUCCESS)
         return;
-    const std::optional<std::wstring> value = read_run_value(key);
+    const registry_key key(opened);
+    const std::optional<std::wstring> value = read_run_value(key.get());
     autostart = value && !value->empty();
-    RegCloseKey(key);
 }
 
 void settings_record::set_autostart(bool on) {
     autostart = false;
     const std::wstring expected = lower_case(autostart_command(module_file_path(instance)));
-    HKEY key;
+    HKEY opened;
     // A missing Run key is not created: the option then simply stays off.
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, run_key_path, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return;
-    const std::wstring current = lower_case(read_run_value(key).value_or(std::wstring()));
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, run_key_path, 0, KEY_ALL_ACCESS, &opened) != ERROR_SUCCESS) return;
+    const registry_key key(opened);
+    const std::wstring current = lower_case(read_run_value(key.get()).value_or(std::wstring()));
     switch (plan_autostart(on, current, expected)) {
         case autostart_change::none:
             autostart = true;
             break;
         case autostart_change::write: {
-            HKEY writable;
-            if (RegCreateKeyExW(HKEY_CURRENT_USER, run_key_path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &writable,
+            HKEY created;
+            if (RegCreateKeyExW(HKEY_CURRENT_USER, run_key_path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created,
                                 nullptr) != ERROR_SUCCESS)
                 break;
+            const registry_key writable(created);
             const DWORD bytes = DWORD((expected.size() + 1) * sizeof(wchar_t));
-            autostart = RegSetValueExW(writable, run_value_name, 0, REG_SZ,
+            autostart = RegSetValueExW(writable.get(), run_value_name, 0, REG_SZ,
                                        reinterpret_cast<const BYTE*>(expected.c_str()), bytes) == ERROR_SUCCESS;
-            RegCloseKey(writable);
             break;
         }
         case autostart_change::remove:
-            RegDeleteValueW(key, run_value_name);
+            RegDeleteValueW(key.get(), run_value_name);
             break;
     }
-    RegCloseKey(key);
 }
 
 }  // namespace corvelle

@@ -2,17 +2,17 @@
 
 #include <windows.h>
 
+#include "ui/handles.h"
+
 namespace corvelle {
 
 int app_themed() {
-    HMODULE uxtheme = LoadLibraryW(L"UxTheme.dll");
+    const module_handle uxtheme(LoadLibraryW(L"UxTheme.dll"));
     if (!uxtheme) return 0;
     using is_app_themed = BOOL(WINAPI*)();
     const auto is_themed =
-        reinterpret_cast<is_app_themed>(reinterpret_cast<void (*)()>(GetProcAddress(uxtheme, "IsAppThemed")));
-    const int themed = is_themed && is_themed() ? 1 : 0;
-    FreeLibrary(uxtheme);
-    return themed;
+        reinterpret_cast<is_app_themed>(reinterpret_cast<void (*)()>(GetProcAddress(uxtheme.get(), "IsAppThemed")));
+    return is_themed && is_themed() ? 1 : 0;
 }
 
 }  // namespace corvelle

@@ -83,11 +83,6 @@ class controls_bar : public window_object {
     // (and its storage moved) before the main window reads it.
     wchar_t copied[32] = {};
 
-public:
-    ~controls_bar() override { theme.release(); }
-
-private:
-
     HWND tab_control() const { return GetParent(parent); }
     int setting(int index) const { return params->colour_settings ? params->colour_settings[index] : 0; }
     HWND controller() const { return params->controls ? params->controls->controller.window : nullptr; }

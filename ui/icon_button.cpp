@@ -2,6 +2,7 @@
 // its own notifications before the toolbar sees the mouse.
 #include "ui/icon_button.h"
 
+#include "ui/handles.h"
 #include "ui/widget_messages.h"
 #include "ui/widgets.h"
 #include "ui/window_object.h"
@@ -167,11 +168,9 @@ icon_button create_icon_button(HINSTANCE instance, HWND parent, int control_id, 
         b.images = ImageList_Create(image_size, image_size, ILC_COLOR32 | ILC_MASK, 1, 0);
         // At the list's own size: LoadIconW would stretch a small icon to
         // the system size first, and the list would shrink it back.
-        if (auto icon = static_cast<HICON>(
-                LoadImageW(instance, MAKEINTRESOURCEW(icon_id), IMAGE_ICON, image_size, image_size, 0))) {
-            ImageList_ReplaceIcon(b.images, -1, icon);
-            DestroyIcon(icon);
-        }
+        const icon_handle icon(static_cast<HICON>(
+            LoadImageW(instance, MAKEINTRESOURCEW(icon_id), IMAGE_ICON, image_size, image_size, 0)));
+        if (icon) ImageList_ReplaceIcon(b.images, -1, icon.get());  // the list keeps a copy
         SendMessageW(w, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(b.images));
     }
     SendMessageW(w, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);

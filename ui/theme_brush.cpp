@@ -2,10 +2,7 @@
 
 namespace corvelle {
 
-void theme_brush::release() {
-    if (brush) DeleteObject(brush);
-    brush = nullptr;
-}
+void theme_brush::release() { brush_.reset(); }
 
 void theme_brush::capture_from(HWND source) {
     if (!themed) return;
@@ -13,20 +10,16 @@ void theme_brush::capture_from(HWND source) {
     RECT r;
     if (!GetWindowRect(source, &r)) return;
     const int width = r.right - r.left, height = r.bottom - r.top;
-    HDC window_dc = GetDC(source);
-    if (!window_dc) return;
-    HDC memory = CreateCompatibleDC(window_dc);
-    HBITMAP picture = memory ? CreateCompatibleBitmap(window_dc, width, height) : nullptr;
-    if (picture) {
-        HGDIOBJ previous = SelectObject(memory, picture);
-        SendMessageW(source, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory),
-                     PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
-        brush = CreatePatternBrush(picture);
-        SelectObject(memory, previous);
-        DeleteObject(picture);
-    }
-    if (memory) DeleteDC(memory);
-    ReleaseDC(source, window_dc);
+    const window_dc screen(source);
+    if (!screen) return;
+    const memory_dc memory(CreateCompatibleDC(screen.get()));
+    const bitmap_handle picture(memory ? CreateCompatibleBitmap(screen.get(), width, height) : nullptr);
+    if (!picture) return;
+    const selection into_memory(memory.get(), picture.get());
+    SendMessageW(source, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.get()),
+                 PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+    // The brush keeps its own copy of the picture.
+    brush_.reset(CreatePatternBrush(picture.get()));
 }
 
 // Pattern brushes repeat from the DC's brush origin: put the origin where
@@ -39,25 +32,23 @@ void theme_brush::align_to(HDC dc, HWND window, HWND source) const {
 }
 
 void theme_brush::fill_background(HDC dc, HWND own, HWND source) const {
-    if (!dc || !themed || !brush) return;
+    if (!dc || !themed || !brush_) return;
     align_to(dc, own, source);
     RECT client;
     GetClientRect(own, &client);
-    FillRect(dc, &client, brush);
+    FillRect(dc, &client, brush_.get());
 }
 
 void theme_brush::paint_background(HWND own, HWND source) const {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(own, &ps);
-    fill_background(dc, own, source);
-    EndPaint(own, &ps);
+    const paint_scope paint(own);
+    fill_background(paint.dc(), own, source);
 }
 
 HBRUSH theme_brush::static_color(HDC dc, HWND control, HWND source, HBRUSH fallback) const {
     SetBkMode(dc, TRANSPARENT);
     if (!themed) return fallback;
     align_to(dc, control, source);
-    return brush;
+    return brush_.get();
 }
 
 }  // namespace corvelle

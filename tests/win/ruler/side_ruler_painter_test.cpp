@@ -1,6 +1,7 @@
 // The side ruler painter drawing with the program's own tiles into a DIB.
 #include "app_runner.h"
 #include "ruler/side_ruler_painter.h"
+#include "ui/handles.h"
 
 #include <gtest/gtest.h>
 
@@ -80,8 +81,8 @@ TEST_F(SideRulerPainter, TilesLoadAsDibSectionsOfTheirSize) {
         const int len = ruler::tile_table[i].length;
         SCOPED_TRACE(ruler::tile_table[i].zoom);
         DIBSECTION h = {}, v = {};
-        ASSERT_EQ(GetObjectW(painter.horizontal[i], sizeof h, &h), int(sizeof h));
-        ASSERT_EQ(GetObjectW(painter.vertical[i], sizeof v, &v), int(sizeof v));
+        ASSERT_EQ(GetObjectW(painter.horizontal[i].get(), sizeof h, &h), int(sizeof h));
+        ASSERT_EQ(GetObjectW(painter.vertical[i].get(), sizeof v, &v), int(sizeof v));
         EXPECT_NE(h.dsBm.bmBits, nullptr);
         EXPECT_EQ(h.dsBm.bmWidth, len);
         EXPECT_EQ(h.dsBm.bmHeight, 15);
@@ -89,8 +90,8 @@ TEST_F(SideRulerPainter, TilesLoadAsDibSectionsOfTheirSize) {
         EXPECT_EQ(v.dsBm.bmHeight, len);
     }
     painter.release_tiles();
-    for (HBITMAP b : painter.horizontal) EXPECT_EQ(b, nullptr);
-    for (HBITMAP b : painter.vertical) EXPECT_EQ(b, nullptr);
+    for (const auto& b : painter.horizontal) EXPECT_EQ(b.get(), nullptr);
+    for (const auto& b : painter.vertical) EXPECT_EQ(b.get(), nullptr);
 }
 
 // Zoom 1 from magnified (0, 0): major marks at 15 + 50k, long ticks 10
@@ -175,6 +176,17 @@ TEST_F(SideRulerPainter, FullScreenBandsOnTheEdges) {
         EXPECT_EQ(c.at(1264, y), unpainted) << y;
         EXPECT_EQ(c.at(1279, y), (y - 15) % 32 == 0 ? grey : white) << y;
     }
+}
+
+// The tiles and the band strips made to draw them are all freed again.
+TEST_F(SideRulerPainter, ReleasingTheTilesFreesEveryObjectDrawingMade) {
+    const long tiles = long(2 * ruler::tile_table.size());
+    const long before = corvelle::handle_counts::total();
+    canvas c(200, 120);
+    for (const auto& tile : ruler::tile_table) draw(c, tile.zoom, 0, 0);
+    EXPECT_GE(corvelle::handle_counts::total(), before + 8);  // four strips, each a DC and a bitmap
+    painter.release_tiles();
+    EXPECT_EQ(corvelle::handle_counts::total(), before - tiles);
 }
 
 }  // namespace

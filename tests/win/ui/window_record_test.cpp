@@ -186,7 +186,7 @@ TEST(theme_brush, UnthemedOwnerMakesNoBrushAndReturnsTheFallback) {
                                 nullptr, nullptr);
     corvelle::theme_brush brush;
     brush.capture_from(host.hwnd());
-    EXPECT_EQ(brush.brush, nullptr);
+    EXPECT_EQ(brush.brush(), nullptr);
 
     HDC dc = GetDC(pane);
     SetBkMode(dc, OPAQUE);
@@ -210,21 +210,21 @@ TEST(theme_brush, ThemedCaptureMakesABrushAlignedToTheControl) {
     corvelle::theme_brush brush;
     brush.themed = 1;
     brush.capture_from(host.hwnd());
-    ASSERT_NE(brush.brush, nullptr);
-    HBRUSH first = brush.brush;
+    ASSERT_NE(brush.brush(), nullptr);
+    HBRUSH first = brush.brush();
     brush.capture_from(host.hwnd());  // replaces the brush
-    EXPECT_NE(brush.brush, nullptr);
+    EXPECT_NE(brush.brush(), nullptr);
     (void)first;
 
     HDC dc = GetDC(control);
-    EXPECT_EQ(brush.static_color(dc, control, host.hwnd(), nullptr), brush.brush);
+    EXPECT_EQ(brush.static_color(dc, control, host.hwnd(), nullptr), brush.brush());
     POINT origin;
     GetBrushOrgEx(dc, &origin);
     EXPECT_EQ(origin.x, -30);
     EXPECT_EQ(origin.y, -40);
     ReleaseDC(control, dc);
     brush.release();
-    EXPECT_EQ(brush.brush, nullptr);
+    EXPECT_EQ(brush.brush(), nullptr);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <psapi.h>
 
 #include <string>
 #include <vector>
@@ -183,6 +184,41 @@ TEST_F(options_dialog, AboutOpensWithoutButtonsAndTheOptionsTabShowsThem) {
     for (HWND w : app->windows_of(pid)) dialogs += testing_support::class_of(w) == L"#32770";
     EXPECT_EQ(dialogs, 1);
     press(IDCANCEL);
+}
+
+// The program's private bytes: GetGuiResources answers 0 under Wine, so
+// the About picture's bitmaps are counted by the memory they take.
+SIZE_T private_bytes(DWORD pid) {
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    const bool read = process && GetProcessMemoryInfo(process, &counters, sizeof counters);
+    if (process) CloseHandle(process);
+    return read ? counters.PagefileUsage : 0;
+}
+
+// The picture is loaded once for the dialog: 300 repaints of it leave the
+// program's memory where it was within 24 MB. Loading it on every paint
+// added about 115 MB here.
+TEST_F(options_dialog, RepaintingTheAboutPictureTakesNoMoreMemory) {
+    open_program("");
+    open_dialog(IDM_ABOUT);
+    HWND picture = item(IDC_ABOUT_PICTURE);
+    ASSERT_TRUE(IsWindowVisible(picture));
+    // Each repaint is sent to the program and drawn before RedrawWindow returns.
+    auto repaint = [&](int times) {
+        for (int i = 0; i < times; ++i) RedrawWindow(picture, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    };
+    repaint(20);  // the first paints' own allocations settle
+    const SIZE_T before = private_bytes(pid);
+    ASSERT_GT(before, 0u);
+    repaint(300);
+    const SIZE_T after = private_bytes(pid);
+    RecordProperty("private_kib_before", int(before / 1024));
+    RecordProperty("private_kib_after", int(after / 1024));
+    const SIZE_T mb = 1024 * 1024;
+    EXPECT_LT(after > before ? after - before : 0, 24 * mb)
+        << "before " << before / 1024 << " KiB, after " << after / 1024 << " KiB";
 }
 
 TEST_F(options_dialog, CancelKeepsEveryChangeOut) {

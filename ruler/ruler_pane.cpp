@@ -26,8 +26,6 @@ namespace corvelle {
 namespace {
 
 constexpr const wchar_t* pane_class = L"class_cruler";
-constexpr int IDC_HTML_LABEL = 7600;
-constexpr int IDC_HIDE = 7800;
 // The 1-pixel grey frame round the capture view at (5, 5).
 constexpr RECT view_frame = {4, 4, 262, 262};
 constexpr COLORREF frame_grey = RGB(0x64, 0x64, 0x64);
@@ -127,8 +125,8 @@ void build(pane_state& p, const CREATESTRUCTW& cs) {
     p.theme.themed = app_themed();
     for (size_t i = 0; i < value_labels.size(); ++i)
         p.labels[i] = create_label(p.instance, p.window, 0, value_labels[i].text, 360, value_labels[i].y, 20, 20);
-    p.html_label = create_label(p.instance, p.window, IDC_HTML_LABEL, L"HTML:", 346, 245, 33, 16);
-    p.hide = create_push_button(L"Hide", p.instance, p.window, IDC_HIDE, 1, 459, 4, 85, 60);
+    p.html_label = create_label(p.instance, p.window, IDC_RULER_HTML_LABEL, L"HTML:", 346, 245, 33, 16);
+    p.hide = create_push_button(L"Hide", p.instance, p.window, IDC_RULER_HIDE, 1, 459, 4, 85, 60);
     p.swatch = create_picked_color_well(p.instance, p.window);
     p.monitor = std::make_unique<capture_monitor>(p.instance, p.window);
     p.params = static_cast<ruler_pane_params*>(cs.lpCreateParams);
@@ -157,7 +155,8 @@ LRESULT pane_message(pane_state& p, UINT message, WPARAM wparam, LPARAM lparam) 
     switch (message) {
         case WM_PAINT: p.paint(); return 0;
         case WM_COMMAND:
-            if (HIWORD(wparam) == BN_CLICKED && LOWORD(wparam) == IDC_HIDE) ShowWindow(p.params->main_window, SW_MINIMIZE);
+            if (HIWORD(wparam) == BN_CLICKED && LOWORD(wparam) == IDC_RULER_HIDE)
+                ShowWindow(p.params->main_window, SW_MINIMIZE);
             return 0;
         case WM_CTLCOLORSTATIC:
             return reinterpret_cast<LRESULT>(

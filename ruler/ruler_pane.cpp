@@ -29,8 +29,6 @@ namespace corvelle {
 namespace {
 
 constexpr const wchar_t* pane_class = L"class_cruler";
-constexpr int IDC_HTML_LABEL = 7600;
-constexpr int IDC_HIDE = 7800;
 // The 1-pixel grey frame round the capture view at (5, 5).
 constexpr RECT view_frame = {4, 4, 262, 262};
 constexpr COLORREF frame_grey = RGB(0x64, 0x64, 0x64);
@@ -155,8 +153,8 @@ class pane_state : public window_object {
         const ruler_pane_params& r = *params;
         for (size_t i = 0; i < value_labels.size(); ++i)
             make_child([&] { labels[i] = create_label(instance, self, 0, value_labels[i].text, 360, value_labels[i].y, 20, 20); });
-        make_child([&] { html_label = create_label(instance, self, IDC_HTML_LABEL, L"HTML:", 346, 245, 33, 16); });
-        hide = create_push_button(L"Hide", instance, self, IDC_HIDE, 1, 459, 4, 85, 60);  // shows its own error
+        make_child([&] { html_label = create_label(instance, self, IDC_RULER_HTML_LABEL, L"HTML:", 346, 245, 33, 16); });
+        hide = create_push_button(L"Hide", instance, self, IDC_RULER_HIDE, 1, 459, 4, 85, 60);  // shows its own error
         make_child([&] { swatch = create_picked_color_well(instance, self); });
         make_child([&] { monitor = std::make_unique<capture_monitor>(instance, self); });
         face.reset(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
@@ -181,7 +179,7 @@ class pane_state : public window_object {
                 params->view = view = nullptr;
                 break;
             case WM_COMMAND:
-                if (HIWORD(wparam) == BN_CLICKED && LOWORD(wparam) == IDC_HIDE) ShowWindow(params->main_window, SW_MINIMIZE);
+                if (HIWORD(wparam) == BN_CLICKED && LOWORD(wparam) == IDC_RULER_HIDE) ShowWindow(params->main_window, SW_MINIMIZE);
                 return 0;
             case WM_CTLCOLORSTATIC:
                 return reinterpret_cast<LRESULT>(

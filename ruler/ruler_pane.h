@@ -12,6 +12,10 @@ namespace corvelle {
 
 struct color_controls;
 
+// Children of the pane besides the view, the toolbar and the bars.
+constexpr int IDC_RULER_HTML_LABEL = 7600;
+constexpr int IDC_RULER_HIDE = 7800;
+
 // The pane's creation record, made and owned by the pane container.
 struct ruler_pane_params {
     int x = 9, y = 29, width = 548, height = 266;

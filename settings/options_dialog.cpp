@@ -102,6 +102,7 @@ public:
         params_->dialog = dialog;
     }
     ~options_handler() override {
+        if (picture_bitmap_) DeleteObject(picture_bitmap_);
         theme_.release();
         params_->dialog = nullptr;
     }
@@ -110,6 +111,9 @@ public:
         const dialog_origin at = options_dialog_origin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
         MoveWindow(dialog_, at.x, at.y, options_dialog_width, options_dialog_height, TRUE);
         MoveWindow(picture_, 23, 46, about_picture_width, about_picture_height, TRUE);
+        // Loaded once for the dialog's life, not on every paint.
+        picture_bitmap_ = static_cast<HBITMAP>(LoadImageW(params_->instance, MAKEINTRESOURCEW(IDB_ABOUT), IMAGE_BITMAP,
+                                                          about_picture_width, about_picture_height, 0));
         insert_tab(L"Options");
         insert_tab(L"About");
         theme_.capture_from(tabs_);
@@ -210,16 +214,13 @@ private:
     }
 
     void draw_picture(HDC dc) const {
+        if (!picture_bitmap_) return;
         HDC memory = CreateCompatibleDC(dc);
         if (!memory) return;
-        auto* picture = static_cast<HBITMAP>(LoadImageW(params_->instance, MAKEINTRESOURCEW(IDB_ABOUT), IMAGE_BITMAP,
-                                                        about_picture_width, about_picture_height, LR_SHARED));
-        if (picture) {
-            HGDIOBJ previous = SelectObject(memory, picture);
-            TransparentBlt(dc, 0, 0, about_picture_width, about_picture_height, memory, 0, 0, about_picture_width,
-                           about_picture_height, picture_transparent);
-            SelectObject(memory, previous);
-        }
+        HGDIOBJ previous = SelectObject(memory, picture_bitmap_);
+        TransparentBlt(dc, 0, 0, about_picture_width, about_picture_height, memory, 0, 0, about_picture_width,
+                       about_picture_height, picture_transparent);
+        SelectObject(memory, previous);
         DeleteDC(memory);
     }
 
@@ -246,6 +247,7 @@ private:
     HWND tabs_ = nullptr;
     int tab_count_ = 0;
     HWND picture_ = nullptr, zoom_ = nullptr;
+    HBITMAP picture_bitmap_ = nullptr;  // the About picture, owned here
 };
 
 class options_factory : public dialog_factory {

@@ -3,12 +3,15 @@
 // (xdotool on the X display), dragging the colour controls, the copy
 // button with the clipboard read by xclip, and the colour and mode kept
 // for the next start.
-#include "app_runner.h"
 #include "keep_desktop.h"
 #include "processes.h"
+#include "program_fixture.h"
 #include "remote.h"
 #include "wait.h"
 
+#include "picker/color_controls.h"
+#include "picker/controls_bar_ids.h"
+#include "picker/picker_pane.h"
 #include "tessel/tessel.h"
 
 #include <commctrl.h>
@@ -20,17 +23,20 @@
 
 namespace {
 
-using testing_support::app_files;
-using testing_support::app_runner;
+using namespace corvelle;
 using testing_support::host_shell;
 using testing_support::wait_until;
+using testing_support::x_drag;
+using testing_support::xdotool;
 
 testing::Environment* const desktop = testing::AddGlobalTestEnvironment(new testing_support::keep_desktop);
 
 constexpr const wchar_t* bar_class = L"class_\u0441controlsbar";
-enum field : int { hue = 8000, saturation, brightness, red, green, blue, cyan, magenta, yellow, black, html };
-
-std::string ini(const std::string& keys) { return "[common]\r\nx_pos=60\r\ny_pos=60\r\ntabindex=1\r\ntrayalways=0\r\n" + keys; }
+enum field : int {
+    hue = IDC_FIELD_HUE, saturation = IDC_FIELD_SATURATION, brightness = IDC_FIELD_BRIGHTNESS, red = IDC_FIELD_RED,
+    green = IDC_FIELD_GREEN, blue = IDC_FIELD_BLUE, cyan = IDC_FIELD_CYAN, magenta = IDC_FIELD_MAGENTA,
+    yellow = IDC_FIELD_YELLOW, black = IDC_FIELD_BLACK, html = IDC_FIELD_HTML
+};
 
 RECT screen_rect(HWND w) {
     RECT r = {};
@@ -38,29 +44,18 @@ RECT screen_rect(HWND w) {
     return r;
 }
 
-struct colour_tab : testing::Test {
-    std::unique_ptr<app_runner> app;
-    DWORD pid = 0;
-    HWND main = nullptr, tabs = nullptr, pane = nullptr, bar = nullptr, controller = nullptr;
+struct colour_tab : testing_support::program_test {
+    HWND pane = nullptr, bar = nullptr, controller = nullptr;
 
     void open(const std::string& keys = "") {
-        app_files files;
-        files.ini_text = ini(keys);
-        app = std::make_unique<app_runner>(files);
-        pid = app->start();
-        main = app->main_window(pid);
-        ASSERT_NE(main, nullptr);
-        tabs = GetDlgItem(main, 1500);
-        ASSERT_TRUE(wait_until([&] { return (pane = FindWindowExW(tabs, nullptr, L"class_cpicker", nullptr)) != nullptr; }));
+        ASSERT_NE(start_with(testing_support::program_ini(1, keys)), nullptr);
+        ASSERT_NE(pane = picker_pane(), nullptr);
         bar = FindWindowExW(pane, nullptr, bar_class, nullptr);
-        controller = GetDlgItem(pane, 7000);
+        controller = GetDlgItem(pane, IDC_CONTROLLER);
         ASSERT_NE(bar, nullptr);
         ASSERT_NE(controller, nullptr);
         // The first refresh has written the fields.
         ASSERT_TRUE(wait_until([&] { return !text(html).empty(); }));
-    }
-    void TearDown() override {
-        if (app) app->end_all();
     }
 
     HWND field_window(int id) const { return GetDlgItem(bar, id); }
@@ -77,20 +72,11 @@ struct colour_tab : testing::Test {
     }
     COLORREF colour() const { return COLORREF(SendMessageW(controller, TSM_GETCOLOR, 0, 0)); }
 
-    static void xdotool(const std::string& args) { host_shell("xdotool " + args); }
-    static std::string at(POINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
-    // A drag at a hand's pace: a press in the same instant as the move
-    // can fall on the tooltip the move brings up, as a click can.
-    static void drag(POINT from, POINT to) {
-        xdotool("mousemove " + at(from) + " sleep 0.2 mousedown 1 sleep 0.1 mousemove " + at(to) + " sleep 0.1 mouseup 1");
-    }
-    // A real click into the field; the caret lands at the end of its text.
-    // The pointer rests a moment first, as a hand's would: a click in the
-    // same instant as the move can fall on the tooltip the move brings up.
+    // A real click into the field, near its right end; the caret lands at
+    // the end of its text.
     void focus(int id) {
         const RECT r = screen_rect(field_window(id));
-        xdotool("mousemove " + std::to_string(r.right - 4) + " " + std::to_string((r.top + r.bottom) / 2) +
-                " sleep 0.2 click 1");
+        testing_support::x_click({r.right - 4, (r.top + r.bottom) / 2});
         ASSERT_TRUE(wait_until([&] {
             GUITHREADINFO info = {};
             info.cbSize = sizeof info;
@@ -201,9 +187,7 @@ TEST_F(colour_tab, CopyButtonCopiesTheHtmlFieldAsShownAndItsTooltipFollowsTheCop
     focus(html);
     keys("key BackSpace BackSpace BackSpace BackSpace", html, L"#F0", 3);
     EXPECT_EQ(colour(), RGB(0xF0, 0, 0));
-    const RECT button = screen_rect(GetDlgItem(bar, 9000));
-    xdotool("mousemove " + std::to_string((button.left + button.right) / 2) + " " +
-            std::to_string((button.top + button.bottom) / 2) + " click 1");
+    testing_support::x_click_window(GetDlgItem(bar, IDC_COPY_BUTTON));
     EXPECT_TRUE(wait_until([] { return host_shell("xclip -o -selection clipboard") == "#F0"; }))
         << host_shell("xclip -o -selection clipboard");
 }
@@ -232,7 +216,7 @@ HWND tooltip_of(DWORD pid, HWND bar) {
     tooltip_search s = {GetAncestor(bar, GA_ROOT), {}};
     EnumWindows(find_tooltips, reinterpret_cast<LPARAM>(&s));
     for (HWND tip : s.found)
-        if (!tool_text(pid, tip, GetDlgItem(bar, 8001)).empty()) return tip;
+        if (!tool_text(pid, tip, GetDlgItem(bar, IDC_FIELD_SATURATION)).empty()) return tip;
     return nullptr;
 }
 
@@ -243,7 +227,7 @@ std::wstring tool_text(DWORD pid, HWND tooltip, HWND tool) {
     TTTOOLINFOW info = {};
     info.cbSize = TTTOOLINFOW_V2_SIZE;
     info.hwnd = tool;
-    info.uId = 9500;
+    info.uId = CONTROLS_BAR_TOOL_ID;
     info.lpszText = reinterpret_cast<wchar_t*>(block.address() + sizeof(TTTOOLINFOW));
     std::vector<char> all(sizeof(TTTOOLINFOW) + chars * sizeof(wchar_t), 0);
     std::memcpy(all.data(), &info, sizeof info);
@@ -264,7 +248,7 @@ TEST_F(colour_tab, CopyButtonTooltipFollowsTheCopyAction) {
         ASSERT_NE(tip, nullptr);
         EXPECT_EQ(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), r.text ? 7 : 6) << r.copy_action;
         if (r.text) {
-            EXPECT_EQ(tool_text(pid, tip, GetDlgItem(bar, 9000)), r.text);
+            EXPECT_EQ(tool_text(pid, tip, GetDlgItem(bar, IDC_COPY_BUTTON)), r.text);
         }
         EXPECT_EQ(tool_text(pid, tip, field_window(saturation)), L"Saturation");
         app->end_all();
@@ -274,37 +258,35 @@ TEST_F(colour_tab, CopyButtonTooltipFollowsTheCopyAction) {
 TEST_F(colour_tab, ColourAndModeComeBackAtTheNextStart) {
     open("currentcolor=3381759\r\nhsbrgb=2\r\n");
     EXPECT_EQ(colour(), COLORREF(3381759));
-    EXPECT_EQ(SendMessageW(GetDlgItem(pane, 7505), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(GetDlgItem(pane, IDC_MODE_BLUE), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(SendMessageW(controller, TSM_GETMODE, 0, 0), MODE_BLUE | MODE_INVERTED);
     // Dragging in the picker field rewrites the fields and the saved colour.
-    HWND picker = GetDlgItem(pane, 7002);
+    HWND picker = GetDlgItem(pane, IDC_PICKER_FIELD);
     const RECT f = screen_rect(picker);
-    drag({f.left + 30, f.top + 40}, {f.left + 200, f.top + 100});
+    x_drag({f.left + 30, f.top + 40}, {f.left + 200, f.top + 100});
     ASSERT_TRUE(wait_until([&] { return colour() != COLORREF(3381759); }));
     const COLORREF dragged = colour();
     ASSERT_TRUE(wait_until([&] { return text(red) == std::to_wstring(GetRValue(dragged)); }));
     EXPECT_EQ(text(green), std::to_wstring(GetGValue(dragged)));
     EXPECT_EQ(text(blue), L"51");
     // The slider shows blue here: dragging it rewrites the blue field.
-    const RECT s = screen_rect(GetDlgItem(pane, 7003));
+    const RECT s = screen_rect(GetDlgItem(pane, IDC_SLIDER));
     const int sx = (s.left + s.right) / 2;
-    drag({sx, s.top + 30}, {sx, s.top + 60});
+    x_drag({sx, s.top + 30}, {sx, s.top + 60});
     ASSERT_TRUE(wait_until([&] { return text(blue) != L"51"; }));
     EXPECT_EQ(text(blue), std::to_wstring(GetBValue(colour())));
     const COLORREF dragged_twice = colour();
-    PostMessageW(main, WM_CLOSE, 0, 0);
-    ASSERT_EQ(app->wait_exit(pid), 0u);
+    ASSERT_EQ(close_program(), 0u);
     EXPECT_EQ(app->ini_value(L"currentcolor"), std::to_wstring(dragged_twice));
     EXPECT_EQ(app->ini_value(L"hsbrgb"), L"2");
 }
 
 TEST_F(colour_tab, AModeOutOfRangeChecksSaturationAndShowsIt) {
     open("hsbrgb=9\r\n");
-    EXPECT_EQ(SendMessageW(GetDlgItem(pane, 7501), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(GetDlgItem(pane, IDC_MODE_SATURATION), BM_GETCHECK, 0, 0), BST_CHECKED);
     // The click on "S:" that checks it applies its own mode after the stored one.
     EXPECT_EQ(SendMessageW(controller, TSM_GETMODE, 0, 0), MODE_SATURATION | MODE_INVERTED);
-    PostMessageW(main, WM_CLOSE, 0, 0);
-    ASSERT_EQ(app->wait_exit(pid), 0u);
+    ASSERT_EQ(close_program(), 0u);
     EXPECT_EQ(app->ini_value(L"hsbrgb"), L"4");
 }
 
@@ -317,34 +299,34 @@ TEST_F(colour_tab, ChildrenStandWhereTheLayoutPutsThem) {
         int x, y, width, height;
     };
     const place places[] = {
-        {pane, 7002, L"tessel_picker", 4, 4, 258, 258},
-        {pane, 7003, L"tessel_slider", 268, 0, 74, 266},
-        {pane, 7001, L"tessel_well", 347, 3, 100, 62},
-        {pane, 7000, L"tessel_controller", 435, 3, 10, 10},
-        {pane, 7800, L"Button", 459, 4, 85, 60},
-        {pane, 7500, L"Button", 346, 77, 30, 20},
-        {pane, 7501, L"Button", 346, 102, 30, 20},
-        {pane, 7502, L"Button", 346, 127, 30, 20},
-        {pane, 7503, L"Button", 346, 160, 30, 20},
-        {pane, 7504, L"Button", 346, 185, 30, 20},
-        {pane, 7505, L"Button", 346, 210, 30, 20},
-        {pane, 7600, L"Static", 346, 245, 33, 16},
-        {bar, 8000, L"Edit", 0, 0, 43, 20},
-        {bar, 8001, L"Edit", 0, 25, 43, 20},
-        {bar, 8002, L"Edit", 0, 50, 43, 20},
-        {bar, 8003, L"Edit", 0, 83, 43, 20},
-        {bar, 8004, L"Edit", 0, 108, 43, 20},
-        {bar, 8005, L"Edit", 0, 133, 43, 20},
-        {bar, 8006, L"Edit", 100, 58, 43, 20},
-        {bar, 8007, L"Edit", 100, 83, 43, 20},
-        {bar, 8008, L"Edit", 100, 108, 43, 20},
-        {bar, 8009, L"Edit", 100, 133, 43, 20},
-        {bar, 8010, L"Edit", 0, 165, 70, 20},
-        {bar, 9000, L"ToolbarWindow32", 71, 165, 20, 20},
-        {bar, 8500, L"Static", 48, 3, 17, 16},
-        {bar, 8503, L"Static", 81, 61, 14, 16},
-        {bar, 8505, L"Static", 80, 86, 14, 16},
-        {bar, 8510, L"Static", 148, 136, 17, 16},
+        {pane, IDC_PICKER_FIELD, L"tessel_picker", 4, 4, 258, 258},
+        {pane, IDC_SLIDER, L"tessel_slider", 268, 0, 74, 266},
+        {pane, IDC_WELL, L"tessel_well", 347, 3, 100, 62},
+        {pane, IDC_CONTROLLER, L"tessel_controller", 435, 3, 10, 10},
+        {pane, IDC_HIDE, L"Button", 459, 4, 85, 60},
+        {pane, IDC_MODE_HUE, L"Button", 346, 77, 30, 20},
+        {pane, IDC_MODE_SATURATION, L"Button", 346, 102, 30, 20},
+        {pane, IDC_MODE_BRIGHTNESS, L"Button", 346, 127, 30, 20},
+        {pane, IDC_MODE_RED, L"Button", 346, 160, 30, 20},
+        {pane, IDC_MODE_GREEN, L"Button", 346, 185, 30, 20},
+        {pane, IDC_MODE_BLUE, L"Button", 346, 210, 30, 20},
+        {pane, IDC_HTML_LABEL, L"Static", 346, 245, 33, 16},
+        {bar, IDC_FIELD_HUE, L"Edit", 0, 0, 43, 20},
+        {bar, IDC_FIELD_SATURATION, L"Edit", 0, 25, 43, 20},
+        {bar, IDC_FIELD_BRIGHTNESS, L"Edit", 0, 50, 43, 20},
+        {bar, IDC_FIELD_RED, L"Edit", 0, 83, 43, 20},
+        {bar, IDC_FIELD_GREEN, L"Edit", 0, 108, 43, 20},
+        {bar, IDC_FIELD_BLUE, L"Edit", 0, 133, 43, 20},
+        {bar, IDC_FIELD_CYAN, L"Edit", 100, 58, 43, 20},
+        {bar, IDC_FIELD_MAGENTA, L"Edit", 100, 83, 43, 20},
+        {bar, IDC_FIELD_YELLOW, L"Edit", 100, 108, 43, 20},
+        {bar, IDC_FIELD_BLACK, L"Edit", 100, 133, 43, 20},
+        {bar, IDC_FIELD_HTML, L"Edit", 0, 165, 70, 20},
+        {bar, IDC_COPY_BUTTON, L"ToolbarWindow32", 71, 165, 20, 20},
+        {bar, IDC_LABEL_FIRST, L"Static", 48, 3, 17, 16},
+        {bar, IDC_LABEL_FIRST + 3, L"Static", 81, 61, 14, 16},
+        {bar, IDC_LABEL_FIRST + 5, L"Static", 80, 86, 14, 16},
+        {bar, IDC_LABEL_LAST, L"Static", 148, 136, 17, 16},
     };
     for (const place& p : places) {
         HWND child = GetDlgItem(p.parent, p.id);
@@ -360,7 +342,7 @@ TEST_F(colour_tab, ChildrenStandWhereTheLayoutPutsThem) {
         EXPECT_EQ(r.bottom - r.top, p.height) << p.id;
     }
     RECT r = screen_rect(pane);
-    MapWindowPoints(nullptr, tabs, reinterpret_cast<POINT*>(&r), 2);
+    MapWindowPoints(nullptr, tabs(), reinterpret_cast<POINT*>(&r), 2);
     EXPECT_EQ(r.left, 9);
     EXPECT_EQ(r.top, 29);
     RECT b = screen_rect(bar);

@@ -207,7 +207,7 @@ TEST_F(main_window_test, TabControlAndStatusBarHaveTheirClassesStylesAndPlaces) 
     }
     EXPECT_EQ(state().settings.tabcount, 2);
     EXPECT_EQ(state().tabs.state->count, 2);
-    EXPECT_EQ(state().tabs.state->control_id, 1500);
+    EXPECT_EQ(state().tabs.state->control_id, corvelle::IDC_MAINTAB);
 }
 
 TEST_F(main_window_test, StoredTabIndexSelectsTheTabAndItsViewMark) {

@@ -4,51 +4,43 @@
 // registry and the panes, the About page's picture and link, and a close
 // that arrives while it is open. Its template is read from the program's
 // resources as they are stored.
-#include "app_runner.h"
 #include "keep_desktop.h"
 #include "processes.h"
+#include "program_fixture.h"
 #include "remote.h"
 #include "wait.h"
 
+#include "picker/color_controls.h"
+#include "picker/controls_bar_ids.h"
 #include "res/resource_ids.h"
 #include "settings/options_dialog_ids.h"
 #include "tessel/tessel.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <psapi.h>
 
 #include <string>
 #include <vector>
 
 namespace {
 
-using testing_support::app_files;
-using testing_support::app_runner;
-using testing_support::host_shell;
+using corvelle::IDC_CONTROLLER;
+using corvelle::IDC_FIELD_HTML;
 using testing_support::wait_until;
+using testing_support::xdotool;
+using testing_support::xdotool_at;
+using testing_support::x_click;
+using testing_support::x_click_window;
 
 testing::Environment* const desktop = testing::AddGlobalTestEnvironment(new testing_support::keep_desktop);
 
 constexpr const wchar_t* bar_class = L"class_\u0441controlsbar";
-constexpr int html_field = 8010;
-
-std::string ini(const std::string& keys) {
-    return "[common]\r\nx_pos=20\r\ny_pos=20\r\ntabindex=1\r\ntrayalways=0\r\ntrayminimize=0\r\n" + keys;
-}
 
 std::wstring text_of(HWND w) {
     wchar_t buffer[128] = {};
     SendMessageW(w, WM_GETTEXT, 128, reinterpret_cast<LPARAM>(buffer));
     return buffer;
-}
-
-void click_screen(int x, int y) {
-    host_shell("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.2 click 1");
-}
-void click_window(HWND w) {
-    RECT r = {};
-    GetWindowRect(w, &r);
-    click_screen((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
 std::string run_value() {
@@ -63,18 +55,11 @@ void delete_run_value() {
     testing_support::run_captured(L"reg.exe delete \"HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\" /v corvelle /f");
 }
 
-struct options_dialog : testing::Test {
-    std::unique_ptr<app_runner> app;
-    DWORD pid = 0;
-    HWND main = nullptr, dialog = nullptr;
+struct options_dialog : testing_support::program_test {
+    HWND dialog = nullptr;
 
     void open_program(const std::string& keys) {
-        app_files files;
-        files.ini_text = ini(keys);
-        app = std::make_unique<app_runner>(files);
-        pid = app->start();
-        main = app->main_window(pid);
-        ASSERT_NE(main, nullptr);
+        ASSERT_NE(start_with(testing_support::program_ini(1, "trayminimize=0\r\n" + keys)), nullptr);
     }
     // The menu command, as choosing "&Options..." or "&About..." sends it.
     void open_dialog(int command) {
@@ -86,23 +71,14 @@ struct options_dialog : testing::Test {
     bool shown(int id) const { return IsWindowVisible(item(id)) != FALSE; }
     bool checked(int id) const { return SendMessageW(item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
     void press(int id) {
-        click_window(item(id));
+        x_click_window(item(id));
         if (id == IDOK || id == IDCANCEL) {
             ASSERT_TRUE(wait_until([&] { return !IsWindow(dialog); }));
         }
     }
     // Ends the program normally, so that it writes its settings.
-    void close_program() {
-        PostMessageW(main, WM_CLOSE, 0, 0);
-        ASSERT_EQ(app->wait_exit(pid), 0u);
-    }
-    HWND bar_of(const wchar_t* pane_class) const {
-        HWND pane = FindWindowExW(GetDlgItem(main, 1500), nullptr, pane_class, nullptr);
-        return FindWindowExW(pane, nullptr, bar_class, nullptr);
-    }
-    void TearDown() override {
-        if (app) app->end_all();
-    }
+    void end_program() { ASSERT_EQ(close_program(), 0u); }
+    HWND bar_of(HWND pane) const { return FindWindowExW(pane, nullptr, bar_class, nullptr); }
 };
 
 TEST_F(options_dialog, AboutOpensWithoutButtonsAndTheOptionsTabShowsThem) {
@@ -151,8 +127,7 @@ TEST_F(options_dialog, AboutOpensWithoutButtonsAndTheOptionsTabShowsThem) {
     auto cursor_at = [&](int x, int y) {
         POINT p = {x, y};
         ClientToScreen(dialog, &p);
-        host_shell("xdotool mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " sleep 0.2 mousemove " +
-                   std::to_string(p.x) + " " + std::to_string(p.y + 1) + " sleep 0.2");
+        xdotool("mousemove " + xdotool_at(p) + " sleep 0.2 mousemove " + xdotool_at({p.x, p.y + 1}) + " sleep 0.2");
         CURSORINFO info = {};
         info.cbSize = sizeof info;
         GetCursorInfo(&info);
@@ -168,7 +143,7 @@ TEST_F(options_dialog, AboutOpensWithoutButtonsAndTheOptionsTabShowsThem) {
     const RECT header = testing_support::remote_rect(tabs, TCM_GETITEMRECT, 0);
     POINT at = {(header.left + header.right) / 2, (header.top + header.bottom) / 2};
     ClientToScreen(tabs, &at);
-    click_screen(at.x, at.y);
+    x_click(at);
     ASSERT_TRUE(wait_until([&] { return shown(IDOK); }));
     EXPECT_TRUE(shown(IDCANCEL));
     EXPECT_TRUE(shown(IDC_ZOOM));
@@ -185,21 +160,56 @@ TEST_F(options_dialog, AboutOpensWithoutButtonsAndTheOptionsTabShowsThem) {
     press(IDCANCEL);
 }
 
+// The program's private bytes: GetGuiResources answers 0 under Wine, so
+// the About picture's bitmaps are counted by the memory they take.
+SIZE_T private_bytes(DWORD pid) {
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    const bool read = process && GetProcessMemoryInfo(process, &counters, sizeof counters);
+    if (process) CloseHandle(process);
+    return read ? counters.PagefileUsage : 0;
+}
+
+// The picture is loaded once for the dialog: 300 repaints of it leave the
+// program's memory where it was within 24 MB. Loading it on every paint
+// added about 115 MB here.
+TEST_F(options_dialog, RepaintingTheAboutPictureTakesNoMoreMemory) {
+    open_program("");
+    open_dialog(IDM_ABOUT);
+    HWND picture = item(IDC_ABOUT_PICTURE);
+    ASSERT_TRUE(IsWindowVisible(picture));
+    // Each repaint is sent to the program and drawn before RedrawWindow returns.
+    auto repaint = [&](int times) {
+        for (int i = 0; i < times; ++i) RedrawWindow(picture, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    };
+    repaint(20);  // the first paints' own allocations settle
+    const SIZE_T before = private_bytes(pid);
+    ASSERT_GT(before, 0u);
+    repaint(300);
+    const SIZE_T after = private_bytes(pid);
+    RecordProperty("private_kib_before", int(before / 1024));
+    RecordProperty("private_kib_after", int(after / 1024));
+    const SIZE_T mb = 1024 * 1024;
+    EXPECT_LT(after > before ? after - before : 0, 24 * mb)
+        << "before " << before / 1024 << " KiB, after " << after / 1024 << " KiB";
+}
+
 TEST_F(options_dialog, CancelKeepsEveryChangeOut) {
     open_program("defzoom=1\r\nsiderulers=1\r\ncopyaction=0\r\n");
     open_dialog(IDM_OPTIONS);
     EXPECT_EQ(SendMessageW(item(IDC_ZOOM), CB_GETCURSEL, 0, 0), 1);
     EXPECT_TRUE(checked(IDC_SIDERULERS));
     EXPECT_TRUE(checked(IDC_COPY));
-    click_window(item(IDC_SIDERULERS));
+    x_click_window(item(IDC_SIDERULERS));
     ASSERT_TRUE(wait_until([&] { return !checked(IDC_SIDERULERS); }));
-    click_window(item(IDC_COPY_CLOSE));
+    x_click_window(item(IDC_COPY_CLOSE));
     ASSERT_TRUE(wait_until([&] { return checked(IDC_COPY_CLOSE); }));
-    click_window(item(IDC_ZOOM));
-    host_shell("xdotool key Down Down Return");
+    x_click_window(item(IDC_ZOOM));
+    xdotool("key Down Down Return");
     ASSERT_TRUE(wait_until([&] { return SendMessageW(item(IDC_ZOOM), CB_GETCURSEL, 0, 0) == 3; }));
     press(IDCANCEL);
-    close_program();
+    end_program();
     EXPECT_EQ(app->ini_value(L"defzoom"), L"1");
     EXPECT_EQ(app->ini_value(L"siderulers"), L"1");
     EXPECT_EQ(app->ini_value(L"copyaction"), L"0");
@@ -208,13 +218,13 @@ TEST_F(options_dialog, CancelKeepsEveryChangeOut) {
 TEST_F(options_dialog, OkTakesTheChangesOver) {
     open_program("defzoom=1\r\nsiderulers=1\r\ncopyaction=0\r\nhtmlformat=0\r\n");
     open_dialog(IDM_OPTIONS);
-    click_window(item(IDC_SIDERULERS));
-    click_window(item(IDC_COPY_HIDE));
-    click_window(item(IDC_ZOOM));
-    host_shell("xdotool key Down Return");
+    x_click_window(item(IDC_SIDERULERS));
+    x_click_window(item(IDC_COPY_HIDE));
+    x_click_window(item(IDC_ZOOM));
+    xdotool("key Down Return");
     ASSERT_TRUE(wait_until([&] { return SendMessageW(item(IDC_ZOOM), CB_GETCURSEL, 0, 0) == 2; }));
     press(IDOK);
-    close_program();
+    end_program();
     EXPECT_EQ(app->ini_value(L"defzoom"), L"2");
     EXPECT_EQ(app->ini_value(L"siderulers"), L"0");
     EXPECT_EQ(app->ini_value(L"copyaction"), L"1");
@@ -228,19 +238,20 @@ TEST_F(options_dialog, OkUntouchedLeavesTheRunValueAndRefreshesBothPanes) {
         if (r.value_present) set_run_value(foreign); else delete_run_value();
         const std::string before = run_value();
         open_program("currentcolor=0\r\nhtmlformat=0\r\n");
-        HWND picker_bar = bar_of(L"class_cpicker"), ruler_bar = bar_of(L"class_cruler");
+        HWND picker_bar = bar_of(picker_pane()), ruler_bar = bar_of(ruler_pane());
         ASSERT_NE(picker_bar, nullptr);
         ASSERT_NE(ruler_bar, nullptr);
-        ASSERT_TRUE(wait_until([&] { return text_of(GetDlgItem(ruler_bar, html_field)) == L"#000000"; }));
+        ASSERT_TRUE(wait_until([&] { return text_of(GetDlgItem(ruler_bar, IDC_FIELD_HTML)) == L"#000000"; }));
         // A colour the panes have not been told about: only a refresh
         // brings it into their fields.
-        HWND controller = GetDlgItem(FindWindowExW(GetDlgItem(main, 1500), nullptr, L"class_cpicker", nullptr), 7000);
+        HWND controller = GetDlgItem(picker_pane(), IDC_CONTROLLER);
         SendMessageW(controller, TSM_SETCOLOR, 0, LPARAM(RGB(0x12, 0x34, 0x56)));
         open_dialog(IDM_OPTIONS);
         press(IDOK);
-        EXPECT_TRUE(wait_until([&] { return text_of(GetDlgItem(ruler_bar, html_field)) == L"#123456"; })) << r.what;
-        EXPECT_TRUE(wait_until([&] { return text_of(GetDlgItem(picker_bar, html_field)) == L"#123456"; })) << r.what;
-        close_program();
+        EXPECT_TRUE(wait_until([&] { return text_of(GetDlgItem(ruler_bar, IDC_FIELD_HTML)) == L"#123456"; })) << r.what;
+        EXPECT_TRUE(wait_until([&] { return text_of(GetDlgItem(picker_bar, IDC_FIELD_HTML)) == L"#123456"; }))
+            << r.what;
+        end_program();
         EXPECT_EQ(run_value(), before) << r.what;
     }
     delete_run_value();
@@ -252,22 +263,22 @@ TEST_F(options_dialog, AFormatItCannotShowIsCheckedNowhereAndKept) {
     for (int id : {IDC_FORMAT_HASH_UPPER, IDC_FORMAT_UPPER, IDC_FORMAT_HASH_LOWER, IDC_FORMAT_LOWER})
         EXPECT_FALSE(checked(id)) << id;
     press(IDOK);
-    close_program();
+    end_program();
     EXPECT_EQ(app->ini_value(L"htmlformat"), L"9");
 }
 
 TEST_F(options_dialog, AChangedFormatRewritesTheHtmlFields) {
     open_program("currentcolor=3381759\r\nhtmlformat=0\r\n");  // 0x3399FF
-    HWND picker_bar = bar_of(L"class_cpicker");
-    ASSERT_TRUE(wait_until([&] { return text_of(GetDlgItem(picker_bar, html_field)) == L"#FF9933"; }));
+    HWND picker_bar = bar_of(picker_pane());
+    ASSERT_TRUE(wait_until([&] { return text_of(GetDlgItem(picker_bar, IDC_FIELD_HTML)) == L"#FF9933"; }));
     open_dialog(IDM_OPTIONS);
     EXPECT_TRUE(checked(IDC_FORMAT_HASH_UPPER));
-    click_window(item(IDC_FORMAT_LOWER));
+    x_click_window(item(IDC_FORMAT_LOWER));
     ASSERT_TRUE(wait_until([&] { return checked(IDC_FORMAT_LOWER); }));
     press(IDOK);
-    EXPECT_TRUE(wait_until([&] { return text_of(GetDlgItem(picker_bar, html_field)) == L"ff9933"; }));
-    EXPECT_TRUE(wait_until([&] { return text_of(GetDlgItem(bar_of(L"class_cruler"), html_field)) == L"ff9933"; }));
-    close_program();
+    EXPECT_TRUE(wait_until([&] { return text_of(GetDlgItem(picker_bar, IDC_FIELD_HTML)) == L"ff9933"; }));
+    EXPECT_TRUE(wait_until([&] { return text_of(GetDlgItem(bar_of(ruler_pane()), IDC_FIELD_HTML)) == L"ff9933"; }));
+    end_program();
     EXPECT_EQ(app->ini_value(L"htmlformat"), L"3");
 }
 
@@ -276,8 +287,8 @@ TEST_F(options_dialog, AChangedFormatRewritesTheHtmlFields) {
 TEST_F(options_dialog, ExitWhileOpenEndsTheDialogThenTheProgram) {
     open_program("defzoom=1\r\n");
     open_dialog(IDM_OPTIONS);
-    click_window(item(IDC_ZOOM));
-    host_shell("xdotool key Down Return");
+    x_click_window(item(IDC_ZOOM));
+    xdotool("key Down Return");
     ASSERT_TRUE(wait_until([&] { return SendMessageW(item(IDC_ZOOM), CB_GETCURSEL, 0, 0) == 2; }));
     PostMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_EXIT, 0), 0);
     EXPECT_EQ(app->wait_exit(pid), 0u);

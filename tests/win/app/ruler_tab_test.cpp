@@ -3,14 +3,17 @@
 // that covers the screen with a known picture: capture mode with its
 // frame and lens, the capture, the eyedropper and the ruler with the
 // toolbars and the clipboard, full screen and back, and "Hide".
-#include "app_runner.h"
 #include "keep_desktop.h"
-#include "input.h"
 #include "pattern_window.h"
 #include "processes.h"
+#include "program_fixture.h"
 #include "wait.h"
 
+#include "picker/color_controls.h"
+#include "picker/controls_bar_ids.h"
 #include "res/resource_ids.h"
+#include "ruler/ruler_pane.h"
+#include "ruler/ruler_toolbar_ids.h"
 #include "settings/options_dialog_ids.h"
 #include "tessel/tessel.h"
 
@@ -21,22 +24,23 @@
 
 namespace {
 
-using testing_support::app_files;
-using testing_support::app_runner;
+using namespace corvelle;
+using testing_support::centre_of;
 using testing_support::host_shell;
 using testing_support::pattern;
 using testing_support::screen_pixel;
 using testing_support::wait_until;
+using testing_support::xdotool;
 
 testing::Environment* const desktop = testing::AddGlobalTestEnvironment(new testing_support::keep_desktop);
 
-enum button : int { capture = 3003, eyedropper = 3004, ruler = 3005, hand = 3006, full_screen = 3007, zoom_in = 3008 };
-enum fs_button : int { fs_ruler = 2001, fs_hand = 2002, fs_copy_width = 2300 };
-constexpr int width_field = 5000, height_field = 5001, copy_width = 5500, copy_height = 5501;
-
-std::string ini(const std::string& keys) {
-    return "[common]\r\nx_pos=60\r\ny_pos=60\r\ntabindex=0\r\ntrayalways=0\r\ncopyaction=0\r\n" + keys;
-}
+enum button : int {
+    capture = IDC_PR_CAPTURE, eyedropper = IDC_PR_EYEDROPPER, ruler = IDC_PR_RULER, hand = IDC_PR_HAND,
+    full_screen = IDC_PR_FULLSCREEN, zoom_in = IDC_PR_ZOOM_IN
+};
+enum fs_button : int { fs_ruler = IDC_FS_RULER, fs_hand = IDC_FS_HAND, fs_copy_width = IDC_FS_COPY_WIDTH };
+constexpr int width_field = IDC_PR_WIDTH, height_field = IDC_PR_HEIGHT, copy_width = IDC_PR_COPY_WIDTH,
+              copy_height = IDC_PR_COPY_HEIGHT;
 
 RECT screen_rect(HWND w) {
     RECT r = {};
@@ -44,29 +48,20 @@ RECT screen_rect(HWND w) {
     return r;
 }
 
-void xdotool(const std::string& args) { host_shell("xdotool " + args); }
 void mouse_to(int x, int y) { xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y)); }
 void click_at(int x, int y) {
     mouse_to(x, y);
     xdotool("click 1");
 }
 
-struct ruler_tab : testing::Test {
+struct ruler_tab : testing_support::program_test {
     testing_support::pattern_window screen;
-    std::unique_ptr<app_runner> app;
-    DWORD pid = 0;
-    HWND main = nullptr, tabs = nullptr, pane = nullptr, view = nullptr, toolbar = nullptr;
+    HWND pane = nullptr, view = nullptr, toolbar = nullptr;
     int screen_w = GetSystemMetrics(SM_CXSCREEN), screen_h = GetSystemMetrics(SM_CYSCREEN);
 
     void open(const std::string& keys) {
-        app_files files;
-        files.ini_text = ini(keys);
-        app = std::make_unique<app_runner>(files);
-        pid = app->start();
-        main = app->main_window(pid);
-        ASSERT_NE(main, nullptr);
-        tabs = GetDlgItem(main, 1500);
-        ASSERT_TRUE(wait_until([&] { return (pane = FindWindowExW(tabs, nullptr, L"class_cruler", nullptr)) != nullptr; }));
+        ASSERT_NE(start_with(testing_support::program_ini(0, "copyaction=0\r\n" + keys)), nullptr);
+        ASSERT_NE(pane = ruler_pane(), nullptr);
         view = FindWindowExW(pane, nullptr, L"class_ruler", nullptr);
         toolbar = FindWindowExW(pane, nullptr, L"class_prtoolbar", nullptr);
         ASSERT_NE(view, nullptr);
@@ -76,17 +71,13 @@ struct ruler_tab : testing::Test {
     }
     void TearDown() override {
         xdotool("mouseup 1");
-        if (app) app->end_all();
+        program_test::TearDown();
     }
 
     HWND button_window(HWND bar, int id) const { return GetDlgItem(bar, id); }
     LRESULT button_state(HWND bar, int id) const { return SendMessageW(button_window(bar, id), TB_GETSTATE, WPARAM(id), 0); }
     bool enabled(HWND bar, int id) const { return (button_state(bar, id) & TBSTATE_ENABLED) != 0; }
     bool latched(HWND bar, int id) const { return (button_state(bar, id) & TBSTATE_PRESSED) != 0; }
-    POINT centre_of(HWND w) const {
-        const RECT r = screen_rect(w);
-        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
     void click_button(HWND bar, int id) {
         const POINT c = centre_of(button_window(bar, id));
         click_at(c.x, c.y);
@@ -117,6 +108,7 @@ struct ruler_tab : testing::Test {
         // Hiding and showing its windows, the program keeps the activation
         // to itself: the window below never comes forward.
         EXPECT_TRUE(wait_until([&] { return GetForegroundWindow() == main; }));
+
         EXPECT_EQ(screen.activations(), activations);
     }
     void capture_at(int x, int y) {
@@ -217,8 +209,7 @@ TEST_F(ruler_tab, EyedropperColourReachesEveryPlaceAndRulerSizesAreCopied) {
     click_button(toolbar, eyedropper);
     click_at(v.left + 15 + 40, v.top + 15 + 60);
     const COLORREF picked = pattern(left + 20, top + 30);
-    HWND picker_pane = FindWindowExW(tabs, nullptr, L"class_cpicker", nullptr);
-    HWND controller = GetDlgItem(picker_pane, 7000);
+    HWND controller = GetDlgItem(picker_pane(), IDC_CONTROLLER);
     ASSERT_TRUE(wait_until([&] { return COLORREF(SendMessageW(controller, TSM_GETCOLOR, 0, 0)) == picked; }));
     HWND swatch = FindWindowExW(pane, nullptr, L"class_cvwell", nullptr);
     ASSERT_NE(swatch, nullptr);
@@ -227,7 +218,8 @@ TEST_F(ruler_tab, EyedropperColourReachesEveryPlaceAndRulerSizesAreCopied) {
     HWND bar = FindWindowExW(pane, nullptr, L"class_\u0441controlsbar", nullptr);
     wchar_t html[16];
     swprintf(html, 16, L"#%02X%02X%02X", GetRValue(picked), GetGValue(picked), GetBValue(picked));
-    EXPECT_TRUE(wait_until([&] { return text(GetDlgItem(bar, 8010)) == html; })) << text(GetDlgItem(bar, 8010));
+    HWND html_field = GetDlgItem(bar, IDC_FIELD_HTML);
+    EXPECT_TRUE(wait_until([&] { return text(html_field) == html; })) << text(html_field);
 
     // A ruler drag over 11 x 6 screen pixels at zoom 2.
     click_button(toolbar, ruler);
@@ -340,7 +332,7 @@ TEST_F(ruler_tab, SideRulersOptionGrowsAndShrinksThePicture) {
 
 TEST_F(ruler_tab, HideMinimisesTheMainWindow) {
     open("defzoom=1\r\nsiderulers=1\r\n");
-    const POINT c = centre_of(GetDlgItem(pane, 7800));
+    const POINT c = centre_of(GetDlgItem(pane, IDC_RULER_HIDE));
     click_at(c.x, c.y);
     EXPECT_TRUE(wait_until([&] { return IsIconic(main) != 0; }));
 }

@@ -1,12 +1,13 @@
 // corvelle.exe in a temporary folder, driven with real keystrokes, clicks
 // and messages, and checked with what a user's tools read: the settings
 // file (also through Python's configparser), the clipboard through xclip.
-#include "app_runner.h"
 #include "keep_desktop.h"
-#include "input.h"
 #include "processes.h"
+#include "program_fixture.h"
 #include "remote.h"
 #include "wait.h"
+
+#include "app/messages.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -16,19 +17,11 @@
 
 namespace {
 
+using corvelle::MSG_COPY_TEXT;
 using testing_support::app_files;
-using testing_support::app_runner;
 using testing_support::wait_until;
 
-constexpr UINT MSG_COPY_TEXT = 25820;  // the copy buttons' message to the main window
-
 testing::Environment* const desktop = testing::AddGlobalTestEnvironment(new testing_support::keep_desktop);
-
-app_files with_ini(const std::string& text) {
-    app_files f;
-    f.ini_text = text;
-    return f;
-}
 
 RECT rect_of(HWND w) {
     RECT r = {};
@@ -36,14 +29,7 @@ RECT rect_of(HWND w) {
     return r;
 }
 
-HWND tab_control(HWND main) { return GetDlgItem(main, 1500); }
-int selected_tab(HWND main) { return int(SendMessageW(tab_control(main), TCM_GETCURSEL, 0, 0)); }
-
-// Ends the program the way a user does and waits for the process.
-DWORD close_normally(app_runner& app, DWORD pid, HWND main) {
-    PostMessageW(main, WM_CLOSE, 0, 0);
-    return app.wait_exit(pid);
-}
+struct shell : testing_support::program_test {};
 
 std::string save_order_text(int x, int y) {
     return "[common]\r\nx_pos=" + std::to_string(x) + "\r\ny_pos=" + std::to_string(y) +
@@ -65,15 +51,12 @@ std::string configparser_view(const std::string& ini_bytes) {
     return out;
 }
 
-TEST(shell, FirstRunSavesTheTwelveKeysInOrder) {
-    app_runner app;
-    const DWORD pid = app.start();
-    HWND main = app.main_window(pid);
-    ASSERT_NE(main, nullptr);
+TEST_F(shell, FirstRunSavesTheTwelveKeysInOrder) {
+    ASSERT_NE(start(), nullptr);
     const RECT r = rect_of(main);
-    ASSERT_EQ(close_normally(app, pid, main), 0u);
+    ASSERT_EQ(close_program(), 0u);
 
-    const std::string bytes = app.ini_bytes();
+    const std::string bytes = app->ini_bytes();
     EXPECT_EQ(bytes, save_order_text(r.left, r.top));
     const std::string expected_view = "x_pos=" + std::to_string(r.left) + "\ny_pos=" + std::to_string(r.top) +
                                       "\ntabindex=0\ntrayalways=0\ntrayminimize=0\nhsbrgb=0\nhtmlformat=0\n"
@@ -82,7 +65,7 @@ TEST(shell, FirstRunSavesTheTwelveKeysInOrder) {
 }
 
 // Stored values come back at exit as the settings store keeps them.
-TEST(shell, StoredValuesAreWrittenBackAsKept) {
+TEST_F(shell, StoredValuesAreWrittenBackAsKept) {
     struct row {
         const char* name;
         std::string ini;
@@ -107,16 +90,13 @@ TEST(shell, StoredValuesAreWrittenBackAsKept) {
          {{L"extra", L"keep me"}, {L"x_pos", L"10"}}},
     };
     for (const row& r : rows) {
-        app_runner app(with_ini(r.ini));
-        const DWORD pid = app.start();
-        HWND main = app.main_window(pid);
-        ASSERT_NE(main, nullptr) << r.name;
-        ASSERT_EQ(close_normally(app, pid, main), 0u) << r.name;
-        for (const auto& kv : r.after) EXPECT_EQ(app.ini_value(kv.first), kv.second) << r.name << ": " << kv.first;
+        ASSERT_NE(start_with(r.ini), nullptr) << r.name;
+        ASSERT_EQ(close_program(), 0u) << r.name;
+        for (const auto& kv : r.after) EXPECT_EQ(app->ini_value(kv.first), kv.second) << r.name << ": " << kv.first;
         if (r.ini.find("[other]") != std::string::npos) {
-            WritePrivateProfileStringW(nullptr, nullptr, nullptr, app.ini_path().c_str());
+            WritePrivateProfileStringW(nullptr, nullptr, nullptr, app->ini_path().c_str());
             wchar_t v[32] = {};
-            GetPrivateProfileStringW(L"other", L"name", L"", v, 32, app.ini_path().c_str());
+            GetPrivateProfileStringW(L"other", L"name", L"", v, 32, app->ini_path().c_str());
             EXPECT_STREQ(v, L"value") << r.name;
         }
     }
@@ -124,7 +104,7 @@ TEST(shell, StoredValuesAreWrittenBackAsKept) {
 
 // Files a user should never have, but might: the program starts as usual,
 // ends with code 0 and keeps what it keeps.
-TEST(shell, HostileSettingsFilesStartNormally) {
+TEST_F(shell, HostileSettingsFilesStartNormally) {
     struct row {
         const char* name;
         std::string ini;
@@ -144,144 +124,128 @@ TEST(shell, HostileSettingsFilesStartNormally) {
         {"file nobody may open", "[common]\r\nx_pos=10\r\ny_pos=10\r\ncurrentcolor=255\r\n", false, true, L"255"},
     };
     for (const row& r : rows) {
-        app_runner app(with_ini(r.ini));
-        if (r.read_only) SetFileAttributesW(app.ini_path().c_str(), FILE_ATTRIBUTE_READONLY);
-        const std::string before = app.ini_bytes();
-        HANDLE lock = r.locked ? CreateFileW(app.ini_path().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
+        app_files files;
+        files.ini_text = r.ini;
+        make_folder(files);
+        if (r.read_only) SetFileAttributesW(app->ini_path().c_str(), FILE_ATTRIBUTE_READONLY);
+        const std::string before = app->ini_bytes();
+        HANDLE lock = r.locked ? CreateFileW(app->ini_path().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
                                : INVALID_HANDLE_VALUE;
-        const DWORD pid = app.start();
-        HWND main = app.main_window(pid);
-        ASSERT_NE(main, nullptr) << r.name;
-        EXPECT_EQ(app.windows_of(pid).size(), 1u) << r.name << ": a box beside the window";
-        ASSERT_EQ(close_normally(app, pid, main), 0u) << r.name;
+        ASSERT_NE(start(), nullptr) << r.name;
+        EXPECT_EQ(app->windows_of(pid).size(), 1u) << r.name << ": a box beside the window";
+        ASSERT_EQ(close_program(), 0u) << r.name;
         if (lock != INVALID_HANDLE_VALUE) {
             CloseHandle(lock);
-            EXPECT_EQ(app.ini_bytes(), before) << r.name;
+            EXPECT_EQ(app->ini_bytes(), before) << r.name;
         }
-        EXPECT_EQ(app.ini_value(L"currentcolor"), r.currentcolor_after) << r.name;
-        EXPECT_NE(app.ini_value(L"x_pos"), L"<missing>") << r.name;
+        EXPECT_EQ(app->ini_value(L"currentcolor"), r.currentcolor_after) << r.name;
+        EXPECT_NE(app->ini_value(L"x_pos"), L"<missing>") << r.name;
         if (std::string(r.name) == "missing section") {
-            WritePrivateProfileStringW(nullptr, nullptr, nullptr, app.ini_path().c_str());
+            WritePrivateProfileStringW(nullptr, nullptr, nullptr, app->ini_path().c_str());
             wchar_t v[16] = {};
-            GetPrivateProfileStringW(L"colours", L"currentcolor", L"", v, 16, app.ini_path().c_str());
+            GetPrivateProfileStringW(L"colours", L"currentcolor", L"", v, 16, app->ini_path().c_str());
             EXPECT_STREQ(v, L"255") << "the other section was lost";
         }
-        SetFileAttributesW(app.ini_path().c_str(), FILE_ATTRIBUTE_NORMAL);
+        SetFileAttributesW(app->ini_path().c_str(), FILE_ATTRIBUTE_NORMAL);
     }
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab through the system's input queue, from the
 // window and from the tab control holding the focus, with wrapping.
-TEST(shell, CtrlTabKeysSwitchTabsWithWrapAlsoFromAFocusedChild) {
-    app_runner app(with_ini("[common]\r\nx_pos=50\r\ny_pos=50\r\n"));
-    const DWORD pid = app.start();
-    HWND main = app.main_window(pid);
-    ASSERT_NE(main, nullptr);
+TEST_F(shell, CtrlTabKeysSwitchTabsWithWrapAlsoFromAFocusedChild) {
+    ASSERT_NE(start_with("[common]\r\nx_pos=50\r\ny_pos=50\r\n"), nullptr);
     ASSERT_TRUE(testing_support::bring_to_front(main));
-    ASSERT_EQ(selected_tab(main), 0);
+    ASSERT_EQ(selected_tab(), 0);
 
     testing_support::press_keys({VK_CONTROL, VK_TAB});
-    EXPECT_TRUE(wait_until([&] { return selected_tab(main) == 1; })) << "Ctrl+Tab";
+    EXPECT_TRUE(wait_until([&] { return selected_tab() == 1; })) << "Ctrl+Tab";
     testing_support::press_keys({VK_CONTROL, VK_TAB});
-    EXPECT_TRUE(wait_until([&] { return selected_tab(main) == 0; })) << "Ctrl+Tab on the last tab wraps";
+    EXPECT_TRUE(wait_until([&] { return selected_tab() == 0; })) << "Ctrl+Tab on the last tab wraps";
     testing_support::press_keys({VK_CONTROL, VK_SHIFT, VK_TAB});
-    EXPECT_TRUE(wait_until([&] { return selected_tab(main) == 1; })) << "Ctrl+Shift+Tab on the first tab wraps";
+    EXPECT_TRUE(wait_until([&] { return selected_tab() == 1; })) << "Ctrl+Shift+Tab on the first tab wraps";
 
     // Focus in a child: the accelerators are translated before it sees them.
     const DWORD app_thread = GetWindowThreadProcessId(main, nullptr);
     ASSERT_TRUE(AttachThreadInput(GetCurrentThreadId(), app_thread, TRUE));
-    SetFocus(tab_control(main));
-    const bool child_focused = GetFocus() == tab_control(main);
+    SetFocus(tabs());
+    const bool child_focused = GetFocus() == tabs();
     AttachThreadInput(GetCurrentThreadId(), app_thread, FALSE);
     ASSERT_TRUE(child_focused);
     testing_support::press_keys({VK_CONTROL, VK_SHIFT, VK_TAB});
-    EXPECT_TRUE(wait_until([&] { return selected_tab(main) == 0; })) << "Ctrl+Shift+Tab from the tab control";
+    EXPECT_TRUE(wait_until([&] { return selected_tab() == 0; })) << "Ctrl+Shift+Tab from the tab control";
     testing_support::press_keys({VK_CONTROL, VK_TAB});
-    EXPECT_TRUE(wait_until([&] { return selected_tab(main) == 1; })) << "Ctrl+Tab from the tab control";
+    EXPECT_TRUE(wait_until([&] { return selected_tab() == 1; })) << "Ctrl+Tab from the tab control";
 
-    ASSERT_EQ(close_normally(app, pid, main), 0u);
-    EXPECT_EQ(app.ini_value(L"tabindex"), L"1");
+    ASSERT_EQ(close_program(), 0u);
+    EXPECT_EQ(app->ini_value(L"tabindex"), L"1");
 }
 
-TEST(shell, ClickingATabSelectsItAndIsSaved) {
-    app_runner app(with_ini("[common]\r\nx_pos=60\r\ny_pos=60\r\n"));
-    const DWORD pid = app.start();
-    HWND main = app.main_window(pid);
-    ASSERT_NE(main, nullptr);
+TEST_F(shell, ClickingATabSelectsItAndIsSaved) {
+    ASSERT_NE(start_with("[common]\r\nx_pos=60\r\ny_pos=60\r\n"), nullptr);
     ASSERT_TRUE(testing_support::bring_to_front(main));
-    HWND tabs = tab_control(main);
+    HWND tab_control = tabs();
     for (int tab : {1, 0, 1}) {
-        const RECT item = testing_support::remote_rect(tabs, TCM_GETITEMRECT, WPARAM(tab));
+        const RECT item = testing_support::remote_rect(tab_control, TCM_GETITEMRECT, WPARAM(tab));
         ASSERT_GT(item.right, item.left) << tab;
         // A click lost to a busy machine is tried again; clicking the
         // selected tab once more changes nothing.
         bool selected = false;
         for (int attempt = 0; attempt < 3 && !selected; ++attempt) {
-            testing_support::click_at(testing_support::screen_centre(tabs, item));
-            selected = wait_until([&] { return selected_tab(main) == tab; }, 2000);
+            testing_support::click_at(testing_support::screen_centre(tab_control, item));
+            selected = wait_until([&] { return selected_tab() == tab; }, 2000);
         }
         EXPECT_TRUE(selected) << tab;
     }
-    ASSERT_EQ(close_normally(app, pid, main), 0u);
-    EXPECT_EQ(app.ini_value(L"tabindex"), L"1");
+    ASSERT_EQ(close_program(), 0u);
+    EXPECT_EQ(app->ini_value(L"tabindex"), L"1");
 }
 
 // 1 opens the colour tab; 5 is refused, so the program selects nothing and
 // saves the 5 again.
-TEST(shell, StoredTabIndexAtStart) {
+TEST_F(shell, StoredTabIndexAtStart) {
     struct row { int stored, selected; };
     for (const row& r : {row{1, 1}, row{5, 0}}) {
-        app_runner app(with_ini("[common]\r\nx_pos=60\r\ny_pos=60\r\ntabindex=" + std::to_string(r.stored) + "\r\n"));
-        const DWORD pid = app.start();
-        HWND main = app.main_window(pid);
-        ASSERT_NE(main, nullptr) << r.stored;
-        EXPECT_EQ(selected_tab(main), r.selected) << r.stored;
-        ASSERT_EQ(close_normally(app, pid, main), 0u) << r.stored;
-        EXPECT_EQ(app.ini_value(L"tabindex"), std::to_wstring(r.stored)) << r.stored;
+        const std::string ini = "[common]\r\nx_pos=60\r\ny_pos=60\r\ntabindex=" + std::to_string(r.stored) + "\r\n";
+        ASSERT_NE(start_with(ini), nullptr) << r.stored;
+        EXPECT_EQ(selected_tab(), r.selected) << r.stored;
+        ASSERT_EQ(close_program(), 0u) << r.stored;
+        EXPECT_EQ(app->ini_value(L"tabindex"), std::to_wstring(r.stored)) << r.stored;
     }
 }
 
-TEST(shell, FileExitByKeyboardAndTheCloseBoxSaveTheSettings) {
+TEST_F(shell, FileExitByKeyboardAndTheCloseBoxSaveTheSettings) {
     struct row { const char* name; bool keyboard; };
     for (const row& r : {row{"Alt+F, X", true}, row{"close box", false}}) {
-        app_runner app(with_ini("[common]\r\nx_pos=70\r\ny_pos=70\r\ntabindex=1\r\n"));
-        const DWORD pid = app.start();
-        HWND main = app.main_window(pid);
-        ASSERT_NE(main, nullptr) << r.name;
+        ASSERT_NE(start_with("[common]\r\nx_pos=70\r\ny_pos=70\r\ntabindex=1\r\n"), nullptr) << r.name;
         ASSERT_TRUE(testing_support::bring_to_front(main)) << r.name;
         testing_support::press_keys({VK_CONTROL, VK_TAB});  // a change that only the save can carry
-        ASSERT_TRUE(wait_until([&] { return selected_tab(main) == 0; })) << r.name;
+        ASSERT_TRUE(wait_until([&] { return selected_tab() == 0; })) << r.name;
         if (r.keyboard) {
             testing_support::press_keys({VK_MENU, 'F'});
             testing_support::press_keys({'X'});
         } else {
             PostMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0);  // what the caption's close box sends
         }
-        EXPECT_EQ(app.wait_exit(pid), 0u) << r.name;
-        EXPECT_EQ(app.ini_value(L"tabindex"), L"0") << r.name;
-        EXPECT_EQ(app.ini_value(L"x_pos"), L"70") << r.name;
+        EXPECT_EQ(app->wait_exit(pid), 0u) << r.name;
+        EXPECT_EQ(app->ini_value(L"tabindex"), L"0") << r.name;
+        EXPECT_EQ(app->ini_value(L"x_pos"), L"70") << r.name;
     }
 }
 
-TEST(shell, AWindowLeftPastTheRightEdgeOpensFlushWithItNextTime) {
-    app_runner app(with_ini("[common]\r\nx_pos=100\r\ny_pos=100\r\n"));
+TEST_F(shell, AWindowLeftPastTheRightEdgeOpensFlushWithItNextTime) {
     const int screen = GetSystemMetrics(SM_CXSCREEN);
-    DWORD pid = app.start();
-    HWND main = app.main_window(pid);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(start_with("[common]\r\nx_pos=100\r\ny_pos=100\r\n"), nullptr);
     const int width = rect_of(main).right - rect_of(main).left;
     SetWindowPos(main, nullptr, screen - width / 3, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ASSERT_TRUE(wait_until([&] { return rect_of(main).left == screen - width / 3; }));
-    ASSERT_EQ(close_normally(app, pid, main), 0u);
-    EXPECT_EQ(app.ini_value(L"x_pos"), std::to_wstring(screen - width));
-    EXPECT_EQ(app.ini_value(L"y_pos"), L"120");
+    ASSERT_EQ(close_program(), 0u);
+    EXPECT_EQ(app->ini_value(L"x_pos"), std::to_wstring(screen - width));
+    EXPECT_EQ(app->ini_value(L"y_pos"), L"120");
 
-    pid = app.start();
-    main = app.main_window(pid);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(start(), nullptr);
     EXPECT_EQ(rect_of(main).right, screen);
     EXPECT_EQ(rect_of(main).top, 120);
-    app.end(pid);
+    app->end(pid);
 }
 
 // The clipboard as seen from outside.
@@ -319,11 +283,8 @@ bool copy_text(DWORD pid, HWND main, const std::wstring& text) {
            SendMessageTimeoutW(main, MSG_COPY_TEXT, 0, remote.address(), SMTO_ABORTIFHUNG, 5000, &result);
 }
 
-TEST(shell, CopiedTextReachesTheClipboardInAllThreeForms) {
-    app_runner app(with_ini("[common]\r\nx_pos=80\r\ny_pos=80\r\n"));
-    const DWORD pid = app.start();
-    HWND main = app.main_window(pid);
-    ASSERT_NE(main, nullptr);
+TEST_F(shell, CopiedTextReachesTheClipboardInAllThreeForms) {
+    ASSERT_NE(start_with("[common]\r\nx_pos=80\r\ny_pos=80\r\n"), nullptr);
     ASSERT_TRUE(copy_text(pid, main, L"#1A2B3C"));
     EXPECT_EQ(xclip(), "#1A2B3C");
     ASSERT_TRUE(OpenClipboard(nullptr));
@@ -332,40 +293,32 @@ TEST(shell, CopiedTextReachesTheClipboardInAllThreeForms) {
     EXPECT_EQ(clipboard_form(CF_OEMTEXT), "#1A2B3C");
     CloseClipboard();
     EXPECT_FALSE(IsIconic(main));
-    app.end(pid);
+    app->end(pid);
 }
 
-TEST(shell, AfterCopyTheWindowMinimisesOrTheProgramEnds) {
+TEST_F(shell, AfterCopyTheWindowMinimisesOrTheProgramEnds) {
     {
-        app_runner app(with_ini("[common]\r\nx_pos=80\r\ny_pos=80\r\ncopyaction=1\r\n"));
-        const DWORD pid = app.start();
-        HWND main = app.main_window(pid);
-        ASSERT_NE(main, nullptr);
+        ASSERT_NE(start_with("[common]\r\nx_pos=80\r\ny_pos=80\r\ncopyaction=1\r\n"), nullptr);
         ASSERT_TRUE(copy_text(pid, main, L"AABBCC"));
         EXPECT_TRUE(wait_until([&] { return IsIconic(main) != FALSE; }));
         EXPECT_TRUE(IsWindowVisible(main)) << "without trayminimize it stays in the taskbar";
         EXPECT_EQ(xclip(), "AABBCC");
-        app.end(pid);
+        app->end(pid);
     }
     {
-        app_runner app(with_ini("[common]\r\nx_pos=80\r\ny_pos=80\r\ncopyaction=2\r\nhtmlformat=2\r\n"));
-        const DWORD pid = app.start();
-        HWND main = app.main_window(pid);
-        ASSERT_NE(main, nullptr);
+        ASSERT_NE(start_with("[common]\r\nx_pos=80\r\ny_pos=80\r\ncopyaction=2\r\nhtmlformat=2\r\n"), nullptr);
         ASSERT_TRUE(copy_text(pid, main, L"#aabbcc"));
-        EXPECT_EQ(app.wait_exit(pid), 0u);
+        EXPECT_EQ(app->wait_exit(pid), 0u);
         EXPECT_EQ(xclip(), "#aabbcc");
-        EXPECT_EQ(app.ini_value(L"copyaction"), L"2") << "settings saved on the way out";
-        EXPECT_EQ(app.ini_value(L"htmlformat"), L"2");
+        EXPECT_EQ(app->ini_value(L"copyaction"), L"2") << "settings saved on the way out";
+        EXPECT_EQ(app->ini_value(L"htmlformat"), L"2");
     }
 }
 
-TEST(shell, WhileAnotherProgramHoldsTheClipboardNothingHappens) {
+TEST_F(shell, WhileAnotherProgramHoldsTheClipboardNothingHappens) {
     for (int copyaction : {1, 2}) {
-        app_runner app(with_ini("[common]\r\nx_pos=80\r\ny_pos=80\r\ncopyaction=" + std::to_string(copyaction) + "\r\n"));
-        const DWORD pid = app.start();
-        HWND main = app.main_window(pid);
-        ASSERT_NE(main, nullptr);
+        ASSERT_NE(start_with("[common]\r\nx_pos=80\r\ny_pos=80\r\ncopyaction=" + std::to_string(copyaction) + "\r\n"),
+                  nullptr);
         put_on_clipboard(L"before");
         ASSERT_TRUE(OpenClipboard(nullptr));
         const bool handled = copy_text(pid, main, L"#FFFFFF");
@@ -375,8 +328,8 @@ TEST(shell, WhileAnotherProgramHoldsTheClipboardNothingHappens) {
         testing_support::pump_messages();
         EXPECT_EQ(xclip(), "before") << copyaction;
         EXPECT_FALSE(IsIconic(main)) << copyaction;
-        EXPECT_EQ(app.wait_exit(pid, 500), DWORD(STILL_ACTIVE)) << copyaction << ": the program ended";
-        app.end(pid);
+        EXPECT_EQ(app->wait_exit(pid, 500), DWORD(STILL_ACTIVE)) << copyaction << ": the program ended";
+        app->end(pid);
     }
 }
 

@@ -1,14 +1,15 @@
 // corvelle.exe started in a temporary folder, checked as a user sees it:
 // its window, its corvo.ini, its message boxes and its exit code.
-#include "app_runner.h"
+#include "program_fixture.h"
 #include "wait.h"
+
+#include "app/messages.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using testing_support::app_files;
-using testing_support::app_runner;
 using testing_support::build_folder;
 using testing_support::message_box_text;
 using testing_support::wait_until;
@@ -31,18 +32,12 @@ RECT rect_of(HWND w) {
     return r;
 }
 
-app_files with_ini(const std::string& text) {
-    app_files f;
-    f.ini_text = text;
-    return f;
-}
+struct startup : testing_support::program_test {};
 
-TEST(startup, FirstStartOpensCentredAndStoresThePositionAtOnce) {
-    app_runner app;
-    ASSERT_FALSE(app.ini_exists());
-    const DWORD pid = app.start();
-    HWND main = app.main_window(pid);
-    ASSERT_NE(main, nullptr);
+TEST_F(startup, FirstStartOpensCentredAndStoresThePositionAtOnce) {
+    make_folder();
+    ASSERT_FALSE(app->ini_exists());
+    ASSERT_NE(start(), nullptr);
     EXPECT_EQ(testing_support::window_text(main), L"Corvelle");
     EXPECT_FALSE(IsIconic(main));
     EXPECT_TRUE(IsWindowVisible(main));
@@ -55,7 +50,7 @@ TEST(startup, FirstStartOpensCentredAndStoresThePositionAtOnce) {
     EXPECT_EQ(r.right - r.left, s.cx);
     // The main window then grows by the height of its status bar.
     RECT bar = {};
-    ASSERT_TRUE(GetClientRect(GetDlgItem(main, 2300), &bar));
+    ASSERT_TRUE(GetClientRect(GetDlgItem(main, corvelle::IDC_STATUSBAR), &bar));
     EXPECT_GT(bar.bottom, 0);
     EXPECT_EQ(r.bottom - r.top, s.cy + bar.bottom);
     // A fixed-size window: caption, system menu, minimise box only.
@@ -65,13 +60,13 @@ TEST(startup, FirstStartOpensCentredAndStoresThePositionAtOnce) {
     EXPECT_TRUE(GetWindowLongW(main, GWL_EXSTYLE) & WS_EX_STATICEDGE);
 
     // Written before the window was even shown, so already there now.
-    EXPECT_EQ(app.ini_value(L"x_pos"), std::to_wstring(x));
-    EXPECT_EQ(app.ini_value(L"y_pos"), std::to_wstring(y));
+    EXPECT_EQ(app->ini_value(L"x_pos"), std::to_wstring(x));
+    EXPECT_EQ(app->ini_value(L"y_pos"), std::to_wstring(y));
 
-    app.end(pid);
+    app->end(pid);
 }
 
-TEST(startup, StoredPositionsAreUsedAsTheyStand) {
+TEST_F(startup, StoredPositionsAreUsedAsTheyStand) {
     struct row {
         const char* ini;
         int x, y;
@@ -88,20 +83,20 @@ TEST(startup, StoredPositionsAreUsedAsTheyStand) {
         {"[common]\r\nx_pos=\r\ny_pos=\r\n", -1, -1},
     };
     for (const row& r : rows) {
-        app_runner app(with_ini(r.ini));
-        const std::string before = app.ini_bytes();
-        const DWORD pid = app.start();
-        HWND main = app.main_window(pid);
-        ASSERT_NE(main, nullptr) << r.ini;
+        app_files files;
+        files.ini_text = r.ini;
+        make_folder(files);
+        const std::string before = app->ini_bytes();
+        ASSERT_NE(start(), nullptr) << r.ini;
         const RECT rect = rect_of(main);
         EXPECT_EQ(rect.left, r.x) << r.ini;
         EXPECT_EQ(rect.top, r.y) << r.ini;
-        EXPECT_EQ(app.ini_bytes(), before) << r.ini;  // nothing is written while it runs
-        app.end(pid);
+        EXPECT_EQ(app->ini_bytes(), before) << r.ini;  // nothing is written while it runs
+        app->end(pid);
     }
 }
 
-TEST(startup, ZeroOrUnreadablePositionsAreCentredAndStored) {
+TEST_F(startup, ZeroOrUnreadablePositionsAreCentredAndStored) {
     const auto [x, y] = centred_position();
     const char* inis[] = {
         "[common]\r\nx_pos=0\r\ny_pos=0\r\n",
@@ -110,56 +105,45 @@ TEST(startup, ZeroOrUnreadablePositionsAreCentredAndStored) {
         "\x01\x02\xff\xfe garbage \x7f\r\n[common\r\nx_pos",
     };
     for (const char* ini : inis) {
-        app_runner app(with_ini(ini));
-        const DWORD pid = app.start();
-        HWND main = app.main_window(pid);
-        ASSERT_NE(main, nullptr) << ini;
+        ASSERT_NE(start_with(ini), nullptr) << ini;
         EXPECT_EQ(rect_of(main).left, x) << ini;
         EXPECT_EQ(rect_of(main).top, y) << ini;
-        EXPECT_EQ(app.ini_value(L"x_pos"), std::to_wstring(x)) << ini;
-        EXPECT_EQ(app.ini_value(L"y_pos"), std::to_wstring(y)) << ini;
-        app.end(pid);
+        EXPECT_EQ(app->ini_value(L"x_pos"), std::to_wstring(x)) << ini;
+        EXPECT_EQ(app->ini_value(L"y_pos"), std::to_wstring(y)) << ini;
+        app->end(pid);
     }
 }
 
-TEST(startup, OnlyTheExactWordMinStartsMinimised) {
+TEST_F(startup, OnlyTheExactWordMinStartsMinimised) {
     struct row {
         const wchar_t* args;
         bool minimised;
     };
     for (const row& r : {row{L"min", true}, row{L"MIN", false}, row{L"min x", false}, row{L"", false}}) {
-        app_runner app;
-        const DWORD pid = app.start(r.args);
-        HWND main = app.main_window(pid);
-        ASSERT_NE(main, nullptr) << r.args;
+        make_folder();
+        ASSERT_NE(start(r.args), nullptr) << r.args;
         if (r.minimised) EXPECT_TRUE(wait_until([&] { return IsIconic(main) != FALSE; })) << r.args;
         else EXPECT_FALSE(IsIconic(main)) << r.args;
-        app.end(pid);
+        app->end(pid);
     }
 }
 
-TEST(startup, SecondStartRestoresTheFirstAndExitsWithoutAWindow) {
-    app_runner app;
-    const DWORD first = app.start(L"min");
-    HWND main = app.main_window(first);
-    ASSERT_NE(main, nullptr);
+TEST_F(startup, SecondStartRestoresTheFirstAndExitsWithoutAWindow) {
+    ASSERT_NE(start(L"min"), nullptr);
+    const DWORD first = pid;
     ASSERT_TRUE(wait_until([&] { return IsIconic(main) != FALSE; }));
 
-    const DWORD second = app.start();
-    EXPECT_EQ(app.wait_exit(second), 0u);
+    const DWORD second = app->start();
+    EXPECT_EQ(app->wait_exit(second), 0u);
     EXPECT_TRUE(wait_until([&] { return !IsIconic(main); })) << "the running instance was not restored";
-    EXPECT_TRUE(app.windows_of(second).empty());
+    EXPECT_TRUE(app->windows_of(second).empty());
     EXPECT_EQ(FindWindowExW(nullptr, main, L"cv_winclass", nullptr), nullptr) << "a second main window exists";
-    app.end(first);
+    app->end(first);
 }
 
-TEST(startup, ClosingTheWindowEndsTheProcessWithCodeZero) {
-    app_runner app;
-    const DWORD pid = app.start();
-    HWND main = app.main_window(pid);
-    ASSERT_NE(main, nullptr);
-    PostMessageW(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(app.wait_exit(pid), 0u);
+TEST_F(startup, ClosingTheWindowEndsTheProcessWithCodeZero) {
+    ASSERT_NE(start(), nullptr);
+    EXPECT_EQ(close_program(), 0u);
 }
 
 // The failure paths each show one box and end with code 0.
@@ -171,7 +155,7 @@ struct failure_row {
     bool ini_written;
 };
 
-TEST(startup, FailuresShowTheirBoxAndEndWithCodeZero) {
+TEST_F(startup, FailuresShowTheirBoxAndEndWithCodeZero) {
     app_files missing;
     missing.with_library = false;
     app_files no_init;
@@ -191,17 +175,17 @@ TEST(startup, FailuresShowTheirBoxAndEndWithCodeZero) {
          L"(Main) Internal error: Window Creation Failed. Error ", true},
     };
     for (const failure_row& r : rows) {
-        app_runner app(r.files);
-        const DWORD pid = app.start();
-        HWND box = app.wait_window(pid, L"#32770", r.caption);
+        make_folder(r.files);
+        pid = app->start();
+        HWND box = app->wait_window(pid, L"#32770", r.caption);
         ASSERT_NE(box, nullptr) << r.name;
         const std::wstring text = message_box_text(box);
         if (r.text_prefix.back() == L' ') EXPECT_EQ(text.substr(0, r.text_prefix.size()), r.text_prefix) << r.name;
         else EXPECT_EQ(text, r.text_prefix) << r.name;
-        EXPECT_EQ(app.windows_of(pid).size(), 1u) << r.name << ": only the box";
+        EXPECT_EQ(app->windows_of(pid).size(), 1u) << r.name << ": only the box";
         EXPECT_EQ(FindWindowW(L"cv_winclass", nullptr), nullptr) << r.name;
         // The settings file is touched only by the centred position.
-        EXPECT_EQ(app.ini_exists(), r.ini_written) << r.name;
+        EXPECT_EQ(app->ini_exists(), r.ini_written) << r.name;
         // The box keeps answering until its button is pressed; a quit
         // message waiting in the queue would end it by itself.
         for (int round = 0; round < 3; ++round) {
@@ -211,7 +195,7 @@ TEST(startup, FailuresShowTheirBoxAndEndWithCodeZero) {
         }
         EXPECT_TRUE(IsWindow(box)) << r.name;
         PostMessageW(box, WM_COMMAND, IDOK, 0);
-        EXPECT_EQ(app.wait_exit(pid), 0u) << r.name;
+        EXPECT_EQ(app->wait_exit(pid), 0u) << r.name;
     }
 }
 

@@ -1,11 +1,11 @@
 // The notification-area icon of corvelle.exe inside a Wine virtual desktop,
 // which has a taskbar with a notification area. The icon is looked up the
 // way the shell keys it: by its window and identifier.
-#include "app_runner.h"
-#include "input.h"
+#include "program_fixture.h"
 #include "remote.h"
 #include "wait.h"
 
+#include "app/messages.h"
 #include "res/resource_ids.h"
 #include "settings/options_dialog_ids.h"
 
@@ -17,13 +17,12 @@
 
 namespace {
 
+using corvelle::MSG_COPY_TEXT;
+using corvelle::MSG_TRAY;
 using testing_support::app_files;
-using testing_support::app_runner;
 using testing_support::wait_until;
 
 constexpr const wchar_t* desktop_name = L"corvelle_tray";
-constexpr UINT MSG_TRAY = 2222;  // the icon's callback message
-constexpr UINT MSG_COPY_TEXT = 25820;  // the copy buttons' message to the main window
 
 class virtual_desktop : public testing::Environment {
     void SetUp() override { ASSERT_TRUE(testing_support::enter_virtual_desktop(desktop_name, 1024, 768)); }
@@ -46,12 +45,12 @@ bool has_icon(HWND main) {
     return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
 }
 
-int selected_tab(HWND main) { return int(SendMessageW(GetDlgItem(main, 1500), TCM_GETCURSEL, 0, 0)); }
-
 bool minimised_and_hidden(HWND main) { return IsIconic(main) && !IsWindowVisible(main); }
 bool shown_normally(HWND main) { return !IsIconic(main) && IsWindowVisible(main); }
 
-TEST(tray, TheFourRowsOfTheTrayTable) {
+struct tray : testing_support::program_test {};
+
+TEST_F(tray, TheFourRowsOfTheTrayTable) {
     struct row { int always, minimize; bool icon_at_start, hidden_when_minimised, icon_when_minimised, icon_after_restore; };
     const row rows[] = {
         {0, 0, false, false, false, false},
@@ -61,11 +60,9 @@ TEST(tray, TheFourRowsOfTheTrayTable) {
     };
     for (const row& r : rows) {
         const std::string name = "trayalways " + std::to_string(r.always) + ", trayminimize " + std::to_string(r.minimize);
-        app_runner app(on_desktop("trayalways=" + std::to_string(r.always) + "\r\ntrayminimize=" +
-                                  std::to_string(r.minimize) + "\r\n"));
-        const DWORD pid = app.start();
-        HWND main = app.main_window(pid);
-        ASSERT_NE(main, nullptr) << name;
+        make_folder(on_desktop("trayalways=" + std::to_string(r.always) + "\r\ntrayminimize=" +
+                               std::to_string(r.minimize) + "\r\n"));
+        ASSERT_NE(start(), nullptr) << name;
         EXPECT_EQ(has_icon(main), r.icon_at_start) << name;
 
         PostMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);  // the minimise box
@@ -78,22 +75,20 @@ TEST(tray, TheFourRowsOfTheTrayTable) {
         // The window shows before its size message has been handled.
         EXPECT_TRUE(wait_until([&] { return has_icon(main) == r.icon_after_restore; })) << name;
 
-        PostMessageW(main, WM_CLOSE, 0, 0);
-        EXPECT_EQ(app.wait_exit(pid), 0u) << name;
+        EXPECT_EQ(close_program(), 0u) << name;
         EXPECT_FALSE(has_icon(main)) << name << ": the icon outlived the program";
-        EXPECT_EQ(app.ini_value(L"trayalways"), std::to_wstring(r.always)) << name;
-        EXPECT_EQ(app.ini_value(L"trayminimize"), std::to_wstring(r.minimize)) << name;
+        EXPECT_EQ(app->ini_value(L"trayalways"), std::to_wstring(r.always)) << name;
+        EXPECT_EQ(app->ini_value(L"trayminimize"), std::to_wstring(r.minimize)) << name;
     }
 }
 
-TEST(tray, StartedWithMinOnlyTheIconShowsAndALeftClickToggles) {
-    app_runner app(on_desktop("trayalways=0\r\ntrayminimize=1\r\n"));
-    const DWORD pid = app.start(L"min");
-    HWND main = nullptr;
+TEST_F(tray, StartedWithMinOnlyTheIconShowsAndALeftClickToggles) {
+    make_folder(on_desktop("trayalways=0\r\ntrayminimize=1\r\n"));
+    pid = app->start(L"min");
     ASSERT_TRUE(wait_until([&] { return (main = FindWindowW(L"cv_winclass", nullptr)) != nullptr; }, 10000));
     ASSERT_TRUE(wait_until([&] { return minimised_and_hidden(main); }));
     EXPECT_TRUE(has_icon(main));
-    EXPECT_TRUE(app.windows_of(pid).empty()) << "only the icon may be visible";
+    EXPECT_TRUE(app->windows_of(pid).empty()) << "only the icon may be visible";
 
     PostMessageW(main, MSG_TRAY, 0, WM_LBUTTONDOWN);
     ASSERT_TRUE(wait_until([&] { return shown_normally(main); }));
@@ -108,8 +103,7 @@ TEST(tray, StartedWithMinOnlyTheIconShowsAndALeftClickToggles) {
     for (UINT other : {UINT(WM_LBUTTONUP), UINT(WM_MOUSEMOVE), UINT(WM_LBUTTONDBLCLK)}) PostMessageW(main, MSG_TRAY, 0, other);
     SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
     EXPECT_TRUE(minimised_and_hidden(main));
-    PostMessageW(main, WM_CLOSE, 0, 0);  // hidden, so closed here rather than by the runner
-    EXPECT_EQ(app.wait_exit(pid), 0u);
+    EXPECT_EQ(close_program(), 0u);  // hidden, so closed here rather than by the runner
     EXPECT_FALSE(has_icon(main));
 }
 
@@ -144,7 +138,7 @@ HWND wait_popup_menu(DWORD pid) {
     return menu;
 }
 
-TEST(tray, TheIconMenuRestoresTheWindowOnTheChosenTabOrEndsTheProgram) {
+TEST_F(tray, TheIconMenuRestoresTheWindowOnTheChosenTabOrEndsTheProgram) {
     struct row { const char* item; int downs; int start_tab; int tab; bool real_click; };
     const row rows[] = {
         {"Color Picker", 1, 0, 1, true},
@@ -152,10 +146,8 @@ TEST(tray, TheIconMenuRestoresTheWindowOnTheChosenTabOrEndsTheProgram) {
         {"Exit", 3, 1, -1, false},
     };
     for (const row& r : rows) {
-        app_runner app(on_desktop("trayalways=1\r\ntrayminimize=1\r\ntabindex=" + std::to_string(r.start_tab) + "\r\n"));
-        const DWORD pid = app.start();
-        HWND main = app.main_window(pid);
-        ASSERT_NE(main, nullptr) << r.item;
+        make_folder(on_desktop("trayalways=1\r\ntrayminimize=1\r\ntabindex=" + std::to_string(r.start_tab) + "\r\n"));
+        ASSERT_NE(start(), nullptr) << r.item;
         PostMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
         ASSERT_TRUE(wait_until([&] { return minimised_and_hidden(main); })) << r.item;
 
@@ -166,45 +158,39 @@ TEST(tray, TheIconMenuRestoresTheWindowOnTheChosenTabOrEndsTheProgram) {
         testing_support::press_keys({VK_RETURN});
 
         if (r.tab < 0) {
-            EXPECT_EQ(app.wait_exit(pid), 0u) << r.item;
+            EXPECT_EQ(app->wait_exit(pid), 0u) << r.item;
             EXPECT_FALSE(has_icon(main)) << r.item;
             continue;
         }
         EXPECT_TRUE(wait_until([&] { return shown_normally(main); })) << r.item;
-        EXPECT_TRUE(wait_until([&] { return selected_tab(main) == r.tab; })) << r.item;
+        EXPECT_TRUE(wait_until([&] { return selected_tab() == r.tab; })) << r.item;
         EXPECT_TRUE(has_icon(main)) << r.item << ": trayalways keeps the icon";
-        PostMessageW(main, WM_CLOSE, 0, 0);
-        EXPECT_EQ(app.wait_exit(pid), 0u) << r.item;
-        EXPECT_EQ(app.ini_value(L"tabindex"), std::to_wstring(r.tab)) << r.item;
+        EXPECT_EQ(close_program(), 0u) << r.item;
+        EXPECT_EQ(app->ini_value(L"tabindex"), std::to_wstring(r.tab)) << r.item;
     }
 }
 
-TEST(tray, CopyAndHideLeavesOnlyTheIcon) {
-    app_runner app(on_desktop("trayalways=0\r\ntrayminimize=1\r\ncopyaction=1\r\n"));
-    const DWORD pid = app.start();
-    HWND main = app.main_window(pid);
-    ASSERT_NE(main, nullptr);
+TEST_F(tray, CopyAndHideLeavesOnlyTheIcon) {
+    make_folder(on_desktop("trayalways=0\r\ntrayminimize=1\r\ncopyaction=1\r\n"));
+    ASSERT_NE(start(), nullptr);
     EXPECT_FALSE(has_icon(main));
     testing_support::remote_text text(pid, L"#102030");
     ASSERT_TRUE(text.valid());
     PostMessageW(main, MSG_COPY_TEXT, 0, text.address());
     EXPECT_TRUE(wait_until([&] { return minimised_and_hidden(main); }));
     EXPECT_TRUE(has_icon(main));
-    PostMessageW(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(app.wait_exit(pid), 0u);
+    EXPECT_EQ(close_program(), 0u);
 }
 
 // "Always show system tray icon" in the options dialog takes effect on
 // "OK", also while "Minimize to system tray" stays on.
-TEST(tray, TheOptionsCheckBoxAddsAndRemovesTheIconAtOnce) {
-    app_runner app(on_desktop("trayalways=0\r\ntrayminimize=1\r\n"));
-    const DWORD pid = app.start();
-    HWND main = app.main_window(pid);
-    ASSERT_NE(main, nullptr);
+TEST_F(tray, TheOptionsCheckBoxAddsAndRemovesTheIconAtOnce) {
+    make_folder(on_desktop("trayalways=0\r\ntrayminimize=1\r\n"));
+    ASSERT_NE(start(), nullptr);
     EXPECT_FALSE(has_icon(main));
     for (bool want_icon : {true, false}) {
         PostMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_OPTIONS, 0), 0);
-        HWND dialog = app.wait_window(pid, L"#32770", L"Corvelle Options");
+        HWND dialog = app->wait_window(pid, L"#32770", L"Corvelle Options");
         ASSERT_NE(dialog, nullptr);
         PostMessageW(GetDlgItem(dialog, IDC_TRAYALWAYS), BM_CLICK, 0, 0);
         ASSERT_TRUE(wait_until([&] {
@@ -215,10 +201,9 @@ TEST(tray, TheOptionsCheckBoxAddsAndRemovesTheIconAtOnce) {
         EXPECT_TRUE(wait_until([&] { return has_icon(main) == want_icon; })) << want_icon;
         EXPECT_TRUE(shown_normally(main));
     }
-    PostMessageW(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(app.wait_exit(pid), 0u);
-    EXPECT_EQ(app.ini_value(L"trayalways"), L"0");
-    EXPECT_EQ(app.ini_value(L"trayminimize"), L"1");
+    EXPECT_EQ(close_program(), 0u);
+    EXPECT_EQ(app->ini_value(L"trayalways"), L"0");
+    EXPECT_EQ(app->ini_value(L"trayminimize"), L"1");
 }
 
 // A notification area that refuses every icon, found first by the shell
@@ -250,28 +235,25 @@ private:
 };
 int refusing_tray::requests = 0;
 
-TEST(tray, WithoutANotificationAreaBothTraySettingsGoOffAndTheWindowMinimisesNormally) {
+TEST_F(tray, WithoutANotificationAreaBothTraySettingsGoOffAndTheWindowMinimisesNormally) {
     refusing_tray tray;
     ASSERT_NE(tray.window(), nullptr);
     ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), tray.window()) << "the real notification area would answer";
     refusing_tray::requests = 0;
 
-    app_runner app(on_desktop("trayalways=1\r\ntrayminimize=1\r\n"));
-    const DWORD pid = app.start();
-    HWND main = app.main_window(pid);
-    ASSERT_NE(main, nullptr);
+    make_folder(on_desktop("trayalways=1\r\ntrayminimize=1\r\n"));
+    ASSERT_NE(start(), nullptr);
     EXPECT_TRUE(wait_until([&] { return refusing_tray::requests > 0; })) << "the icon was never asked for";
 
     PostMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     ASSERT_TRUE(wait_until([&] { return IsIconic(main) != FALSE; }));
     SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
     EXPECT_TRUE(IsWindowVisible(main)) << "hidden with no icon to bring it back";
-    EXPECT_EQ(app.windows_of(pid).size(), 1u) << "no message is shown";
+    EXPECT_EQ(app->windows_of(pid).size(), 1u) << "no message is shown";
 
-    PostMessageW(main, WM_CLOSE, 0, 0);
-    ASSERT_EQ(app.wait_exit(pid), 0u);
-    EXPECT_EQ(app.ini_value(L"trayalways"), L"0");
-    EXPECT_EQ(app.ini_value(L"trayminimize"), L"0");
+    ASSERT_EQ(close_program(), 0u);
+    EXPECT_EQ(app->ini_value(L"trayalways"), L"0");
+    EXPECT_EQ(app->ini_value(L"trayminimize"), L"0");
 }
 
 }  // namespace

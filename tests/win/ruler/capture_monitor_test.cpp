@@ -2,6 +2,7 @@
 // screen: the screen is read back and compared with the pattern, the
 // not-xor frame round the area and the lens magnifying it.
 #include "host_window.h"
+#include "pattern_window.h"
 #include "ruler/capture_monitor.h"
 #include "wait.h"
 
@@ -21,11 +22,11 @@ std::ostream& operator<<(std::ostream& os, const pixel_rect& r) {
 namespace {
 
 using namespace corvelle;
+using testing_support::pattern;
+using testing_support::pattern_window;
 using testing_support::pixel_grid;
 using testing_support::pump_messages;
 
-// Every screen pixel's colour differs from its neighbours' in each channel.
-COLORREF pattern(int x, int y) { return RGB(x * 7 % 256, y * 13 % 256, (x + 3 * y) % 256); }
 
 // R2_NOTXORPEN with the #646464 pen, per channel.
 COLORREF not_xor_grey(COLORREF c) {
@@ -35,54 +36,6 @@ COLORREF not_xor_grey(COLORREF c) {
 bool inside(const pixel_rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 pixel_rect grown(const pixel_rect& r) { return {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}; }
 bool on_ring_round(const pixel_rect& r, int x, int y) { return inside(grown(r), x, y) && !inside(r, x, y); }
-
-// A top-level window covering the screen with the pattern.
-class pattern_window {
-public:
-    pattern_window() {
-        width_ = GetSystemMetrics(SM_CXSCREEN);
-        height_ = GetSystemMetrics(SM_CYSCREEN);
-        pixels_.resize(size_t(width_) * height_);
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) {
-                const COLORREF c = pattern(x, y);
-                pixels_[size_t(y) * width_ + x] = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-            }
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = proc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"pattern_window";
-        RegisterClassW(&wc);
-        window_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP | WS_VISIBLE, 0, 0, width_, height_, nullptr,
-                                  nullptr, wc.hInstance, this);
-        UpdateWindow(window_);
-    }
-    ~pattern_window() { DestroyWindow(window_); }
-    pattern_window(const pattern_window&) = delete;
-    pattern_window& operator=(const pattern_window&) = delete;
-
-private:
-    static LRESULT CALLBACK proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-        if (m == WM_NCCREATE)
-            SetWindowLongPtrW(w, GWLP_USERDATA, LONG_PTR(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
-        auto* self = reinterpret_cast<pattern_window*>(GetWindowLongPtrW(w, GWLP_USERDATA));
-        if (m == WM_ERASEBKGND) return 1;
-        if (m == WM_PAINT && self) {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(w, &ps);
-            BITMAPINFO bi = {};
-            bi.bmiHeader = {sizeof(BITMAPINFOHEADER), self->width_, -self->height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-            SetDIBitsToDevice(dc, 0, 0, self->width_, self->height_, 0, 0, 0, self->height_, self->pixels_.data(), &bi,
-                              DIB_RGB_COLORS);
-            EndPaint(w, &ps);
-            return 0;
-        }
-        return DefWindowProcW(w, m, wp, lp);
-    }
-    HWND window_ = nullptr;
-    int width_ = 0, height_ = 0;
-    std::vector<uint32_t> pixels_;
-};
 
 // What the screen should show in capture mode: the pattern, the grey
 // not-xor frame one pixel outside the area, and the lens with its black

@@ -219,7 +219,10 @@ private:
         auto& c = *static_cast<box_closer*>(self);
         while (!c.stop_) {
             if (HWND box = FindWindowW(L"#32770", L"Exception")) {
-                c.last_text_ = testing_support::message_box_text(box);
+                // The box exists before its text is set: read it once it is.
+                std::wstring text;
+                testing_support::wait_until([&] { return !(text = testing_support::message_box_text(box)).empty(); });
+                c.last_text_ = text;
                 SendMessageW(box, WM_COMMAND, IDOK, 0);
                 ++c.closed_;
             }

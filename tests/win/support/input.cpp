@@ -1,5 +1,6 @@
 #include "input.h"
 
+#include "processes.h"
 #include "wait.h"
 
 #include <vector>
@@ -70,6 +71,25 @@ POINT screen_centre(HWND window, const RECT& r) {
     POINT p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     ClientToScreen(window, &p);
     return p;
+}
+
+POINT centre_of(HWND window) {
+    RECT r = {};
+    GetWindowRect(window, &r);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void xdotool(const std::string& arguments) { host_shell("xdotool " + arguments); }
+
+std::string xdotool_at(POINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+
+void x_click(POINT screen) { xdotool("mousemove " + xdotool_at(screen) + " sleep 0.2 click 1"); }
+
+void x_click_window(HWND window) { x_click(centre_of(window)); }
+
+void x_drag(POINT from, POINT to) {
+    xdotool("mousemove " + xdotool_at(from) + " sleep 0.2 mousedown 1 sleep 0.1 mousemove " + xdotool_at(to) +
+            " sleep 0.1 mouseup 1");
 }
 
 }  // namespace testing_support

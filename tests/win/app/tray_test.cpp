@@ -6,6 +6,7 @@
 #include "wait.h"
 
 #include "app/messages.h"
+#include "ui/pane_messages.h"
 #include "res/resource_ids.h"
 #include "settings/options_dialog_ids.h"
 

@@ -198,6 +198,9 @@ TEST_F(CaptureMonitor, WithoutRulersAtZoom16TheLensKeepsItsSideBetweenRuns) {
     point_at(w - 1, 0);
     monitor.start(2, 15);
     EXPECT_EQ(monitor.end(), (pixel_rect{w - 112, 0, w, 112}));
+    // The next run freezes the screen as it is then: on a loaded machine
+    // the display may still show the last lens for a while.
+    ASSERT_TRUE(testing_support::wait_until([&] { return screen_mismatches({}).empty(); }));
 
     point_at(w / 2, h / 2);
     monitor.start(16, 0);

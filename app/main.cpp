@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "res/resource_ids.h"
 #include "settings/ini_file.h"
+#include "ui/dpi.h"
 #include "ui/window_record.h"
 #include "ui/winexception.h"
 
@@ -18,7 +19,8 @@ using initialize_function = int(WINAPI*)();
 size window_size_from_system() {
     return main_window_size({GetSystemMetrics(SM_CXBORDER), GetSystemMetrics(SM_CXEDGE), GetSystemMetrics(SM_CYSIZE),
                              GetSystemMetrics(SM_CYMENUSIZE), GetSystemMetrics(SM_CYBORDER),
-                             GetSystemMetrics(SM_CYEDGE)});
+                             GetSystemMetrics(SM_CYEDGE)},
+                            screen_dpi());
 }
 
 // Brings a running instance (or its open dialog) to the front; false when

@@ -5,6 +5,7 @@
 #include "ruler/ruler_pane.h"
 #include "ui/color_controls.h"
 #include "ui/creation_error.h"
+#include "ui/dpi.h"
 #include "ui/pane_messages.h"
 #include "ui/window_object.h"
 #include "ui/winexception.h"
@@ -21,7 +22,8 @@ constexpr RECT pane_place = {9, 29, 9 + 548, 29 + 266};
 constexpr int parked_y = 400;
 
 void move_pane(HWND pane, int y) {
-    if (pane) MoveWindow(pane, pane_place.left, y, pane_place.right - pane_place.left, pane_place.bottom - pane_place.top, TRUE);
+    const RECT place = scaled(pane_place);
+    if (pane) MoveWindow(pane, place.left, y, place.right - place.left, place.bottom - place.top, TRUE);
 }
 
 }  // namespace
@@ -97,7 +99,7 @@ void park_pane(HWND pane, HWND tab_control) {
     RECT r;
     GetWindowRect(pane, &r);
     MapWindowPoints(nullptr, tab_control, reinterpret_cast<POINT*>(&r), 2);
-    MoveWindow(pane, r.left, parked_y, r.right - r.left, r.bottom - r.top, TRUE);
+    MoveWindow(pane, r.left, scaled(parked_y), r.right - r.left, r.bottom - r.top, TRUE);
 }
 
 }  // namespace
@@ -108,11 +110,11 @@ void show_pane(HWND tab_control, int index) {
     const HWND picker = c->picker ? c->picker->window : nullptr;
     const HWND ruler = c->ruler ? c->ruler->window : nullptr;
     if (index == ruler_tab) {
-        move_pane(ruler, pane_place.top);
+        move_pane(ruler, scaled(pane_place.top));
         if (ruler) PostMessageW(ruler, MSG_RULER_REFRESH, 0, 0);
         park_pane(picker, tab_control);
     } else if (index == picker_tab) {
-        move_pane(picker, pane_place.top);
+        move_pane(picker, scaled(pane_place.top));
         if (picker) PostMessageW(picker, MSG_PICKER_REFRESH, 0, 0);
         park_pane(ruler, tab_control);
     }

@@ -4,6 +4,7 @@
 #include "app/pane_container.h"
 #include "settings/settings_record.h"
 #include "ui/creation_error.h"
+#include "ui/dpi.h"
 #include "ui/pane_messages.h"
 
 #include <commctrl.h>
@@ -24,7 +25,7 @@ void tab_set::create(HWND main_window, HINSTANCE instance, settings_record& sett
     control.style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | TCS_FOCUSNEVER | TCS_FLATBUTTONS;
     control.parent = main_window;
     control.menu_or_id = reinterpret_cast<HMENU>(INT_PTR(IDC_MAINTAB));
-    control.create_at(5, 7, client_width - 10, client_height - GetSystemMetrics(SM_CYMENUSIZE) - 12);
+    control.create_at(scaled(5), scaled(7), client_width - scaled(10), client_height - GetSystemMetrics(SM_CYMENUSIZE) - scaled(12));
     control.show(SW_SHOWNORMAL);
     install_panes(make_pane_container());
     SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(gui_font()), FALSE);

@@ -2,6 +2,7 @@
 
 #include "tessel/tessel.h"
 #include "ui/app_theme.h"
+#include "ui/dpi.h"
 #include "ui/color_controls.h"
 #include "ui/controls_bar.h"
 #include "ui/creation_error.h"
@@ -144,7 +145,7 @@ std::unique_ptr<color_pane> create_picker_pane(HINSTANCE instance, HWND tab_cont
     r.parent = tab_control;
     r.create_param = &pane->params;
     const picker_pane_params& at = pane->params;
-    pane->window = r.create_at(at.x, at.y, at.width, at.height);
+    pane->window = r.create_at(scaled(at.x), scaled(at.y), scaled(at.width), scaled(at.height));
     r.show(SW_SHOWNORMAL);
     return pane;
 }

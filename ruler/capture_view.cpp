@@ -9,6 +9,7 @@
 #include "ruler/screen_copy.h"
 #include "ruler/side_ruler_painter.h"
 #include "ruler/view_cursors.h"
+#include "ui/dpi.h"
 #include "ui/handles.h"
 #include "ui/window_object.h"
 #include "ui/window_record.h"
@@ -25,7 +26,7 @@ namespace corvelle {
 namespace {
 
 constexpr COLORREF outline_colour = 0x00640000;
-// The view's place and size in the ruler pane.
+// The view's place and size in the ruler pane, at 96 DPI.
 constexpr int windowed_x = 5, windowed_y = 5, windowed_size = 256;
 
 HBITMAP load_corner(HINSTANCE instance, int id) {
@@ -259,13 +260,14 @@ private:
 
     void leave_full_screen() {
         border = params->border;
-        set_size(windowed_size, windowed_size);
+        set_size(scaled(windowed_size), scaled(windowed_size));
         ShowWindow(window(), SW_HIDE);
         SetWindowPos(window(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         SetWindowLongPtrW(window(), GWL_STYLE, WS_CHILD | WS_CLIPCHILDREN);
         SetWindowLongPtrW(window(), GWL_EXSTYLE, WS_EX_CONTROLPARENT);
         SetParent(window(), parent);
-        SetWindowPos(window(), nullptr, windowed_x, windowed_y, width(), height(), SWP_NOZORDER | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+        SetWindowPos(window(), nullptr, scaled(windowed_x), scaled(windowed_y), width(), height(),
+                     SWP_NOZORDER | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
         params->full_screen = false;
         apply_border();
         if (full_screen_toolbar) ShowWindow(full_screen_toolbar, SW_HIDE);
@@ -525,7 +527,11 @@ HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* par
     r.ex_style = WS_EX_CONTROLPARENT;
     r.parent = parent;
     r.create_param = params;
-    return r.create_at(windowed_x, windowed_y, params->width, params->height);
+    return r.create_at(scaled(windowed_x), scaled(windowed_y), params->width, params->height);
+}
+
+RECT windowed_view_place() {
+    return scaled(RECT{windowed_x, windowed_y, windowed_x + windowed_size, windowed_y + windowed_size});
 }
 
 capture_view_state capture_view_state_of(HWND view) {

@@ -37,6 +37,10 @@ struct capture_view_state {
     int paints = 0;
     RECT last_paint = {};         // the update rectangle of the last paint
 };
+// Where the view stands in the ruler pane while windowed, scaled to the
+// screen's DPI; its picture stays in the screen's own pixels.
+RECT windowed_view_place();
+
 capture_view_state capture_view_state_of(HWND view);
 
 }  // namespace corvelle

@@ -6,6 +6,7 @@
 #include "ui/core/color_record.h"
 #include "ui/creation_error.h"
 #include "ui/handles.h"
+#include "ui/dpi.h"
 #include "ui/framed_edit.h"
 #include "ui/icon_button.h"
 #include "ui/tooltip.h"
@@ -54,11 +55,15 @@ constexpr std::array<field_place, 3> field_places = {{
 // The rows of the separating lines: under the tools, under the size fields.
 constexpr std::array<int, 2> separator_rows = {120, 217};
 
+// The toolbar's size at the screen's DPI; the margin stays in screen
+// pixels, as the rulers it keeps clear of do.
+int toolbar_width() { return scaled(fullscreen_toolbar_width); }
+int toolbar_height() { return scaled(fullscreen_toolbar_height); }
+
 void move_to_default_place(HWND toolbar, HWND view, int margin) {
     RECT client;
     GetClientRect(view, &client);
-    MoveWindow(toolbar, client.right - margin - fullscreen_toolbar_width, margin, fullscreen_toolbar_width,
-               fullscreen_toolbar_height, TRUE);
+    MoveWindow(toolbar, client.right - margin - toolbar_width(), margin, toolbar_width(), toolbar_height(), TRUE);
 }
 
 class fullscreen_toolbar : public window_object {
@@ -127,10 +132,10 @@ private:
         const selection into_memory(memory.get(), picture.get());
         const brush_handle blue(CreateSolidBrush(toolbar_blue));
         FillRect(memory.get(), &client, blue.get());
-        const RECT face = {1, grip_height, w - 1, h - 1};
+        const RECT face = {1, scaled(grip_height), w - 1, h - 1};
         FillRect(memory.get(), &face, GetSysColorBrush(COLOR_BTNFACE));
         for (int row : separator_rows) {
-            const RECT line = {0, row, fullscreen_toolbar_width, row + 1};
+            const RECT line = {0, scaled(row), w, scaled(row) + 1};
             FillRect(memory.get(), &line, blue.get());
         }
         BitBlt(dc, 0, 0, w, h, memory.get(), 0, 0, SRCCOPY);
@@ -149,7 +154,7 @@ private:
     }
 
     void move_to(int x, int y) const {
-        MoveWindow(window(), x, y, fullscreen_toolbar_width, fullscreen_toolbar_height, TRUE);
+        MoveWindow(window(), x, y, toolbar_width(), toolbar_height(), TRUE);
     }
 
     void start_drag() {
@@ -173,8 +178,8 @@ private:
         int x = pointer.x - view.left - grab_x, y = pointer.y - view.top - grab_y;
         x = std::max(x, m);
         y = std::max(y, m);
-        x = std::min(x, int(client.right) - m - fullscreen_toolbar_width);
-        y = std::min(y, int(client.bottom) - m - fullscreen_toolbar_height);
+        x = std::min(x, int(client.right) - m - toolbar_width());
+        y = std::min(y, int(client.bottom) - m - toolbar_height());
         move_to(x, y);
     }
 
@@ -250,7 +255,7 @@ HWND create_fullscreen_toolbar(HINSTANCE instance, HWND view, fullscreen_toolbar
     r.style = WS_CHILD;
     r.parent = view;
     r.create_param = params;
-    return r.create_at(0, 0, fullscreen_toolbar_width, fullscreen_toolbar_height);
+    return r.create_at(0, 0, toolbar_width(), toolbar_height());
 }
 
 void show_fullscreen_toolbar(HWND toolbar) {

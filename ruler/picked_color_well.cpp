@@ -1,5 +1,6 @@
 #include "ruler/picked_color_well.h"
 
+#include "ui/dpi.h"
 #include "ui/handles.h"
 #include "ui/window_object.h"
 #include "ui/window_record.h"
@@ -51,7 +52,7 @@ std::unique_ptr<picked_color_well_window> create_picked_color_well(HINSTANCE ins
     r.parent = parent;
     r.create_param = well->params.get();
     const picked_color_well_params& at = *well->params;
-    well->window = r.create_at(at.x, at.y, at.width, at.height);
+    well->window = r.create_at(scaled(at.x), scaled(at.y), scaled(at.width), scaled(at.height));
     r.show(SW_SHOWNORMAL);
     UpdateWindow(well->window);
     return well;

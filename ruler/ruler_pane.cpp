@@ -12,6 +12,7 @@
 #include "ui/controls_bar.h"
 #include "ui/controls_bar_ids.h"
 #include "ui/creation_error.h"
+#include "ui/dpi.h"
 #include "ui/handles.h"
 #include "ui/pane_messages.h"
 #include "ui/pane_settings.h"
@@ -29,8 +30,6 @@ namespace corvelle {
 namespace {
 
 constexpr const wchar_t* pane_class = L"class_cruler";
-// The 1-pixel grey frame round the capture view at (5, 5).
-constexpr RECT view_frame = {4, 4, 262, 262};
 constexpr COLORREF frame_grey = RGB(0x64, 0x64, 0x64);
 // The wait that lets the desktop repaint once the overlay is gone, before
 // the view grabs the live screen.
@@ -140,8 +139,11 @@ class pane_state : public window_object {
     void paint() const {
         paint_scope paint(window());
         theme.fill_background(paint.dc(), window(), parent);
+        // A 1-pixel grey frame round the windowed view.
+        const RECT v = windowed_view_place();
+        const RECT frame = {v.left - 1, v.top - 1, v.right + 1, v.bottom + 1};
         const brush_handle grey(CreateSolidBrush(frame_grey));
-        FillRect(paint.dc(), &view_frame, grey.get());
+        FillRect(paint.dc(), &frame, grey.get());
     }
 
     void on_create(const CREATESTRUCTW& cs) override {
@@ -165,6 +167,9 @@ class pane_state : public window_object {
         view_params.copy_action = r.copy_action;
         view_params.zoom = zoom_of_default(r.default_zoom);
         view_params.main_window = r.main_window;
+        const RECT place = windowed_view_place();
+        view_params.width = place.right - place.left;
+        view_params.height = place.bottom - place.top;
         make_child([&] { view = create_capture_view(instance, self, &view_params); });
         params->view = view;
     }
@@ -232,7 +237,7 @@ std::unique_ptr<ruler_pane> create_ruler_pane(HINSTANCE instance, HWND tab_contr
     r.style = WS_CHILD | WS_CLIPCHILDREN | WS_TABSTOP;
     r.parent = tab_control;
     r.create_param = &pane->params;
-    pane->window = r.create_at(at.x, at.y, at.width, at.height);
+    pane->window = r.create_at(scaled(at.x), scaled(at.y), scaled(at.width), scaled(at.height));
     r.show(SW_SHOWNORMAL);
     UpdateWindow(pane->window);
     return pane;

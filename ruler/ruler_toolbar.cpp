@@ -4,6 +4,7 @@
 #include "ruler/ruler_messages.h"
 #include "ruler/toolbar_parts.h"
 #include "ui/app_theme.h"
+#include "ui/dpi.h"
 #include "ui/handles.h"
 #include "ui/framed_edit.h"
 #include "ui/icon_button.h"
@@ -191,7 +192,7 @@ std::unique_ptr<ruler_toolbar_window> create_ruler_toolbar(HINSTANCE instance, H
     r.parent = pane;
     r.create_param = bar->params.get();
     const ruler_toolbar_params& p = *bar->params;
-    bar->window = r.create_at(p.x, p.y, p.width, p.height);
+    bar->window = r.create_at(scaled(p.x), scaled(p.y), scaled(p.width), scaled(p.height));
     r.show(SW_SHOWNORMAL);
     return bar;
 }

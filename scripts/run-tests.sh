@@ -17,4 +17,17 @@ WINEPREFIX=${WINEPREFIX:-$root/$build/wineprefix} scripts/test-env.sh bash -c "
   ctest --test-dir '$build/x64' --output-on-failure -R '^tray_test$'
   ctest --test-dir '$build/x86' --output-on-failure -R '^tray_test$'
 "
+# The layout at 120 and 144 DPI, each in a session of its own: Wine reads
+# the DPI when its server starts, and every later program would see it.
+for dpi in 120 144; do
+  for dir in "$build/x64" "$build/x86"; do
+    WINEPREFIX=${WINEPREFIX:-$root/$build/wineprefix} scripts/test-env.sh bash -c "
+      set -e
+      set_dpi() { wine reg add 'HKCU\\Control Panel\\Desktop' /v LogPixels /t REG_DWORD /d \$1 /f >/dev/null 2>&1; wineserver -k; wineserver -w; }
+      trap 'set_dpi 96' EXIT
+      set_dpi $dpi
+      CORVELLE_EXPECT_DPI=$dpi ctest --test-dir '$dir' --output-on-failure -R '^dpi_layout_test$'
+    "
+  done
+done
 echo "All tests passed in $(( $(date +%s) - start )) s."

@@ -4,13 +4,16 @@
 #include "settings/core/options_rules.h"
 #include "settings/home_page.h"
 #include "settings/options_dialog_ids.h"
+#include "ui/dpi.h"
 #include "ui/dialog.h"
+#include "ui/handles.h"
 #include "ui/theme_brush.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <array>
 
 namespace corvelle {
@@ -56,23 +59,23 @@ bool system_is_themed() {
     facts.major_version = version.dwMajorVersion;
     facts.minor_version = version.dwMinorVersion;
     if (facts.major_version != 5 || facts.minor_version != 1) return false;
-    if (HMODULE uxtheme = LoadLibraryW(L"uxtheme.dll")) {
+    if (const module_handle library{LoadLibraryW(L"uxtheme.dll")}) {
+        const HMODULE uxtheme = library.get();
         using query = BOOL(WINAPI*)();
         const auto app_themed = proc_address<query>(uxtheme, "IsAppThemed");
         const auto theme_active = proc_address<query>(uxtheme, "IsThemeActive");
         facts.uxtheme_loaded = app_themed && theme_active;
         facts.app_themed = app_themed && app_themed();
         facts.theme_active = theme_active && theme_active();
-        FreeLibrary(uxtheme);
     }
-    if (HMODULE comctl = LoadLibraryW(L"comctl32.dll")) {
+    if (const module_handle library{LoadLibraryW(L"comctl32.dll")}) {
+        const HMODULE comctl = library.get();
         if (const auto get_version = proc_address<DLLGETVERSIONPROC>(comctl, "DllGetVersion")) {
             DLLVERSIONINFO info = {};
             info.cbSize = sizeof info;
             facts.comctl_version_known = SUCCEEDED(get_version(&info));
             facts.comctl_major_version = info.dwMajorVersion;
         }
-        FreeLibrary(comctl);
     }
     return dialog_is_themed(facts);
 }
@@ -102,26 +105,29 @@ public:
         params_->dialog = dialog;
     }
     ~options_handler() override {
-        if (picture_bitmap_) DeleteObject(picture_bitmap_);
         theme_.release();
         params_->dialog = nullptr;
     }
 
     void on_init(HWND) override {
-        const dialog_origin at = options_dialog_origin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-        MoveWindow(dialog_, at.x, at.y, options_dialog_width, options_dialog_height, TRUE);
-        MoveWindow(picture_, 23, 46, about_picture_width, about_picture_height, TRUE);
+        // Places are written at 96 DPI; the template's controls grow with its font.
+        const int dpi = screen_dpi();
+        const dialog_origin at = options_dialog_origin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), dpi);
+        MoveWindow(dialog_, at.x, at.y, scaled(options_dialog_width), scaled(options_dialog_height), TRUE);
+        MoveWindow(picture_, scaled(23), scaled(46), scaled(about_picture_width), scaled(about_picture_height), TRUE);
         // Loaded once for the dialog's life, not on every paint.
-        picture_bitmap_ = static_cast<HBITMAP>(LoadImageW(params_->instance, MAKEINTRESOURCEW(IDB_ABOUT), IMAGE_BITMAP,
-                                                          about_picture_width, about_picture_height, 0));
+        picture_bitmap_.reset(static_cast<HBITMAP>(LoadImageW(params_->instance, MAKEINTRESOURCEW(IDB_ABOUT),
+                                                              IMAGE_BITMAP, about_picture_width, about_picture_height, 0)));
         insert_tab(L"Options");
         insert_tab(L"About");
         theme_.capture_from(tabs_);
         page_ = params_->page;
         SendMessageW(tabs_, TCM_SETCURSEL, WPARAM(page_), 0);
         show_page(page_);
-        for (const text_place& t : about_texts) MoveWindow(GetDlgItem(dialog_, t.id), t.x, t.y, t.width, t.height, TRUE);
+        for (const text_place& t : about_texts)
+            MoveWindow(GetDlgItem(dialog_, t.id), scaled(t.x), scaled(t.y), scaled(t.width), scaled(t.height), TRUE);
         SetDlgItemTextW(dialog_, IDC_HOME_LINK, home_page_text);
+        if (dpi != base_dpi) fit_to_controls();
         for (const wchar_t* choice : zoom_choices) SendMessageW(zoom_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(choice));
         check(dialog_, IDC_AUTOSTART, params_->autostart);
         check(dialog_, IDC_TRAYALWAYS, params_->trayalways);
@@ -134,9 +140,7 @@ public:
     }
 
     void on_paint() override {
-        PAINTSTRUCT ps;
-        BeginPaint(dialog_, &ps);
-        EndPaint(dialog_, &ps);
+        const paint_scope paint(dialog_);
     }
 
     INT_PTR on_draw_item(const DRAWITEMSTRUCT* item) override {
@@ -208,6 +212,34 @@ private:
         SendMessageW(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
     }
 
+    // The template's controls grow with its font, which grows faster than
+    // the DPI: the tab control grows to hold the controls of both pages, the
+    // dialog to hold the tab control, each with a margin; the dialog stays
+    // centred.
+    void fit_to_controls() const {
+        const int margin = scaled(8);
+        RECT tab;
+        GetWindowRect(tabs_, &tab);
+        MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&tab), 2);
+        RECT all = tab;
+        for (HWND c = GetWindow(dialog_, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+            if (c == tabs_) continue;
+            RECT r;
+            GetWindowRect(c, &r);
+            MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&r), 2);
+            all.right = std::max(all.right, r.right + margin);
+            all.bottom = std::max(all.bottom, r.bottom + margin);
+        }
+        MoveWindow(tabs_, tab.left, tab.top, all.right - tab.left, all.bottom - tab.top, TRUE);
+        RECT client, frame;
+        GetClientRect(dialog_, &client);
+        GetWindowRect(dialog_, &frame);
+        const int grow_x = std::max(0, int(all.right) + margin - int(client.right));
+        const int grow_y = std::max(0, int(all.bottom) + margin - int(client.bottom));
+        const int w = frame.right - frame.left + grow_x, h = frame.bottom - frame.top + grow_y;
+        MoveWindow(dialog_, (GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2, w, h, TRUE);
+    }
+
     void show_page(int page) const {
         for (int id : options_page_controls) ShowWindow(GetDlgItem(dialog_, id), page == 0 ? SW_SHOW : SW_HIDE);
         for (int id : about_page_controls) ShowWindow(GetDlgItem(dialog_, id), page == 1 ? SW_SHOW : SW_HIDE);
@@ -215,18 +247,16 @@ private:
 
     void draw_picture(HDC dc) const {
         if (!picture_bitmap_) return;
-        HDC memory = CreateCompatibleDC(dc);
+        const memory_dc memory(CreateCompatibleDC(dc));
         if (!memory) return;
-        HGDIOBJ previous = SelectObject(memory, picture_bitmap_);
-        TransparentBlt(dc, 0, 0, about_picture_width, about_picture_height, memory, 0, 0, about_picture_width,
-                       about_picture_height, picture_transparent);
-        SelectObject(memory, previous);
-        DeleteDC(memory);
+        const selection picture(memory.get(), picture_bitmap_.get());
+        TransparentBlt(dc, 0, 0, scaled(about_picture_width), scaled(about_picture_height), memory.get(), 0, 0,
+                       about_picture_width, about_picture_height, picture_transparent);
     }
 
     // The hand over the home page link on the About page.
     bool over_link(int x, int y) const {
-        if (page_ != 1 || !in_home_link_area(x, y)) return false;
+        if (page_ != 1 || !in_home_link_area(x, y, screen_dpi())) return false;
         SetCursor(LoadCursorW(nullptr, IDC_HAND));
         return true;
     }
@@ -247,7 +277,7 @@ private:
     HWND tabs_ = nullptr;
     int tab_count_ = 0;
     HWND picture_ = nullptr, zoom_ = nullptr;
-    HBITMAP picture_bitmap_ = nullptr;  // the About picture, owned here
+    bitmap_handle picture_bitmap_;  // the About picture, loaded once
 };
 
 class options_factory : public dialog_factory {

@@ -1,3 +1,4 @@
+#include "ui/dpi.h"
 #include "ui/color_controls.h"
 
 #include "tessel/tessel.h"
@@ -16,7 +17,7 @@ window_record make_control(const wchar_t* class_name, HINSTANCE instance, HWND p
     r.style = style;
     r.parent = pane;
     r.menu_or_id = reinterpret_cast<HMENU>(INT_PTR(id));
-    r.create_at(x, y, width, height);
+    r.create_at(scaled(x), scaled(y), scaled_length(x, width), scaled_length(y, height));
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include "ui/core/color_record.h"
 #include "ui/core/field_validation.h"
 #include "ui/core/value_slots.h"
+#include "ui/dpi.h"
 #include "ui/creation_error.h"
 #include "ui/handles.h"
 #include "ui/framed_edit.h"
@@ -233,7 +234,7 @@ std::unique_ptr<controls_bar_window> create_controls_bar(HINSTANCE instance, HWN
     r.style = WS_CHILD;
     r.parent = parent;
     r.create_param = bar->params.get();
-    bar->window = r.create_at(x, y, bar->params->width, bar->params->height);
+    bar->window = r.create_at(scaled(x), scaled(y), scaled(bar->params->width), scaled(bar->params->height));
     r.show(SW_SHOWNORMAL);
     return bar;
 }

@@ -4,6 +4,7 @@
 
 #include "ui/handles.h"
 #include "ui/widget_messages.h"
+#include "ui/dpi.h"
 #include "ui/widgets.h"
 #include "ui/window_object.h"
 
@@ -143,6 +144,7 @@ void icon_button::release() {
 
 icon_button create_icon_button(HINSTANCE instance, HWND parent, int control_id, int x, int y, int width, int height,
                                int image_size, int icon_id, const wchar_t* text) {
+    image_size = scaled(image_size);  // the icon grows with its button
     InitCommonControls();
     icon_button b;
     b.text.reset(new wchar_t[icon_button_text_size]());
@@ -177,8 +179,9 @@ icon_button create_icon_button(HINSTANCE instance, HWND parent, int control_id, 
     SendMessageW(w, TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&button));
     SendMessageW(w, TB_SETMAXTEXTROWS, 0, 0);
     SendMessageW(w, TB_SETPADDING, 0, MAKELPARAM(0, 0));
-    SendMessageW(w, TB_SETBUTTONWIDTH, 0, MAKELPARAM(width, width));
-    SendMessageW(w, TB_SETBUTTONSIZE, 0, MAKELPARAM(width, height));
+    // The record holds the box scaled to the screen's DPI.
+    SendMessageW(w, TB_SETBUTTONWIDTH, 0, MAKELPARAM(b.record.width, b.record.width));
+    SendMessageW(w, TB_SETBUTTONSIZE, 0, MAKELPARAM(b.record.width, b.record.height));
 
     window_object::subclass(w, std::make_unique<icon_button_subclass>());
     SendMessageW(w, MSG_BUTTON_INIT, 0, LPARAM(control_id));

@@ -1,5 +1,7 @@
 #include "app/core/startup.h"
 
+#include "ui/core/dpi_scale.h"
+
 #include <cwchar>
 
 namespace corvelle {
@@ -8,9 +10,9 @@ bool starts_minimised(const wchar_t* command_line) {
     return command_line && std::wcscmp(command_line, L"min") == 0;
 }
 
-size main_window_size(const system_metrics_for_size& m) {
-    return {576 + 2 * (m.cx_border + m.cx_edge),
-            318 + m.cy_size + m.cy_menu_size + 2 * (m.cy_border + m.cy_edge)};
+size main_window_size(const system_metrics_for_size& m, int dpi) {
+    return {scale_for_dpi(576, dpi) + 2 * (m.cx_border + m.cx_edge),
+            scale_for_dpi(318, dpi) + m.cy_size + m.cy_menu_size + 2 * (m.cy_border + m.cy_edge)};
 }
 
 start_position choose_start_position(int stored_x, int stored_y, int screen_cx, int screen_cy, size window) {

@@ -14,8 +14,9 @@ struct system_metrics_for_size {
 
 struct size { int width, height; };
 
-// 576 x 318 client pixels plus borders, edges, caption buttons and menu.
-size main_window_size(const system_metrics_for_size& m);
+// 576 x 318 client pixels at 96 DPI, grown with the DPI, plus borders,
+// edges, caption buttons and menu.
+size main_window_size(const system_metrics_for_size& m, int dpi = 96);
 
 struct start_position {
     int x, y;

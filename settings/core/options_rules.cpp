@@ -1,12 +1,18 @@
 #include "settings/core/options_rules.h"
 
+#include "ui/core/dpi_scale.h"
+
 namespace corvelle {
 
-dialog_origin options_dialog_origin(int screen_width, int screen_height) {
-    return {(screen_width - options_dialog_width) / 2, (screen_height - options_dialog_height) / 2};
+dialog_origin options_dialog_origin(int screen_width, int screen_height, int dpi) {
+    return {(screen_width - scale_for_dpi(options_dialog_width, dpi)) / 2,
+            (screen_height - scale_for_dpi(options_dialog_height, dpi)) / 2};
 }
 
-bool in_home_link_area(int x, int y) { return x > 174 && x < 330 && y > 146 && y < 162; }
+bool in_home_link_area(int x, int y, int dpi) {
+    const auto at = [dpi](int v) { return scale_for_dpi(v, dpi); };
+    return x > at(174) && x < at(330) && y > at(146) && y < at(162);
+}
 
 int chosen_index(const bool* checked, int count, int current) {
     for (int i = 0; i < count; ++i)

@@ -13,10 +13,10 @@ struct dialog_origin {
     int x, y;
 };
 // Centred on the primary screen (divisions truncate toward zero).
-dialog_origin options_dialog_origin(int screen_width, int screen_height);
+dialog_origin options_dialog_origin(int screen_width, int screen_height, int dpi = 96);
 
 // The link's area in dialog client coordinates, bounds excluded.
-bool in_home_link_area(int x, int y);
+bool in_home_link_area(int x, int y, int dpi = 96);
 
 // The index of the first checked button of a group, or current when none
 // is checked, so a value the dialog cannot show survives "OK".

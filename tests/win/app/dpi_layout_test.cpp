@@ -1,0 +1,216 @@
+// The layout at the screen's DPI, read from outside the running program:
+// on both tabs and both pages of the options dialog every control lies
+// inside its parent, no two overlap and no text is cut. run-tests.sh runs
+// it at 96, 120 and 144 DPI.
+#include "app_runner.h"
+#include "processes.h"
+#include "wait.h"
+
+#include "res/resource_ids.h"
+#include "settings/options_dialog_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::app_files;
+using testing_support::app_runner;
+using testing_support::class_of;
+using testing_support::wait_until;
+using testing_support::window_text;
+
+// With CORVELLE_SHOT_DIR set, a picture of the screen at each step, to
+// look at the layout by eye.
+void screenshot(const char* name) {
+    if (const char* folder = std::getenv("CORVELLE_SHOT_DIR"))
+        testing_support::host_shell(std::string("import -window root ") + folder + "/" + name + ".png");
+}
+
+int screen_dpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+RECT window_rect(HWND w) {
+    RECT r = {};
+    GetWindowRect(w, &r);
+    return r;
+}
+
+// The parent's client area in screen coordinates.
+RECT client_on_screen(HWND w) {
+    RECT r = {};
+    GetClientRect(w, &r);
+    MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+bool inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
+std::wstring name_of(HWND w) {
+    std::wstringstream s;
+    s << class_of(w) << L" " << GetDlgCtrlID(w) << L" \"" << window_text(w) << L"\"";
+    return s.str();
+}
+std::string narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
+
+std::vector<HWND> visible_children(HWND parent) {
+    std::vector<HWND> out;
+    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        if (IsWindowVisible(c)) out.push_back(c);
+    return out;
+}
+
+class layout_check {
+public:
+    layout_check(int dpi, HFONT widget_font, HFONT dialog_font) : widget_font_(widget_font), dialog_font_(dialog_font) {
+        check_box_ = GetSystemMetrics(SM_CXMENUCHECK) + MulDiv(4, dpi, 96);
+    }
+
+    // Checks the children of parent and, below them, theirs.
+    void tree(HWND parent, bool in_dialog) {
+        const RECT area = client_on_screen(parent);
+        const std::vector<HWND> children = visible_children(parent);
+        std::vector<std::pair<HWND, RECT>> boxes;
+        for (HWND c : children) {
+            const RECT box = drawn_box(c, window_rect(c), in_dialog);
+            EXPECT_TRUE(inside(box, area)) << narrow(name_of(c)) << " stands outside " << narrow(name_of(parent));
+            if (!container(c)) boxes.push_back({c, box});
+            if (!visible_children(c).empty() && class_of(c) != L"ComboBox") tree(c, in_dialog);
+        }
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                RECT both;
+                EXPECT_FALSE(IntersectRect(&both, &boxes[i].second, &boxes[j].second))
+                    << narrow(name_of(boxes[i].first)) << " overlaps " << narrow(name_of(boxes[j].first));
+            }
+        ++parents_;
+    }
+    int parents() const { return parents_; }
+
+private:
+    // Controls that hold or watch others by design: tab controls, group
+    // boxes, a picture that texts are laid on, and the colour controller,
+    // which draws nothing of its own.
+    static bool container(HWND c) {
+        const std::wstring k = class_of(c);
+        if (k == L"SysTabControl32" || k == L"tessel_controller") return true;
+        if (k == L"Static") return image_static(c);
+        return k == L"Button" && (GetWindowLongW(c, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+    }
+
+    // What a control shows: a static with text shows only that text (the
+    // About page lays labels over one another and over its picture); the
+    // text must fit the control whatever it is.
+    static bool image_static(HWND c) {
+        const LONG type = GetWindowLongW(c, GWL_STYLE) & SS_TYPEMASK;
+        return type >= SS_ICON && type != SS_SIMPLE && type != SS_LEFTNOWORDWRAP;
+    }
+
+    RECT drawn_box(HWND c, const RECT& r, bool in_dialog, bool check_text = true) {
+        const std::wstring k = class_of(c), text = window_text(c);
+        const LONG style = GetWindowLongW(c, GWL_STYLE);
+        // A panel of ours shows what its children show; its window may
+        // reach past its parent unseen.
+        if (k.rfind(L"class_", 0) == 0 && !visible_children(c).empty()) {
+            RECT all = {};
+            for (HWND child : visible_children(c)) {
+                const RECT cr = drawn_box(child, window_rect(child), in_dialog, false);
+                UnionRect(&all, &all, &cr);
+            }
+            return all;
+        }
+        if (text.empty() || (k == L"Static" && image_static(c)) || (k != L"Static" && k != L"Button" && k != L"Edit")) return r;
+        HDC dc = GetDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, in_dialog ? dialog_font_ : widget_font_);
+        SIZE extent = {};
+        GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &extent);
+        SelectObject(dc, old);
+        ReleaseDC(nullptr, dc);
+        RECT client = {};
+        GetClientRect(c, &client);
+        int need = extent.cx;
+        const LONG type = style & BS_TYPEMASK;
+        if (k == L"Button" && type != BS_GROUPBOX && type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON) need += check_box_;
+        if (k == L"Edit") need += 4;  // the edit's margins
+        if (check_text) {
+            EXPECT_LE(need, client.right) << narrow(name_of(c)) << ": the text is cut";
+            EXPECT_LE(extent.cy, client.bottom) << narrow(name_of(c)) << ": the text is cut at the bottom";
+        }
+        if (k != L"Static") return r;
+        return {r.left, r.top, r.left + extent.cx, r.top + extent.cy};
+    }
+
+    HFONT widget_font_, dialog_font_;
+    int check_box_ = 0;
+    int parents_ = 0;
+};
+
+TEST(dpi_layout, NoControlIsCutOverlappingOrOutsideItsParent) {
+    SetProcessDPIAware();
+    const int dpi = screen_dpi();
+    if (const char* expected = std::getenv("CORVELLE_EXPECT_DPI")) {
+        ASSERT_EQ(dpi, std::atoi(expected));
+    }
+    HFONT dialog_font = CreateFontW(-MulDiv(8, dpi, 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                                    L"MS Shell Dlg");
+    layout_check check(dpi, static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)), dialog_font);
+
+    app_files files;
+    files.ini_text = "[common]\r\nx_pos=20\r\ny_pos=20\r\ntabindex=1\r\ntrayalways=0\r\n";
+    app_runner app(files);
+    const DWORD pid = app.start();
+    HWND main = app.main_window(pid);
+    ASSERT_NE(main, nullptr);
+    HWND tabs = GetDlgItem(main, 1500);
+    ASSERT_NE(tabs, nullptr);
+
+    // Each tab shows its own pane; the other is parked out of sight.
+    for (int command : {IDM_VIEW_PICKER, IDM_VIEW_RULER}) {
+        SCOPED_TRACE(command == IDM_VIEW_PICKER ? "Color Picker" : "Eyedropper and Pixel Ruler");
+        const wchar_t* pane_class = command == IDM_VIEW_PICKER ? L"class_cpicker" : L"class_cruler";
+        PostMessageW(main, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+        HWND pane = nullptr;
+        ASSERT_TRUE(wait_until([&] {
+            pane = FindWindowExW(tabs, nullptr, pane_class, nullptr);
+            RECT p = window_rect(pane), t = client_on_screen(tabs);
+            return pane && inside(p, t);
+        })) << "the pane comes into view";
+        check.tree(pane, false);
+        screenshot(command == IDM_VIEW_PICKER ? "colour_tab" : "ruler_tab");
+        EXPECT_TRUE(inside(window_rect(tabs), client_on_screen(main)));
+    }
+
+    // Both pages of the options dialog.
+    for (int command : {IDM_OPTIONS, IDM_ABOUT}) {
+        SCOPED_TRACE(command == IDM_OPTIONS ? "Options page" : "About page");
+        PostMessageW(main, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+        HWND dialog = app.wait_window(pid, L"#32770", L"Corvelle Options");
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(wait_until([&] { return IsWindowVisible(dialog) != 0; }));
+        check.tree(dialog, true);
+        // Both pages lie on the tab control's body.
+        const RECT body = window_rect(GetDlgItem(dialog, IDC_OPTIONS_TABS));
+        for (HWND c : visible_children(dialog)) {
+            if (GetDlgCtrlID(c) == IDC_OPTIONS_TABS) continue;
+            EXPECT_TRUE(inside(window_rect(c), body)) << narrow(name_of(c)) << " leaves the tab control";
+        }
+        screenshot(command == IDM_OPTIONS ? "options_page" : "about_page");
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(wait_until([&] { return !IsWindow(dialog); }));
+    }
+    EXPECT_GE(check.parents(), 6) << "panes, bars, toolbars and the dialog were all read";
+    DeleteObject(dialog_font);
+    app.end(pid);
+}
+
+}  // namespace

@@ -363,10 +363,11 @@ private:
         switch (tool()) {
             case TOOL_RULER:
                 worker->pause();
-                // Only a drag that started in the picture moves the selection.
-                if (was_down && copy.has_capture()) {
+                // Only a drag that started in the picture moves the selection;
+                // before the first capture too, so that a click leaves none.
+                if (was_down) {
                     update_selection(selection, px, py);
-                    prepare_frame();
+                    if (copy.has_capture()) prepare_frame();
                     UpdateWindow(window());
                 }
                 ReleaseCapture();
@@ -387,11 +388,11 @@ private:
     // later moves change nothing.
     void end_drag_early() {
         worker->pause();
-        if (mouse_down && tool() == TOOL_RULER && copy.has_capture()) {
+        if (mouse_down && tool() == TOOL_RULER) {
             const POINT p = pointer();
             update_selection(selection, p.x, p.y);
             mouse_down = false;
-            prepare_frame();
+            if (copy.has_capture()) prepare_frame();
             UpdateWindow(window());
         }
         mouse_down = corner_pressed = false;

@@ -238,6 +238,21 @@ TEST_F(CaptureView, SamePixelRulerClickIsOneByOneAndDrawsNothing) {
     EXPECT_EQ(picture_mismatches(read_window_pixels(view)), "");
 }
 
+// Before the first capture a ruler press starts a selection like any
+// other; its release on the same pixel must leave it invisible, or the
+// next capture shows a stray outline there.
+TEST_F(CaptureView, RulerClickBeforeTheFirstCaptureLeavesNoOutline) {
+    tool = TOOL_RULER;
+    press(50, 50);
+    release(50, 50);
+    capture(30, 30, 4);  // the press's screen pixel (35, 35) shows at view (35, 35)
+    EXPECT_EQ(picture_mismatches(read_window_pixels(view)), "");
+    const auto sizes = logged(MSG_SELECTION_SIZE);
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.back().wparam, 1u);
+    EXPECT_EQ(sizes.back().lparam, 1);
+}
+
 TEST_F(CaptureView, RulerMovesRepaintOnlyTheOutlines) {
     tool = TOOL_RULER;
     capture(300, 200, 1);

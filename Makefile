@@ -70,6 +70,7 @@ fuzz: deps
 	@cmake -S . -B $(BUILD)/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCORVELLE_SANITIZE=OFF -DCORVELLE_TESTS=OFF -DCORVELLE_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD)/fuzz -j $(JOBS)
 	@$(BUILD)/fuzz/tests/fuzz/fuzz_strips -runs=$${RUNS:-1000000} -max_len=64
+	@$(BUILD)/fuzz/tests/fuzz/fuzz_bitmap_file -runs=$${RUNS:-1000000} -max_len=4096
 
 clean:
 	rm -rf $(BUILD)

@@ -2,6 +2,7 @@
 
 #include "res/resource_ids.h"
 #include "ruler/auto_scroll_worker.h"
+#include "ruler/bitmap_file_loader.h"
 #include "ruler/core/selection_geometry.h"
 #include "ruler/core/side_ruler_tiles.h"
 #include "ruler/fullscreen_toolbar.h"
@@ -34,20 +35,26 @@ HBITMAP load_corner(HINSTANCE instance, int id) {
 }
 
 // "tutor.dat" in the current directory, the program's folder when it is
-// started from there. The full path keeps a loader that searches other
-// folders for a bare name from finding another copy.
-HBITMAP load_tutorial() {
+// started from there; empty when the directory cannot be read. The full
+// path keeps a search of other folders for a bare name from finding
+// another copy.
+std::wstring tutorial_path() {
     std::wstring path(MAX_PATH, L'\0');
     DWORD length = GetCurrentDirectoryW(DWORD(path.size()), path.data());
     if (length >= path.size()) {
         path.resize(length);
         length = GetCurrentDirectoryW(DWORD(path.size()), path.data());
     }
-    if (length == 0 || length >= path.size()) return nullptr;
+    if (length == 0 || length >= path.size()) return {};
     path.resize(length);
     if (path.back() != L'\\') path += L'\\';
-    path += L"tutor.dat";
-    return static_cast<HBITMAP>(LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    return path + L"tutor.dat";
+}
+
+// A damaged file counts as missing: the view shows black.
+HBITMAP load_tutorial() {
+    const std::wstring path = tutorial_path();
+    return path.empty() ? nullptr : load_bitmap_file(path);
 }
 
 bool alt_held() { return (GetAsyncKeyState(VK_MENU) & 0x8000) != 0; }

@@ -699,4 +699,46 @@ TEST_F(TutorialPicture, MissingOrCorruptFileGivesBlack) {
     }
 }
 
+// Files whose headers claim more than the file holds. Each counts as
+// missing, the view is made whole all the same (its full-screen toolbar
+// is made after the picture is read), and a capture shows as ever.
+TEST_F(TutorialPicture, DamagedFilesGiveBlackAndAWholeView) {
+    auto damaged = [](int width, int height, uint32_t pixel_offset, size_t size) {
+        std::vector<uint8_t> b = bitmap_file(RGB(200, 100, 50));
+        auto put32 = [&](int at, uint32_t v) {
+            for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i));
+        };
+        put32(18, uint32_t(width));
+        put32(22, uint32_t(height));
+        put32(10, pixel_offset);
+        b.resize(size, 0xAB);
+        return b;
+    };
+    struct file {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    const file files[] = {
+        {"8000 x 8000 in 4 KB", damaged(8000, 8000, 54, 4096)},
+        {"pixel offset past the end", damaged(40, 30, 1u << 30, 4096)},
+        {"300 x 300 on a small file", damaged(300, 300, 54, 4096)},
+        {"8000 x 8000 again", damaged(8000, 8000, 54, 4096)},
+    };
+    for (const file& f : files) {
+        SCOPED_TRACE(f.what);
+        make_in_folder(f.bytes);
+        ASSERT_TRUE(IsWindow(view));
+        const pixel_grid g = read_window_pixels(view);
+        int lit = 0;
+        for (int y = 0; y < view_size; ++y)
+            for (int x = 0; x < view_size; ++x) lit += g.at(x, y) != RGB(0, 0, 0);
+        EXPECT_EQ(lit, 0) << "pixels not black";
+        EXPECT_NE(FindWindowExW(view, nullptr, L"class_fsrulertoolbar", nullptr), nullptr);
+        capture(100, 50, 2);
+        EXPECT_EQ(picture_mismatches(read_window_pixels(view)), "");
+        DestroyWindow(view);
+        SetCurrentDirectoryW(previous.c_str());
+    }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <windowsx.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,6 +112,7 @@ class capture_view : public window_object {
 
 public:
     capture_view_state counts;  // paints and the last update rectangle
+    std::function<void()> step_hook;  // see set_auto_scroll_step_hook
 
     ~capture_view() override {
         worker.reset();
@@ -406,6 +408,11 @@ private:
     }
 
     void on_auto_scroll_step() {
+        // However the step ends, the worker's pause starts after it.
+        struct handled {
+            auto_scroll_worker& worker;
+            ~handled() { worker.step_done(); }
+        } done{*worker};
         scroll_directions d{0, 0};
         int zoom = 1;
         if (!worker->take_step(d, zoom) || !copy.has_capture()) return;
@@ -424,6 +431,7 @@ private:
         }
         prepare_frame();
         UpdateWindow(window());
+        if (step_hook) step_hook();
     }
 
     void on_alt_key(bool down) const {
@@ -531,6 +539,10 @@ HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* par
     r.parent = parent;
     r.create_param = params;
     return r.create_at(windowed_x, windowed_y, params->width, params->height);
+}
+
+void set_auto_scroll_step_hook(HWND view, std::function<void()> hook) {
+    if (capture_view* v = window_object::of<capture_view>(view)) v->step_hook = std::move(hook);
 }
 
 capture_view_state capture_view_state_of(HWND view) {

@@ -2,19 +2,23 @@
 // window painting a known pattern over the whole screen is captured, and
 // the view's painted pixels, its messages and its tools are checked.
 #include "host_window.h"
+#include "input.h"
 #include "message_log.h"
 #include "pattern_window.h"
 #include "processes.h"
 #include "res/resource_ids.h"
 #include "ruler/capture_view.h"
+#include "ruler/core/auto_scroll.h"
 #include "ruler/core/view_tools.h"
 #include "ruler/ruler_messages.h"
 #include "wait.h"
 
 #include <gtest/gtest.h>
 #include <tlhelp32.h>
+#include <windowsx.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -438,6 +442,55 @@ TEST_F(CaptureView, RulerDragPastAnEdgeScrollsToTheScreensEdge) {
     const auto sizes = logged(MSG_SELECTION_SIZE);
     ASSERT_FALSE(sizes.empty());
     EXPECT_EQ(sizes.back().wparam, 1u);
+}
+
+// A step that takes longer than the worker's pause, as the paint of a
+// full-screen view on a large screen does. Posted step requests are read
+// before input, so unless the pause starts after each step, a pointer move
+// back into the picture waits until the scroll reaches the screen's edge.
+TEST_F(CaptureView, SlowScrollStepsLeaveTheirTurnToInput) {
+    tool = TOOL_RULER;
+    capture(1000, 300, 1);  // a thousand steps of one screen pixel to the left edge
+    int steps = 0;
+    set_auto_scroll_step_hook(view, [&] {
+        ++steps;
+        Sleep(4 * auto_scroll_period_ms);
+    });
+    // This thread's messages one by one, as the view's loop reads them,
+    // until done says so; false after max_steps steps or 10 s.
+    auto read_until = [&](const std::function<bool(const MSG&)>& done, int max_steps) {
+        const DWORD start = GetTickCount();
+        const int first = steps;
+        while (steps - first <= max_steps && GetTickCount() - start < 10000) {
+            MSG m;
+            if (!PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+                continue;
+            }
+            const bool finished = done(m);
+            TranslateMessage(&m);
+            DispatchMessageW(&m);
+            if (finished) return true;
+        }
+        return false;
+    };
+    press(100, 100);
+    move(border - 2, 100);  // one to four pixels out: one screen pixel a step
+    ASSERT_TRUE(read_until([&](const MSG&) { return steps >= 3; }, 10)) << "no scrolling";
+
+    const int before = steps;
+    testing_support::move_to(on_screen(100, 100));  // through the input queue
+    const bool moved_back = read_until(
+        [&](const MSG& m) {
+            return m.hwnd == view && m.message == WM_MOUSEMOVE && GET_X_LPARAM(m.lParam) == 100 &&
+                   GET_Y_LPARAM(m.lParam) == 100;
+        },
+        200);
+    set_auto_scroll_step_hook(view, nullptr);
+    EXPECT_TRUE(moved_back) << "the move was not read after " << steps - before << " steps";
+    EXPECT_LE(steps - before, 2);
+    EXPECT_GT(state().view.left, 800) << "the scroll ran on past the move";
+    release(100, 100);
 }
 
 // A menu, a message box or another window taking the mouse mid-drag ends

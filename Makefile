@@ -70,8 +70,8 @@ fuzz: deps
 	@cmake -S . -B $(BUILD)/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCORVELLE_SANITIZE=OFF -DCORVELLE_TESTS=OFF -DCORVELLE_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD)/fuzz -j $(JOBS)
 	@$(BUILD)/fuzz/tests/fuzz/fuzz_strips -runs=$${RUNS:-1000000} -max_len=64
-	@for t in fuzz_ini_value fuzz_field_rules fuzz_color_record; do \
-	  echo "$$t:"; $(BUILD)/fuzz/tests/fuzz/$$t -runs=$${RUNS:-1000000} -max_len=128 2>&1 | grep -E "^#[0-9]+ *DONE|ERROR|SUMMARY" ; \
+	@for t in fuzz_ini_value fuzz_field_rules fuzz_color_record fuzz_bitmap_file; do \
+	  echo "$$t:"; $(BUILD)/fuzz/tests/fuzz/$$t -runs=$${RUNS:-1000000} -max_len=4096 2>&1 | grep -E "^#[0-9]+ *DONE|ERROR|SUMMARY" ; \
 	  test $${PIPESTATUS[0]} -eq 0 || exit 1; done
 
 clean:

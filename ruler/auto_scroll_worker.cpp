@@ -20,7 +20,7 @@ void worker_thread::stop() {
 }
 
 auto_scroll_worker::auto_scroll_worker(HWND window, UINT step_message) : window_(window), step_message_(step_message) {
-    if (running_) thread_.start(run, this);
+    if (running_ && handled_) thread_.start(run, this);
 }
 
 void auto_scroll_worker::resume(scroll_directions d, int zoom) {
@@ -37,22 +37,27 @@ void auto_scroll_worker::pause() {
 }
 
 bool auto_scroll_worker::take_step(scroll_directions& d, int& zoom) {
-    request_pending_ = false;
     if (paused_) return false;
     d = directions_;
     zoom = zoom_;
     return true;
 }
 
+void auto_scroll_worker::step_done() { SetEvent(handled_.get()); }
+
 DWORD WINAPI auto_scroll_worker::run(void* self) {
     auto& w = *static_cast<auto_scroll_worker*>(self);
     const HANDLE stop = w.thread_.stop_event();
     const HANDLE stop_or_running[] = {stop, w.running_.get()};
+    const HANDLE stop_or_handled[] = {stop, w.handled_.get()};
     for (;;) {
         // Paused: sleeps until resumed or stopped; a stop wins.
         if (WaitForMultipleObjects(2, stop_or_running, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) break;
         if (WaitForSingleObject(stop, auto_scroll_period_ms) != WAIT_TIMEOUT) break;
-        if (!w.request_pending_.exchange(true)) PostMessageW(w.window_, w.step_message_, 0, 0);
+        if (WaitForSingleObject(w.running_.get(), 0) != WAIT_OBJECT_0) continue;  // paused meanwhile
+        if (!PostMessageW(w.window_, w.step_message_, 0, 0)) continue;
+        // Until the view has handled it, input gets the thread's time.
+        if (WaitForMultipleObjects(2, stop_or_handled, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) break;
     }
     return 0;
 }

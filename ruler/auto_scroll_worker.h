@@ -1,12 +1,14 @@
 // The thread that scrolls the capture view while a ruler selection is
-// dragged past the picture's edge. It never touches the view: every 5 ms
-// it asks the view's thread for one step, at most one request pending,
-// and the view performs the step and its paint. Pausing is a wait on an
-// event, never a suspension, and destruction ends the thread for real.
+// dragged past the picture's edge. It never touches the view: it asks the
+// view's thread for one step, waits until the view has performed it and
+// its paint, and asks again 5 ms later. Posted requests are read before
+// mouse input, so a request made while the last paint was still going on
+// would keep the pointer's moves waiting for as long as painting takes
+// longer than the pause, as it does on a large screen. Pausing is a wait
+// on an event, never a suspension, and destruction ends the thread for
+// real.
 #pragma once
 #include <windows.h>
-
-#include <atomic>
 
 #include "ruler/core/auto_scroll.h"
 #include "ui/handles.h"
@@ -45,9 +47,12 @@ public:
     void resume(scroll_directions d, int zoom);
     void pause();
     bool paused() const { return paused_; }
-    // Handles a request: the step to perform, or false when the worker was
-    // paused since it asked. Either way the next request may follow.
+    // Reads a request: the step to perform, or false when the worker was
+    // paused since it asked.
     bool take_step(scroll_directions& d, int& zoom);
+    // The request is handled, its paint included, whatever take_step said:
+    // the pause before the next one starts now.
+    void step_done();
 
 private:
     static DWORD WINAPI run(void* self);
@@ -55,7 +60,7 @@ private:
     HWND window_;
     UINT step_message_;
     kernel_handle running_{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
-    std::atomic<bool> request_pending_{false};
+    kernel_handle handled_{CreateEventW(nullptr, FALSE, FALSE, nullptr)};  // one request's end
     bool paused_ = true;
     scroll_directions directions_{0, 0};
     int zoom_ = 1;

@@ -155,8 +155,7 @@ void lens_placer::repaint(HDC dc) const {
 // ---------------------------------------------------------------------------
 
 capture_monitor::capture_monitor(HINSTANCE instance, HWND owner) : owner_(owner) {
-    screen_width_ = GetSystemMetrics(SM_CXSCREEN);
-    screen_height_ = GetSystemMetrics(SM_CYSCREEN);
+    screen_.refresh_size();
     window_record r = window_record::make(window_object::procedure<overlay_window>, capture_overlay_class, instance);
     // No class cursor: the pointer stays hidden over the overlay, and the
     // overlay paints every pixel itself.
@@ -167,7 +166,7 @@ capture_monitor::capture_monitor(HINSTANCE instance, HWND owner) : owner_(owner)
     r.style = WS_POPUP | WS_CLIPCHILDREN;
     r.ex_style = WS_EX_TOPMOST;
     r.create_param = this;
-    overlay_ = r.create_at(0, 0, screen_width_, screen_height_);
+    overlay_ = r.create_at(0, 0, screen_.width(), screen_.height());
 }
 
 capture_monitor::~capture_monitor() {
@@ -188,7 +187,10 @@ void capture_monitor::follow_pointer() {
 }
 
 void capture_monitor::start(int zoom, int border) {
+    // The screen may have changed its size since the last capture: the
+    // overlay, the frame's limits and the lens's corners follow it.
     screen_.refresh_size();
+    SetWindowPos(overlay_, HWND_TOPMOST, 0, 0, screen_.width(), screen_.height(), SWP_NOACTIVATE);
     zoom_ = zoom;
     e_ = capture_area_size(zoom, border);
     frame_.init(overlay_, screen_.width(), screen_.height(), e_);

@@ -120,7 +120,6 @@ private:
 
     HWND overlay_ = nullptr;
     HWND owner_ = nullptr;
-    int screen_width_ = 0, screen_height_ = 0;
     int e_ = 0;
     frozen_screen screen_;
     area_frame frame_;

@@ -2,6 +2,7 @@
 
 #include "res/resource_ids.h"
 #include "ruler/auto_scroll_worker.h"
+#include "ruler/bitmap_file_loader.h"
 #include "ruler/core/selection_geometry.h"
 #include "ruler/core/side_ruler_tiles.h"
 #include "ruler/fullscreen_toolbar.h"
@@ -17,6 +18,7 @@
 
 #include <windowsx.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,20 +37,26 @@ HBITMAP load_corner(HINSTANCE instance, int id) {
 }
 
 // "tutor.dat" in the current directory, the program's folder when it is
-// started from there. The full path keeps a loader that searches other
-// folders for a bare name from finding another copy.
-HBITMAP load_tutorial() {
+// started from there; empty when the directory cannot be read. The full
+// path keeps a search of other folders for a bare name from finding
+// another copy.
+std::wstring tutorial_path() {
     std::wstring path(MAX_PATH, L'\0');
     DWORD length = GetCurrentDirectoryW(DWORD(path.size()), path.data());
     if (length >= path.size()) {
         path.resize(length);
         length = GetCurrentDirectoryW(DWORD(path.size()), path.data());
     }
-    if (length == 0 || length >= path.size()) return nullptr;
+    if (length == 0 || length >= path.size()) return {};
     path.resize(length);
     if (path.back() != L'\\') path += L'\\';
-    path += L"tutor.dat";
-    return static_cast<HBITMAP>(LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    return path + L"tutor.dat";
+}
+
+// A damaged file counts as missing: the view shows black.
+HBITMAP load_tutorial() {
+    const std::wstring path = tutorial_path();
+    return path.empty() ? nullptr : load_bitmap_file(path);
 }
 
 bool alt_held() { return (GetAsyncKeyState(VK_MENU) & 0x8000) != 0; }
@@ -105,6 +113,7 @@ class capture_view : public window_object {
 
 public:
     capture_view_state counts;  // paints and the last update rectangle
+    std::function<void()> step_hook;  // see set_auto_scroll_step_hook
 
     ~capture_view() override {
         worker.reset();
@@ -365,10 +374,11 @@ private:
         switch (tool()) {
             case TOOL_RULER:
                 worker->pause();
-                // Only a drag that started in the picture moves the selection.
-                if (was_down && copy.has_capture()) {
+                // Only a drag that started in the picture moves the selection;
+                // before the first capture too, so that a click leaves none.
+                if (was_down) {
                     update_selection(selection, px, py);
-                    prepare_frame();
+                    if (copy.has_capture()) prepare_frame();
                     UpdateWindow(window());
                 }
                 ReleaseCapture();
@@ -389,17 +399,22 @@ private:
     // later moves change nothing.
     void end_drag_early() {
         worker->pause();
-        if (mouse_down && tool() == TOOL_RULER && copy.has_capture()) {
+        if (mouse_down && tool() == TOOL_RULER) {
             const POINT p = pointer();
             update_selection(selection, p.x, p.y);
             mouse_down = false;
-            prepare_frame();
+            if (copy.has_capture()) prepare_frame();
             UpdateWindow(window());
         }
         mouse_down = corner_pressed = false;
     }
 
     void on_auto_scroll_step() {
+        // However the step ends, the worker's pause starts after it.
+        struct handled {
+            auto_scroll_worker& worker;
+            ~handled() { worker.step_done(); }
+        } done{*worker};
         scroll_directions d{0, 0};
         int zoom = 1;
         if (!worker->take_step(d, zoom) || !copy.has_capture()) return;
@@ -418,6 +433,7 @@ private:
         }
         prepare_frame();
         UpdateWindow(window());
+        if (step_hook) step_hook();
     }
 
     void on_alt_key(bool down) const {
@@ -532,6 +548,10 @@ HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* par
 
 RECT windowed_view_place() {
     return scaled(RECT{windowed_x, windowed_y, windowed_x + windowed_size, windowed_y + windowed_size});
+}
+
+void set_auto_scroll_step_hook(HWND view, std::function<void()> hook) {
+    if (capture_view* v = window_object::of<capture_view>(view)) v->step_hook = std::move(hook);
 }
 
 capture_view_state capture_view_state_of(HWND view) {

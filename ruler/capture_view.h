@@ -7,6 +7,8 @@
 
 #include "ruler/core/view_geometry.h"
 
+#include <functional>
+
 namespace corvelle {
 
 constexpr const wchar_t* capture_view_class = L"class_ruler";
@@ -42,5 +44,9 @@ struct capture_view_state {
 RECT windowed_view_place();
 
 capture_view_state capture_view_state_of(HWND view);
+
+// For tests: hook runs at the end of each auto-scroll step the view
+// performs, after its paint, as if that paint took its time.
+void set_auto_scroll_step_hook(HWND view, std::function<void()> hook);
 
 }  // namespace corvelle

@@ -2,19 +2,23 @@
 // window painting a known pattern over the whole screen is captured, and
 // the view's painted pixels, its messages and its tools are checked.
 #include "host_window.h"
+#include "input.h"
 #include "message_log.h"
 #include "pattern_window.h"
 #include "processes.h"
 #include "res/resource_ids.h"
 #include "ruler/capture_view.h"
+#include "ruler/core/auto_scroll.h"
 #include "ruler/core/view_tools.h"
 #include "ruler/ruler_messages.h"
 #include "wait.h"
 
 #include <gtest/gtest.h>
 #include <tlhelp32.h>
+#include <windowsx.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -238,6 +242,21 @@ TEST_F(CaptureView, SamePixelRulerClickIsOneByOneAndDrawsNothing) {
     EXPECT_EQ(picture_mismatches(read_window_pixels(view)), "");
 }
 
+// Before the first capture a ruler press starts a selection like any
+// other; its release on the same pixel must leave it invisible, or the
+// next capture shows a stray outline there.
+TEST_F(CaptureView, RulerClickBeforeTheFirstCaptureLeavesNoOutline) {
+    tool = TOOL_RULER;
+    press(50, 50);
+    release(50, 50);
+    capture(30, 30, 4);  // the press's screen pixel (35, 35) shows at view (35, 35)
+    EXPECT_EQ(picture_mismatches(read_window_pixels(view)), "");
+    const auto sizes = logged(MSG_SELECTION_SIZE);
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.back().wparam, 1u);
+    EXPECT_EQ(sizes.back().lparam, 1);
+}
+
 TEST_F(CaptureView, RulerMovesRepaintOnlyTheOutlines) {
     tool = TOOL_RULER;
     capture(300, 200, 1);
@@ -423,6 +442,55 @@ TEST_F(CaptureView, RulerDragPastAnEdgeScrollsToTheScreensEdge) {
     const auto sizes = logged(MSG_SELECTION_SIZE);
     ASSERT_FALSE(sizes.empty());
     EXPECT_EQ(sizes.back().wparam, 1u);
+}
+
+// A step that takes longer than the worker's pause, as the paint of a
+// full-screen view on a large screen does. Posted step requests are read
+// before input, so unless the pause starts after each step, a pointer move
+// back into the picture waits until the scroll reaches the screen's edge.
+TEST_F(CaptureView, SlowScrollStepsLeaveTheirTurnToInput) {
+    tool = TOOL_RULER;
+    capture(1000, 300, 1);  // a thousand steps of one screen pixel to the left edge
+    int steps = 0;
+    set_auto_scroll_step_hook(view, [&] {
+        ++steps;
+        Sleep(4 * auto_scroll_period_ms);
+    });
+    // This thread's messages one by one, as the view's loop reads them,
+    // until done says so; false after max_steps steps or 10 s.
+    auto read_until = [&](const std::function<bool(const MSG&)>& done, int max_steps) {
+        const DWORD start = GetTickCount();
+        const int first = steps;
+        while (steps - first <= max_steps && GetTickCount() - start < 10000) {
+            MSG m;
+            if (!PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+                continue;
+            }
+            const bool finished = done(m);
+            TranslateMessage(&m);
+            DispatchMessageW(&m);
+            if (finished) return true;
+        }
+        return false;
+    };
+    press(100, 100);
+    move(border - 2, 100);  // one to four pixels out: one screen pixel a step
+    ASSERT_TRUE(read_until([&](const MSG&) { return steps >= 3; }, 10)) << "no scrolling";
+
+    const int before = steps;
+    testing_support::move_to(on_screen(100, 100));  // through the input queue
+    const bool moved_back = read_until(
+        [&](const MSG& m) {
+            return m.hwnd == view && m.message == WM_MOUSEMOVE && GET_X_LPARAM(m.lParam) == 100 &&
+                   GET_Y_LPARAM(m.lParam) == 100;
+        },
+        200);
+    set_auto_scroll_step_hook(view, nullptr);
+    EXPECT_TRUE(moved_back) << "the move was not read after " << steps - before << " steps";
+    EXPECT_LE(steps - before, 2);
+    EXPECT_GT(state().view.left, 800) << "the scroll ran on past the move";
+    release(100, 100);
 }
 
 // A menu, a message box or another window taking the mouse mid-drag ends
@@ -679,6 +747,48 @@ TEST_F(TutorialPicture, MissingOrCorruptFileGivesBlack) {
         make_in_folder(file);
         const pixel_grid g = read_window_pixels(view);
         for (POINT p : {POINT{0, 0}, POINT{128, 128}, POINT{255, 255}}) EXPECT_EQ(g.at(p.x, p.y), RGB(0, 0, 0));
+        DestroyWindow(view);
+        SetCurrentDirectoryW(previous.c_str());
+    }
+}
+
+// Files whose headers claim more than the file holds. Each counts as
+// missing, the view is made whole all the same (its full-screen toolbar
+// is made after the picture is read), and a capture shows as ever.
+TEST_F(TutorialPicture, DamagedFilesGiveBlackAndAWholeView) {
+    auto damaged = [](int width, int height, uint32_t pixel_offset, size_t size) {
+        std::vector<uint8_t> b = bitmap_file(RGB(200, 100, 50));
+        auto put32 = [&](int at, uint32_t v) {
+            for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i));
+        };
+        put32(18, uint32_t(width));
+        put32(22, uint32_t(height));
+        put32(10, pixel_offset);
+        b.resize(size, 0xAB);
+        return b;
+    };
+    struct file {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    const file files[] = {
+        {"8000 x 8000 in 4 KB", damaged(8000, 8000, 54, 4096)},
+        {"pixel offset past the end", damaged(40, 30, 1u << 30, 4096)},
+        {"300 x 300 on a small file", damaged(300, 300, 54, 4096)},
+        {"8000 x 8000 again", damaged(8000, 8000, 54, 4096)},
+    };
+    for (const file& f : files) {
+        SCOPED_TRACE(f.what);
+        make_in_folder(f.bytes);
+        ASSERT_TRUE(IsWindow(view));
+        const pixel_grid g = read_window_pixels(view);
+        int lit = 0;
+        for (int y = 0; y < view_size; ++y)
+            for (int x = 0; x < view_size; ++x) lit += g.at(x, y) != RGB(0, 0, 0);
+        EXPECT_EQ(lit, 0) << "pixels not black";
+        EXPECT_NE(FindWindowExW(view, nullptr, L"class_fsrulertoolbar", nullptr), nullptr);
+        capture(100, 50, 2);
+        EXPECT_EQ(picture_mismatches(read_window_pixels(view)), "");
         DestroyWindow(view);
         SetCurrentDirectoryW(previous.c_str());
     }

@@ -60,6 +60,12 @@ bench-win: x64
 	@WINEPREFIX=$(abspath $(BUILD))/wineprefix scripts/test-env.sh wine $(X64)/bin/drag_step_bench.exe
 	@WINEPREFIX=$(abspath $(BUILD))/wineprefix scripts/test-env.sh wine $(X64)/bin/view_paint_bench.exe
 
+# The program's start-up and peak memory with both tabs shown, beside
+# Wine's notepad started the same way, e.g. `make bench-startup ROUNDS=15`.
+.PHONY: bench-startup
+bench-startup: x64
+	@WINEPREFIX=$(abspath $(BUILD))/wineprefix scripts/test-env.sh wine $(X64)/bin/startup_bench.exe $(ROUNDS)
+
 # The full-screen capture view on a 3840 x 2160 display: its walk to the
 # far corner, its cache rebuilds and its memory.
 .PHONY: bench-4k

@@ -2,6 +2,7 @@
 
 #include "app/clipboard.h"
 #include "app/core/main_window_rules.h"
+#include "app/html_help.h"
 #include "app/messages.h"
 #include "app/options_command.h"
 #include "app/tray.h"
@@ -15,7 +16,6 @@
 #include "ui/winexception.h"
 
 #include <commctrl.h>
-#include <htmlhelp.h>
 #include <shellapi.h>
 
 #include <memory>
@@ -102,8 +102,8 @@ void paint_separator(HWND window) {
 // current: a help file can carry scripts.
 void open_help(const main_window& w) {
     const std::wstring file = module_folder(w.instance) + L"\\help.chm";
-    HtmlHelpW(GetDesktopWindow(), file.c_str(), HH_DISPLAY_TOC, 0);
-    HtmlHelpW(GetDesktopWindow(), (file + L"::/intro.html").c_str(), HH_DISPLAY_TOPIC, 0);
+    html_help(GetDesktopWindow(), file.c_str(), HH_DISPLAY_TOC, 0);
+    html_help(GetDesktopWindow(), (file + L"::/intro.html").c_str(), HH_DISPLAY_TOPIC, 0);
 }
 
 void show_tab_from_menu(main_window& w, int tab_index, int command) {

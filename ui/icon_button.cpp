@@ -8,10 +8,59 @@
 #include "ui/widgets.h"
 #include "ui/window_object.h"
 
+#include <mutex>
+#include <vector>
 
 namespace corvelle {
 
 namespace {
+
+// Buttons that show the same icon at the same size share one image list:
+// filling a list takes milliseconds an icon under Wine, and the program
+// makes twenty buttons from nine icons at start-up. The last button to go
+// destroys the list, so none outlives the module its icon came from.
+struct shared_list {
+    HINSTANCE module;
+    int icon_id, size;
+    HIMAGELIST list;
+    int users;
+};
+
+std::mutex shared_lists_lock;
+std::vector<shared_list> shared_lists;
+
+HIMAGELIST make_list(HINSTANCE module, int icon_id, int size) {
+    HIMAGELIST list = ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, 1, 0);
+    // At the list's own size: LoadIconW would stretch a small icon to the
+    // system size first, and the list would shrink it back.
+    const icon_handle icon(static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(icon_id), IMAGE_ICON, size, size, 0)));
+    if (icon) ImageList_ReplaceIcon(list, -1, icon.get());  // the list keeps a copy
+    return list;
+}
+
+HIMAGELIST acquire_list(HINSTANCE module, int icon_id, int size) {
+    const std::lock_guard<std::mutex> hold(shared_lists_lock);
+    for (shared_list& s : shared_lists)
+        if (s.module == module && s.icon_id == icon_id && s.size == size) {
+            ++s.users;
+            return s.list;
+        }
+    HIMAGELIST list = make_list(module, icon_id, size);
+    if (list) shared_lists.push_back({module, icon_id, size, list, 1});
+    return list;
+}
+
+void release_list(HIMAGELIST list) {
+    const std::lock_guard<std::mutex> hold(shared_lists_lock);
+    for (auto s = shared_lists.begin(); s != shared_lists.end(); ++s)
+        if (s->list == list) {
+            if (--s->users == 0) {
+                ImageList_Destroy(list);
+                shared_lists.erase(s);
+            }
+            return;
+        }
+}
 
 // Unnamed in commctrl.h, but part of the button's style.
 constexpr DWORD toolbar_style_bit_0x10 = 0x10;
@@ -138,7 +187,7 @@ void icon_button::release() {
     if (!images) return;
     // A toolbar that outlives its list must not draw from it.
     if (record.window && IsWindow(record.window)) SendMessageW(record.window, TB_SETIMAGELIST, 0, 0);
-    ImageList_Destroy(images);
+    release_list(images);
     images = nullptr;
 }
 
@@ -167,12 +216,7 @@ icon_button create_icon_button(HINSTANCE instance, HWND parent, int control_id, 
     button.fsStyle = BTNS_BUTTON;
     button.iString = icon_id ? 0 : reinterpret_cast<INT_PTR>(b.text.get());
     if (icon_id) {
-        b.images = ImageList_Create(image_size, image_size, ILC_COLOR32 | ILC_MASK, 1, 0);
-        // At the list's own size: LoadIconW would stretch a small icon to
-        // the system size first, and the list would shrink it back.
-        const icon_handle icon(static_cast<HICON>(
-            LoadImageW(instance, MAKEINTRESOURCEW(icon_id), IMAGE_ICON, image_size, image_size, 0)));
-        if (icon) ImageList_ReplaceIcon(b.images, -1, icon.get());  // the list keeps a copy
+        b.images = acquire_list(instance, icon_id, image_size);
         SendMessageW(w, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(b.images));
     }
     SendMessageW(w, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);

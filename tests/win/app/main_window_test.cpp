@@ -5,6 +5,7 @@
 #include "host_window.h"
 #include "wait.h"
 
+#include "app/html_help.h"
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/tab_set.h"
@@ -15,6 +16,7 @@
 #include "ui/pane_messages.h"
 
 #include <commctrl.h>
+#include <htmlhelp.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -427,6 +429,19 @@ TEST_F(main_window_test, AnErrorThrownInAnyWindowStopsAtTheFrame) {
     MSG quit;
     EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the program would end";
     EXPECT_NE(ini_value(L"tabindex"), L"<missing>") << "the settings were saved";
+}
+
+// The help viewer is not loaded at start; the first help request loads it
+// from the system's folder.
+TEST(html_help, TheViewerIsLoadedFromTheSystemFolderOnFirstUse) {
+    ASSERT_EQ(GetModuleHandleW(L"hhctrl.ocx"), nullptr);
+    corvelle::html_help(nullptr, nullptr, HH_CLOSE_ALL, 0);
+    HMODULE viewer = GetModuleHandleW(L"hhctrl.ocx");
+    ASSERT_NE(viewer, nullptr);
+    wchar_t system[MAX_PATH] = {}, loaded[MAX_PATH] = {};
+    GetSystemDirectoryW(system, MAX_PATH);
+    GetModuleFileNameW(viewer, loaded, MAX_PATH);
+    EXPECT_EQ(_wcsnicmp(loaded, system, wcslen(system)), 0) << std::wstring(loaded).c_str();
 }
 
 // Stands in for the pane container: it fails while making the panes.

@@ -56,11 +56,10 @@ class picker_pane : public window_object {
     bool setting_mode = false;  // BM_CLICK below calls set_color_mode again
 
     int& setting(int index) const { return params->colour_settings[index]; }
-    HWND controller() const { return params->controls ? params->controls->controller.window : nullptr; }
 
     void set_color_mode(int mode) {
         setting(hsbrgb_index) = mode;
-        SendMessageW(controller(), TSM_SETMODE, 0, mode | MODE_INVERTED);
+        if (params->controls) set_mode_keeping_colour(*params->controls, mode | MODE_INVERTED);
         if (setting_mode) return;
         setting_mode = true;
         SendMessageW(GetDlgItem(window(), radio_of_mode(mode)), BM_CLICK, 0, 0);
@@ -74,13 +73,14 @@ class picker_pane : public window_object {
         SendMessageW(bar->window, MSG_FIELDS_REFRESH, 0, 0);
     }
 
+    // Without controls the saved colour stays as it was read.
     void refresh_from_controller() const {
-        setting(currentcolor_index) = int(SendMessageW(controller(), TSM_GETCOLOR, 0, 0));
+        if (params->controls) setting(currentcolor_index) = int(current_colour(*params->controls));
         hand_over_and_refresh_fields();
     }
 
     void apply_stored_colour_and_mode() {
-        SendMessageW(controller(), TSM_SETCOLOR, 0, LPARAM(setting(currentcolor_index)));
+        if (params->controls) give_colour(*params->controls, COLORREF(setting(currentcolor_index)));
         set_color_mode(setting(hsbrgb_index));
         hand_over_and_refresh_fields();
     }
@@ -115,6 +115,7 @@ class picker_pane : public window_object {
             case WM_PAINT: theme.paint_background(window(), parent); return 0;
             case WM_NOTIFY:
                 if (wparam != WPARAM(IDC_CONTROLLER)) break;
+                if (params->controls) params->controls->kept.notified();
                 refresh_from_controller();
                 return 1;
             case WM_COMMAND: return on_command(wparam);

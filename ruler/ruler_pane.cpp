@@ -70,7 +70,6 @@ class pane_state : public window_object {
     ruler_pane_params* params = nullptr;
 
     int& current_colour() const { return params->colour_settings[currentcolor_index]; }
-    HWND controller() const { return params->controls ? params->controls->controller.window : nullptr; }
     HWND toolbar_window() const { return toolbar ? toolbar->window : nullptr; }
     bool capturing() const { return monitor && monitor->active(); }
 
@@ -88,14 +87,14 @@ class pane_state : public window_object {
 
     // The colour tab shows the picked colour too.
     void refresh_colour() const {
-        if (HWND c = controller()) SendMessageW(c, TSM_SETCOLOR, 0, LPARAM(current_colour()));
+        if (params->controls) give_colour(*params->controls, COLORREF(current_colour()));
         refresh_bar_and_swatch();
     }
 
     // The tab was shown or the options changed: take over the colour tab's
     // colour and the side rulers setting.
     void resynchronise() {
-        if (HWND c = controller()) current_colour() = int(SendMessageW(c, TSM_GETCOLOR, 0, 0));
+        if (params->controls) current_colour() = int(corvelle::current_colour(*params->controls));
         refresh_bar_and_swatch();
         view_params.border = params->side_rulers && *params->side_rulers ? 15 : 0;
         SendMessageW(view, MSG_APPLY_BORDER, 0, 0);

@@ -38,4 +38,28 @@ color_controls* create_color_controls(HINSTANCE instance, HWND pane) {
     return set.release();
 }
 
+namespace {
+
+COLORREF controller_answer(const color_controls& set) {
+    return COLORREF(SendMessageW(set.controller.window, TSM_GETCOLOR, 0, 0));
+}
+
+}  // namespace
+
+COLORREF current_colour(color_controls& set) { return set.kept.current(controller_answer(set)); }
+
+void give_colour(color_controls& set, COLORREF colour) {
+    set.kept.giving(colour);
+    SendMessageW(set.controller.window, TSM_SETCOLOR, 0, LPARAM(colour));
+    set.kept.given(controller_answer(set));
+}
+
+void set_mode_keeping_colour(color_controls& set, int mode) {
+    const COLORREF colour = current_colour(set);
+    // The controls pass through other colours while they change mode.
+    set.kept.giving(colour);
+    SendMessageW(set.controller.window, TSM_SETMODE, 0, mode);
+    give_colour(set, colour);
+}
+
 }  // namespace corvelle

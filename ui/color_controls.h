@@ -2,6 +2,7 @@
 // classes on the colour pane and shared with the ruler pane, so that both
 // tabs work on one colour.
 #pragma once
+#include "ui/core/kept_colour.h"
 #include "ui/window_record.h"
 
 #include <windows.h>
@@ -16,11 +17,21 @@ constexpr int IDC_SLIDER = 7003;
 
 struct color_controls {
     window_record controller, picker, slider, well;
+    kept_colour kept;  // the colour last given to them, as given
 };
 
 // Creates the slider, the controller, the well and the picker field on
 // the pane, in that order, and links them through the controller. Raises
 // winexception when a control cannot be made.
 color_controls* create_color_controls(HINSTANCE instance, HWND pane);
+
+// The colour both panes show and save: the one last given while the
+// controls still show what they made of it, else the controller's.
+COLORREF current_colour(color_controls& set);
+// TSM_SETCOLOR to the controller, the colour kept as given.
+void give_colour(color_controls& set, COLORREF colour);
+// TSM_SETMODE to the controller (mode with its flags); the colour stays
+// the one shown before, given again in the new mode.
+void set_mode_keeping_colour(color_controls& set, int mode);
 
 }  // namespace corvelle

@@ -86,8 +86,14 @@ class controls_bar : public window_object {
 
     HWND tab_control() const { return GetParent(parent); }
     int setting(int index) const { return params->colour_settings ? params->colour_settings[index] : 0; }
-    HWND controller() const { return params->controls ? params->controls->controller.window : nullptr; }
     HWND picker() const { return params->controls ? params->controls->picker.window : nullptr; }
+
+    // In its hue, saturation and brightness modes the picker field keeps
+    // those three as it was given them; in the others it rounds through RGB.
+    bool picker_holds_hsb() const {
+        const int mode = int(SendMessageW(picker(), TSM_GETMODE, 0, 0)) & 0x7F;
+        return mode == MODE_HUE || mode == MODE_SATURATION || mode == MODE_BRIGHTNESS;
+    }
 
     bool focus_on_a_field() const {
         const HWND focus = GetFocus();
@@ -98,7 +104,7 @@ class controls_bar : public window_object {
 
     void refresh() {
         if (!params->controls || !params->colour_settings) return;
-        const colorref current = colorref(SendMessageW(controller(), TSM_GETCOLOR, 0, 0));
+        const colorref current = colorref(current_colour(*params->controls));
         params->colour_settings[currentcolor_index] = int(current);
         const picker_hsb hsb = {int(SendMessageW(picker(), TSM_GETHUE, 0, 0)), int(SendMessageW(picker(), TSM_GETSATURATION, 0, 0)),
                                 int(SendMessageW(picker(), TSM_GETBRIGHTNESS, 0, 0))};
@@ -139,7 +145,7 @@ class controls_bar : public window_object {
         const std::wstring text(line, size_t(length > 0 ? length : 0));
         const field_update update = validate_field(
             id, text, caret_of_selection(int(start), int(end)), setting(htmlformat_index), record, slots,
-            [&](const field_apply& a) { apply(a); });
+            [&](const field_apply& a) { apply(a); }, picker_holds_hsb());
         if (update.outcome == field_outcome::unchanged) return;
         SetWindowTextW(field, update.text.c_str());
         SendMessageW(field, EM_SETSEL, WPARAM(update.caret), LPARAM(update.caret));
@@ -147,12 +153,13 @@ class controls_bar : public window_object {
 
     // The colour controls notify the pane before this returns, and its
     // refresh rewrites the fields.
-    void apply(const field_apply& a) const {
+    void apply(const field_apply& a) {
+        if (!params->controls) return;
         switch (a.target) {
             case apply_target::picker_hue: SendMessageW(picker(), TSM_SETHUE, 0, a.value); break;
             case apply_target::picker_saturation: SendMessageW(picker(), TSM_SETSATURATION, 0, a.value); break;
             case apply_target::picker_brightness: SendMessageW(picker(), TSM_SETBRIGHTNESS, 0, a.value); break;
-            case apply_target::controller_color: SendMessageW(controller(), TSM_SETCOLOR, 0, LPARAM(a.color)); break;
+            case apply_target::controller_color: give_colour(*params->controls, COLORREF(a.color)); break;
         }
     }
 

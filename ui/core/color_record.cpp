@@ -109,6 +109,24 @@ void color_record::set_html(const std::wstring& text) {
     set_color(make_colorref(read_pair(text, start), read_pair(text, start + 2), read_pair(text, start + 4)));
 }
 
+colorref colour_of_hsb(int degrees, int saturation, int brightness) {
+    const double s = std::clamp(saturation, 0, 100) * percent, v = std::clamp(brightness, 0, 100) * percent;
+    const auto byte = [](double x) { return int(std::floor(x * 255.0 + 0.5)); };
+    if (s == 0.0) return make_colorref(byte(v), byte(v), byte(v));
+    const double sector = std::clamp(degrees, 0, 359) * 0.016666666666666666;  // nearest double to 1/60
+    double whole;
+    const double f = std::modf(sector, &whole);
+    const int p = byte(v * (1.0 - s)), q = byte(v * (1.0 - s * f)), t = byte(v * (1.0 - s * (1.0 - f))), w = byte(v);
+    switch (int(whole)) {
+        case 1: return make_colorref(q, w, p);
+        case 2: return make_colorref(p, w, t);
+        case 3: return make_colorref(p, q, w);
+        case 4: return make_colorref(t, p, w);
+        case 5: return make_colorref(w, p, q);
+        default: return make_colorref(w, t, p);
+    }
+}
+
 std::optional<std::wstring> html_code(const color_record& record, int htmlformat) {
     switch (htmlformat) {
     case html_upper_hash: return fold_html_case(L"#" + record.hex, htmlformat);

@@ -29,6 +29,13 @@ constexpr int html_upper = 1;       // "AABBCC"
 constexpr int html_lower_hash = 2;  // "#aabbcc"
 constexpr int html_lower = 3;       // "aabbcc"
 
+// The format the value panel shows, types and copies for a stored
+// `htmlformat`: 0 to 3 as they are, any other number as 0. The settings
+// keep the number as stored; only the panel reads it this way.
+constexpr int shown_html_format(int htmlformat) {
+    return htmlformat >= html_upper_hash && htmlformat <= html_lower ? htmlformat : html_upper_hash;
+}
+
 struct color_record {
     colorref color = 0;
     // 0 to 255, equal to the colour's bytes after a recompute.
@@ -75,6 +82,11 @@ struct color_record {
 private:
     void set_plain_cmy(double c, double m, double y);
 };
+
+// The colour of whole hue degrees (0..359) and saturation and brightness
+// percent (0..100), each channel rounded to the nearest byte: what the
+// picker field makes of such values in its red, green and blue modes.
+colorref colour_of_hsb(int degrees, int saturation, int brightness);
 
 // The record's code in format 0 to 3: "#" + hex for 0 and 2, hex alone for
 // 1 and 3; upper case for 0 and 1, lower case for 2 and 3. Nothing for any

@@ -62,25 +62,29 @@ field_check validate_number_field(const std::wstring& slot, const std::wstring& 
     return rejected(slot, caret);
 }
 
-field_check validate_html_field(const std::wstring& slot, const std::wstring& typed, int caret, int htmlformat) {
+field_check validate_html_field(const std::wstring& slot, const std::wstring& typed, int caret, int stored_format) {
+    const int htmlformat = shown_html_format(stored_format);
     std::wstring text = fold_html_case(typed, htmlformat);
     if (text == slot) return unchanged(slot, caret);
     if (!matches_html_pattern(text)) return rejected(slot, caret);
 
     const size_t n = slot.size(), m = text.size();
     const bool with_hash = htmlformat == html_upper_hash || htmlformat == html_lower_hash;
+    const bool two_hashes = text.size() > 1 && text[0] == L'#' && text[1] == L'#';
     if (!with_hash) {
-        if (!text.empty() && text[0] == L'#') {
+        // Every leading '#' goes, however it came (typed, pasted, over a selection).
+        while (!text.empty() && text[0] == L'#') {
             text.erase(0, 1);
             --caret;
         }
-    } else if (m > n || n == 7) {
-        if (text.empty() || text[0] != L'#') {
-            text.insert(0, 1, L'#');
-            ++caret;
-        } else if (text.size() > 1 && text[1] == L'#') {
-            text.erase(0, 1);
-        }
+    } else if (two_hashes) {
+        // Whatever the selection or paste was: the setter skips one '#'
+        // only, so a second one would read as black. The caret keeps its
+        // index.
+        text.erase(0, 1);
+    } else if ((m > n || n == 7) && (text.empty() || text[0] != L'#')) {
+        text.insert(0, 1, L'#');
+        ++caret;
     }
     std::wstring padded = pad_html_code(text, htmlformat);
     return {field_outcome::accepted, std::move(text), std::move(padded), caret};
@@ -105,8 +109,32 @@ std::optional<field_apply> apply_field(int id, const std::wstring& text, color_r
     return field_apply{apply_target::controller_color, 0, record.color};
 }
 
+namespace {
+
+// The entry computed from the other fields of its model as shown.
+std::optional<field_apply> apply_as_shown(int id, const std::wstring& text, color_record& record,
+                                          const value_slots& slots, bool picker_holds_hsb) {
+    const auto shown = [&](value_slot s) { return text_value(slots[s]); };
+    switch (model_of_slot(find_value_field(id)->slot)) {
+        case value_model::hsb:
+            if (picker_holds_hsb) break;
+            return field_apply{apply_target::controller_color, 0,
+                               colour_of_hsb(shown(slot_hue), shown(slot_saturation), shown(slot_brightness))};
+        case value_model::cmy:
+            record.cyan = shown(slot_cyan);
+            record.magenta = shown(slot_magenta);
+            record.yellow = shown(slot_yellow);
+            break;
+        default: break;
+    }
+    return apply_field(id, text, record);
+}
+
+}  // namespace
+
 field_update validate_field(int id, const std::wstring& text, int caret, int htmlformat, color_record& record,
-                            value_slots& slots, const std::function<void(const field_apply&)>& send) {
+                            value_slots& slots, const std::function<void(const field_apply&)>& send,
+                            bool picker_holds_hsb) {
     if (sets_black_generation(id)) record.black_generation = true;
     const std::optional<value_field> field = find_value_field(id);
     if (!field) return {field_outcome::unchanged, text, caret};
@@ -117,9 +145,15 @@ field_update validate_field(int id, const std::wstring& text, int caret, int htm
     if (check.outcome == field_outcome::unchanged) return {field_outcome::unchanged, text, caret};
     if (check.accepted()) {
         slot = check.slot_text;
+        slots.hold(model_of_slot(field->slot));
         const std::wstring& applied = id == IDC_FIELD_HTML ? check.padded : check.slot_text;
-        if (const std::optional<field_apply> a = apply_field(id, applied, record))
+        if (const std::optional<field_apply> a = apply_as_shown(id, applied, record, slots, picker_holds_hsb))
             if (send) send(*a);
+        // No refresh came (the colour was already so): the hold is for it.
+        if (!slots.held_colour_known) {
+            slots.held_colour_known = true;
+            slots.held_colour = record.color;
+        }
     }
     // Read again: the refresh inside `send` may have rewritten the slot.
     return {check.outcome, slots[field->slot], check.caret};

@@ -74,13 +74,14 @@ struct field_check {
 // greater than `largest`.
 field_check validate_number_field(const std::wstring& slot, const std::wstring& text, int caret, int largest);
 
-// The HTML field 8010, with f = `htmlformat`: the text is case folded for
+// The HTML field 8010, with f = shown_html_format(`htmlformat`) (a stored
+// number outside 0..3 is typed as format 0): the text is case folded for
 // the format (fold_html_case) and compared with the slot; then it must
 // match "^(#){0,2}([a-fA-F0-9]){0,6}$". With n the slot's length and m the
-// text's: formats other than 0 and 2 drop a leading '#' (caret one left);
-// formats 0 and 2, only when m > n or n = 7, put '#' in front of a text
-// without one (caret one right) or drop the first of two leading '#'s
-// (caret stays).
+// text's: formats 1 and 3 drop every leading '#' (caret one left each);
+// formats 0 and 2 drop the first of two leading '#'s whatever n and m
+// (caret stays), and only when m > n or n = 7 put '#' in front of a text
+// without one (caret one right).
 field_check validate_html_field(const std::wstring& slot, const std::wstring& text, int caret, int htmlformat);
 
 // How an accepted value reaches the colour controls.
@@ -132,7 +133,14 @@ struct field_update {
 //  4. answer the text and caret to set (step 4 of the order of events).
 // The bar does not use whether the text was accepted; it is answered for
 // tests.
+// An accepted entry holds its model's slots (value_slots::hold) and is
+// computed from the other fields as shown: C, M, Y from the shown two
+// others; hue, saturation, brightness go to the picker field when it holds
+// them (`picker_holds_hsb`, its hue, saturation and brightness modes, where
+// it keeps the other two as shown), otherwise the colour of the three as
+// shown (colour_of_hsb) goes to the controller.
 field_update validate_field(int id, const std::wstring& text, int caret, int htmlformat, color_record& record,
-                            value_slots& slots, const std::function<void(const field_apply&)>& send);
+                            value_slots& slots, const std::function<void(const field_apply&)>& send,
+                            bool picker_holds_hsb = true);
 
 }  // namespace corvelle

@@ -19,18 +19,58 @@ void rewrite(std::wstring& slot, double value) {
     if (!(v == 0 && slot.empty())) slot = std::to_wstring(v);
 }
 
+// A held slot: the value as shown, a CMY one in plain digits.
+void keep(std::wstring& slot, int slot_index) {
+    if (model_of_slot(slot_index) == value_model::cmy && !slot.empty()) slot = std::to_wstring(text_value(slot));
+}
+
+// Whether the refresh for `current` keeps the held model, ending the hold
+// for a colour the entry did not give.
+bool still_held(value_slots& slots, colorref current) {
+    if (slots.held == value_model::none) return false;
+    if (!slots.held_colour_known) {
+        slots.held_colour_known = true;
+        slots.held_colour = current;
+    }
+    if (slots.held_colour == current) return true;
+    slots.held = value_model::none;
+    return false;
+}
+
 }  // namespace
 
-void refresh_fields(value_slots& slots, color_record& record, colorref current, picker_hsb hsb, int htmlformat) {
+value_model model_of_slot(int slot) {
+    switch (slot) {
+        case slot_hue:
+        case slot_saturation:
+        case slot_brightness: return value_model::hsb;
+        case slot_red:
+        case slot_green:
+        case slot_blue: return value_model::rgb;
+        case slot_cyan:
+        case slot_magenta:
+        case slot_yellow: return value_model::cmy;
+        default: return value_model::none;
+    }
+}
+
+void refresh_fields(value_slots& slots, color_record& record, colorref current, picker_hsb hsb, int stored_format) {
+    const int htmlformat = shown_html_format(stored_format);
     record.set_color(current);
+    const value_model held = still_held(slots, current) ? slots.held : value_model::none;
+    const auto shown = [&](int slot) {
+        if (model_of_slot(slot) != held) return false;
+        keep(slots[slot], slot);
+        return true;
+    };
 
-    follow(slots[slot_hue], hsb.hue);
-    follow(slots[slot_saturation], hsb.saturation);
-    follow(slots[slot_brightness], hsb.brightness);
+    if (!shown(slot_hue)) follow(slots[slot_hue], hsb.hue);
+    if (!shown(slot_saturation)) follow(slots[slot_saturation], hsb.saturation);
+    if (!shown(slot_brightness)) follow(slots[slot_brightness], hsb.brightness);
 
-    follow(slots[slot_red], int(record.red));
-    follow(slots[slot_green], int(record.green));
-    follow(slots[slot_blue], int(record.blue));
+    if (!shown(slot_red)) follow(slots[slot_red], int(record.red));
+    if (!shown(slot_green)) follow(slots[slot_green], int(record.green));
+    if (!shown(slot_blue)) follow(slots[slot_blue], int(record.blue));
 
     if (const auto code = html_code(record, htmlformat)) {
         const bool with_hash = htmlformat == html_upper_hash || htmlformat == html_lower_hash;
@@ -44,9 +84,9 @@ void refresh_fields(value_slots& slots, color_record& record, colorref current, 
         if (other_form || copy != *code) slots[slot_html] = *code;
     }
 
-    rewrite(slots[slot_cyan], record.cyan);
-    rewrite(slots[slot_magenta], record.magenta);
-    rewrite(slots[slot_yellow], record.yellow);
+    if (!shown(slot_cyan)) rewrite(slots[slot_cyan], record.cyan);
+    if (!shown(slot_magenta)) rewrite(slots[slot_magenta], record.magenta);
+    if (!shown(slot_yellow)) rewrite(slots[slot_yellow], record.yellow);
     rewrite(slots[slot_black], record.black);
 }
 

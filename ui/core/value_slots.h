@@ -32,9 +32,26 @@ constexpr int slot_count = 11;
 // with the terminator. Validation never stores more than three digits or
 // '#' and six hexadecimal digits, and a refresh writes at most three
 // digits for values in range; the strings here are not cut.
+// The fields a typed entry keeps as they were shown: those of the typed
+// field's model (a C, M or Y entry leaves black to its plain-CMY rule).
+enum class value_model { none, hsb, rgb, cmy };
+value_model model_of_slot(int slot);
+
 struct value_slots {
     std::array<std::wstring, slot_count> texts{
         L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"#000000"};
+    // After an entry the slots of its model are held: a refresh leaves them
+    // as typed and shown while the colour is the one the entry gave (the
+    // first refresh after the entry tells which), so that rounding through
+    // RGB never moves a value the user did not type.
+    value_model held = value_model::none;
+    bool held_colour_known = false;
+    colorref held_colour = 0;
+
+    void hold(value_model model) {
+        held = model;
+        held_colour_known = false;
+    }
 
     std::wstring& operator[](int slot) { return texts[size_t(slot)]; }
     const std::wstring& operator[](int slot) const { return texts[size_t(slot)]; }
@@ -61,12 +78,15 @@ struct picker_hsb {
 //    the record's values): a slot is rewritten in decimal only when the
 //    number differs from its value (text_value), so "" stays for 0 and
 //    "07" for 7;
-//  - HTML, formats 0 to 3: the slot, padded when its length is not the
-//    format's (7 with '#', 6 without), is compared with html_code; only a
-//    difference rewrites it, so "#F0" stays for #F00000. Other formats
-//    leave the slot alone;
+//  - HTML, in shown_html_format(htmlformat) (any number outside 0..3 as
+//    format 0): the slot, padded when its length is not the format's (7
+//    with '#', 6 without), is compared with html_code; only a difference
+//    rewrites it, so "#F0" stays for #F00000;
 //  - cyan, magenta, yellow, black: always rewritten to trunc of the value,
 //    except that an empty slot stays empty while that number is 0.
+// A held model (value_slots::hold) keeps its slots through the refreshes
+// of the colour its entry gave; C, M, Y slots are still written as plain
+// numbers ("07" becomes "7"). Any other colour ends the hold.
 // Step 7 (SetWindowTextW of the fields from the slots, in slot order) is
 // the window side's.
 void refresh_fields(value_slots& slots, color_record& record, colorref current, picker_hsb hsb, int htmlformat);

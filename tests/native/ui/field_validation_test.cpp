@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <map>
 #include <vector>
 
@@ -123,8 +125,8 @@ TEST(ValidateHtmlField, Table) {
         {"'#' typed before '#'", 0, L"#FF0000", L"##FF0000", 1, A, L"#FF0000", 1, L"#FF0000"},
         {"'#' typed after '#'", 0, L"#FF0000", L"##FF0000", 2, A, L"#FF0000", 2, L"#FF0000"},
         {"'#' typed after '#' in a short code", 0, L"#F", L"##F", 2, A, L"#F", 2, L"#F00000"},
-        // m = n, n != 7: no '#' rule at all.
-        {"'#' over a digit, same length", 0, L"#FF00", L"##F00", 2, A, L"##F00", 2, L"##F0000"},
+        // A second '#' goes whatever n and m, as over a selected digit.
+        {"'#' over a digit, same length", 0, L"#FF00", L"##F00", 2, A, L"#F00", 2, L"#F00000"},
         {"'#' inside", 0, L"#FF0000", L"#FF#0000", 4, R, L"#FF0000", 3, L""},
         {"three '#'", 0, L"##", L"###", 3, R, L"##", 2, L""},
         {"seventh digit", 0, L"#FF0000", L"#FF00000", 8, R, L"#FF0000", 7, L""},
@@ -133,7 +135,7 @@ TEST(ValidateHtmlField, Table) {
         {"format 1: '#' in front", 1, L"FF0000", L"#FF0000", 1, A, L"FF0000", 0, L"FF0000"},
         {"format 1: '#' inside", 1, L"FF0000", L"FF#0000", 3, R, L"FF0000", 2, L""},
         {"format 1: lower case folded", 1, L"FF", L"FFa", 3, A, L"FFA", 3, L"FFA000"},
-        {"format 1: two '#', one goes", 1, L"F", L"##F", 2, A, L"#F", 1, L"#F0000"},
+        {"format 1: two '#', both go", 1, L"F", L"##F", 2, A, L"F", 0, L"F00000"},
         // Format 2: "ABC" typed over the selected code.
         {"format 2: A over all", 2, L"#ff0000", L"A", 1, A, L"#a", 2, L"#a00000"},
         {"format 2: B", 2, L"#a", L"#aB", 3, A, L"#ab", 3, L"#ab0000"},
@@ -141,10 +143,10 @@ TEST(ValidateHtmlField, Table) {
         // Format 3.
         {"format 3: '#' in front", 3, L"abc", L"#abc", 1, A, L"abc", 0, L"abc000"},
         {"format 3: upper folded", 3, L"ab", L"abC", 3, A, L"abc", 3, L"abc000"},
-        // Other formats: no folding, treated as formats without '#'.
-        {"format 7: no folding", 7, L"ab", L"abC", 3, A, L"abC", 3, L"abC000"},
-        {"format 7: '#' dropped", 7, L"ab", L"#ab", 1, A, L"ab", 0, L"ab0000"},
-        {"format 7: '#' first, caret 0 gives -1", 7, L"ab", L"#ab", 0, A, L"ab", -1, L"ab0000"},
+        // Other stored numbers are typed as format 0.
+        {"format 7: folded as format 0", 7, L"#AB", L"#ABc", 4, A, L"#ABC", 4, L"#ABC000"},
+        {"format 7: '#' put back as format 0", 7, L"#ABCDEF", L"ABCDEF", 0, A, L"#ABCDEF", 1, L"#ABCDEF"},
+        {"format -1: second '#' goes", -1, L"#AB", L"##AB", 1, A, L"#AB", 1, L"#AB0000"},
         {"empty, format 1", 1, L"F", L"", 0, A, L"", 0, L"000000"},
         {"caret 0 rejected gives -1", 0, L"#FF", L"x#FF", 0, R, L"#FF", -1, L""},
     };
@@ -155,6 +157,49 @@ TEST(ValidateHtmlField, Table) {
         EXPECT_EQ(c.caret, w.caret_after) << w.what;
         EXPECT_EQ(c.padded, w.padded) << w.what;
     }
+}
+
+// A second leading '#' is never kept, whatever the caret, the selection it
+// was typed over or the paste it came from, in every format with a '#'
+// (and every stored number shown as format 0): the HTML setter skips one
+// '#' only, so "##F" would read as black.
+TEST(ValidateHtmlField, SecondLeadingHashNeverStays) {
+    struct row {
+        const char* what;
+        const wchar_t* slot;
+        const wchar_t* text;  // the field after the keystroke or paste
+        int caret;
+        const wchar_t* slot_after;  // format 0; format 2 folds it to lower case
+    };
+    const row rows[] = {
+        {"'#' over the selected FF of #FFF", L"#FFF", L"##F", 2, L"#F"},
+        {"'#' over the selected F of #FF", L"#FF", L"##F", 2, L"#F"},
+        {"'#' over one selected digit of a whole code", L"#FF0000", L"##F0000", 2, L"#F0000"},
+        {"'#' typed before '#' of a short code", L"#FF", L"##FF", 1, L"#FF"},
+        {"'#' typed after '#' of a short code", L"#FF", L"##FF", 2, L"#FF"},
+        {"'##F' pasted over everything", L"#FFF", L"##F", 3, L"#F"},
+        {"'##' pasted over everything", L"#F", L"##", 2, L"#"},
+        {"'#' typed into '#'", L"#", L"##", 1, L"#"},
+        {"'##AB' pasted into an empty field", L"", L"##AB", 4, L"#AB"},
+    };
+    for (const int format : {0, 2, 4, 7, -1, INT_MIN, INT_MAX}) {
+        const int shown = format == 2 ? 2 : 0;
+        for (const row& w : rows) {
+            const std::wstring want = fold_html_case(w.slot_after, shown);
+            const field_check c = validate_html_field(fold_html_case(w.slot, shown), w.text, w.caret, format);
+            EXPECT_EQ(c.outcome, field_outcome::accepted) << w.what << ", format " << format;
+            EXPECT_EQ(c.slot_text, want) << w.what << ", format " << format;
+            EXPECT_EQ(c.caret, w.caret) << w.what << ", format " << format;
+            EXPECT_EQ(c.padded, pad_html_code(want, shown)) << w.what << ", format " << format;
+        }
+    }
+    // The colour is what the code says, not black.
+    color_record r;
+    value_slots s;
+    s[slot_html] = L"#FFF";
+    const field_update u = validate_field(8010, L"##F", 2, 0, r, s, nullptr);
+    EXPECT_EQ(u.text, L"#F");
+    EXPECT_EQ(r.color, make_colorref(0xF0, 0, 0));
 }
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 using namespace corvelle;
@@ -77,8 +79,12 @@ TEST(RefreshFields, SlotRules) {
         {"a shorter code without # stays (format 0)", slot_html, L"FF00", make_colorref(255, 0, 0), {}, 0, true, L"FF00"},
         {"format 1 to 3", slot_html, L"FF0000", ff, {}, 3, true, L"ff0000"},
         {"#F0 in format 1 pads to #F0000", slot_html, L"#F0", f0, {}, 1, true, L"F00000"},
-        {"other formats leave it alone", slot_html, L"#F0", ff, {}, 7, true, L"#F0"},
-        {"format -1 too", slot_html, L"zz", ff, {}, -1, true, L"zz"},
+        // Any other stored number is shown as format 0.
+        {"format 7 shows format 0", slot_html, L"#F0", ff, {}, 7, true, L"#FF0000"},
+        {"format 4 rewrites a lower-case code", slot_html, L"#ff0000", ff, {}, 4, true, L"#FF0000"},
+        {"format -1 rewrites what is not the code", slot_html, L"zz", ff, {}, -1, true, L"#FF0000"},
+        {"format INT_MIN, a partial code stays", slot_html, L"#F0", f0, {}, INT_MIN, true, L"#F0"},
+        {"format INT_MAX, a code without '#'", slot_html, L"FF0000", ff, {}, INT_MAX, true, L"#FF0000"},
         // Cyan to black: always the number, an empty slot stays for 0.
         {"cyan 07 rewritten to 7", slot_cyan, L"07", make_colorref(237, 255, 255), {}, 0, false, L"7"},
         {"empty cyan kept for 0", slot_cyan, L"", ff, {}, 0, true, L""},

@@ -144,6 +144,25 @@ TEST_F(colour_tab, HtmlFieldFollowsTheHashRulesOfEachFormat) {
     keys("key Home type '#'", html, L"#FF", 1);  // a second '#' next to the first goes again
 }
 
+// A '#' typed over a selection after the first one is removed again, in
+// both formats with a '#': "##F" would be read as black.
+TEST_F(colour_tab, SecondHashTypedOverASelectionIsRemoved) {
+    const struct {
+        int format;
+        const wchar_t* code;   // the field before: three digits typed into "#"
+        const wchar_t* after;  // after '#' typed over the first two digits
+    } rows[] = {{0, L"#FFF", L"#F"}, {2, L"#fff", L"#f"}};
+    for (const auto& r : rows) {
+        open("currentcolor=0\r\nhtmlformat=" + std::to_string(r.format) + "\r\n");
+        focus(html);
+        keys("key BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace type fff", html, r.code, 4);
+        SendMessageW(field_window(html), EM_SETSEL, 1, 3);
+        keys("type '#'", html, r.after, 2);
+        EXPECT_EQ(colour(), RGB(0xF0, 0, 0)) << r.format;
+        app->end_all();
+    }
+}
+
 TEST_F(colour_tab, LowerCaseFormatAddsTheHashAndFoldsTheCase) {
     open("currentcolor=0\r\nhtmlformat=2\r\n");
     focus(html);
@@ -190,6 +209,60 @@ TEST_F(colour_tab, CopyButtonCopiesTheHtmlFieldAsShownAndItsTooltipFollowsTheCop
     testing_support::x_click_window(GetDlgItem(bar, IDC_COPY_BUTTON));
     EXPECT_TRUE(wait_until([] { return host_shell("xclip -o -selection clipboard") == "#F0"; }))
         << host_shell("xclip -o -selection clipboard");
+}
+
+// A stored format outside 0 to 3 is shown, refreshed and copied as format
+// 0, and stays in the settings file as it was.
+TEST_F(colour_tab, HtmlFormatOutsideTheRangeIsShownAndCopiedAsFormatZero) {
+    for (const char* format : {"7", "-1", "999999999"}) {
+        open(std::string("currentcolor=3381759\r\nhtmlformat=") + format + "\r\n");  // #FF9933
+        EXPECT_EQ(text(html), L"#FF9933") << format;
+        focus(red);
+        keys("key BackSpace", red, L"25", 2);
+        EXPECT_EQ(text(html), L"#199933") << format;
+        const RECT button = screen_rect(GetDlgItem(bar, 9000));
+        xdotool("mousemove " + std::to_string((button.left + button.right) / 2) + " " +
+                std::to_string((button.top + button.bottom) / 2) + " sleep 0.2 click 1");
+        EXPECT_TRUE(wait_until([] { return host_shell("xclip -o -selection clipboard") == "#199933"; }))
+            << format << ": " << host_shell("xclip -o -selection clipboard");
+        PostMessageW(main, WM_CLOSE, 0, 0);
+        ASSERT_EQ(app->wait_exit(pid), 0u);
+        EXPECT_EQ(app->ini_value(L"htmlformat"), std::wstring(format, format + std::strlen(format)));
+        app->end_all();
+    }
+}
+
+// #00C9C8 is one of the colours the controls compose back one step away
+// (#00C9C9) in the hue, saturation and brightness modes: saved or typed,
+// it is shown and saved as it was.
+TEST_F(colour_tab, ColoursTheControlsMoveStayAsSavedAndTyped) {
+    for (const char* mode : {"3", "4", "5"}) {
+        open(std::string("currentcolor=13158656\r\nhsbrgb=") + mode + "\r\n");
+        EXPECT_EQ(text(html), L"#00C9C8") << mode;
+        EXPECT_EQ(text(blue), L"200") << mode;
+        PostMessageW(main, WM_CLOSE, 0, 0);
+        ASSERT_EQ(app->wait_exit(pid), 0u);
+        EXPECT_EQ(app->ini_value(L"currentcolor"), L"13158656") << mode;
+        app->end_all();
+    }
+    open("currentcolor=16763136\r\nhsbrgb=3\r\n");  // #00C9FF, hue mode
+    focus(blue);
+    keys("key BackSpace BackSpace BackSpace type 200", blue, L"200", 3);
+    EXPECT_EQ(text(html), L"#00C9C8");
+    EXPECT_EQ(text(green), L"201");
+}
+
+// Each keystroke in one field leaves the other fields of its model as
+// shown: in red mode the hue would otherwise be read again from each
+// rounded colour (typing 50 into S on #3B6980 gave H 206).
+TEST_F(colour_tab, TypingSaturationLeavesHueAndBrightnessAsShown) {
+    open("currentcolor=8415547\r\nhsbrgb=0\r\n");  // #3B6980
+    EXPECT_EQ(text(hue), L"200");
+    const std::wstring shown_brightness = text(brightness);
+    focus(saturation);
+    keys("key BackSpace BackSpace BackSpace type 50", saturation, L"50", 2);
+    EXPECT_EQ(text(hue), L"200");
+    EXPECT_EQ(text(brightness), shown_brightness);
 }
 
 // The program's tooltip controls with at least the six field tools; the

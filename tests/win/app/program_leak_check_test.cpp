@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -45,6 +46,8 @@ TEST(program_leak_check, OneHandleLeakedEachRoundRaisesTheTotalByTheRounds) {
     }
     testing_support::pump_messages();
     const handle_tally leaking = handle_tally::now();
+    std::printf("start: %s\nafter %d rounds, one brush leaked in each: %s\n", start.text().c_str(), rounds,
+                leaking.text().c_str());
     EXPECT_EQ(leaking.total, start.total + rounds) << start.text() << " -> " << leaking.text();
     EXPECT_EQ(leaking.gdi_objects, start.gdi_objects + rounds);
     EXPECT_EQ(w.done.about_openings, 1 + rounds / 4) << "the rounds opened the About page";
@@ -56,7 +59,9 @@ TEST(program_leak_check, OneHandleLeakedEachRoundRaisesTheTotalByTheRounds) {
     }
     for (int r = 0; r < rounds; ++r) w.round(short_round(r % 4 == 0));
     testing_support::pump_messages();
-    EXPECT_EQ(handle_tally::now(), start) << start.text() << " -> " << handle_tally::now().text();
+    const handle_tally mended = handle_tally::now();
+    std::printf("freed, then %d rounds without the leak: %s\n", rounds, mended.text().c_str());
+    EXPECT_EQ(mended, start) << start.text() << " -> " << mended.text();
 }
 
 }  // namespace

@@ -112,13 +112,12 @@ process_tally process_tally::now() {
     EnumWindows(count_own_windows, reinterpret_cast<LPARAM>(&t.windows));
     t.gui_gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     t.gui_user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
-    GetProcessHandleCount(GetCurrentProcess(), &t.kernel_handles);
     return t;
 }
 
 std::string process_tally::text() const {
     return "private " + std::to_string(private_bytes / 1024) + " KiB, windows " + std::to_string(windows) +
-           ", process handles " + std::to_string(kernel_handles) + ", GetGuiResources GDI " +
+           ", GetGuiResources GDI " +
            std::to_string(gui_gdi) + " USER " + std::to_string(gui_user);
 }
 

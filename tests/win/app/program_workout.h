@@ -28,7 +28,6 @@ struct process_tally {
     SIZE_T private_bytes;  // PagefileUsage
     int windows;           // of this process, top-level and children
     DWORD gui_gdi, gui_user;  // GetGuiResources; Wine answers 0
-    DWORD kernel_handles;     // GetProcessHandleCount
     static process_tally now();
     std::string text() const;
 };

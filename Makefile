@@ -9,7 +9,7 @@ X86 := $(BUILD)/x86
 DIST := $(BUILD)/dist
 ASSET_TOOL := $(abspath $(NATIVE))/tools/make_assets
 
-.PHONY: all deps native x64 x86 build run dist test test-native test-win bench fuzz clean
+.PHONY: all deps native x64 x86 build run dist test test-native test-win soak bench fuzz clean
 
 all: build
 
@@ -44,6 +44,15 @@ dist: build
 
 test: build dist
 	@BUILD=$(BUILD) scripts/run-tests.sh
+
+# The program soaked in one process, both builds, each on its own display:
+# thousands of drag steps, hundreds of tab switches, captures, full-screen
+# round trips and About repaints, then the handle counts and the memory
+# compared with the start. Minutes long, so not part of `make test`.
+soak: build
+	@for dir in $(X64) $(X86); do \
+	  CORVELLE_DESKTOP_HOLDER=$(abspath $(X64))/bin/desktop_holder.exe WINEPREFIX=$(abspath $(BUILD))/wineprefix \
+	    scripts/test-env.sh ctest --test-dir $$dir --output-on-failure -V -L '^soak$$' || exit 1; done
 
 # One build's tests only, e.g. `make test-one DIR=build/x64 R=startup`.
 test-one: build

@@ -10,8 +10,9 @@ ctest --test-dir "$build/native" --output-on-failure -j "$(nproc)"
 CORVELLE_DESKTOP_HOLDER=$root/$build/x64/bin/desktop_holder.exe \
 WINEPREFIX=${WINEPREFIX:-$root/$build/wineprefix} scripts/test-env.sh bash -c "
   set -e
-  ctest --test-dir '$build/x64' --output-on-failure -E '^tray_test$'
-  ctest --test-dir '$build/x86' --output-on-failure -E '^tray_test$'
+  # The soak (label soak) runs in make soak only.
+  ctest --test-dir '$build/x64' --output-on-failure -E '^tray_test$' -LE '^soak$'
+  ctest --test-dir '$build/x86' --output-on-failure -E '^tray_test$' -LE '^soak$'
   # Last: the tray tests' virtual desktop changes the screen size every
   # program of the session sees, for as long as Wine keeps it.
   ctest --test-dir '$build/x64' --output-on-failure -R '^tray_test$'

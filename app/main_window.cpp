@@ -7,7 +7,7 @@
 #include "app/tray.h"
 #include "res/resource_ids.h"
 #include "settings/home_page.h"
-#include "settings/module_path.h"
+#include "ui/module_path.h"
 #include "ui/creation_error.h"
 #include "ui/handles.h"
 #include "ui/pane_messages.h"

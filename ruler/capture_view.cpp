@@ -10,6 +10,7 @@
 #include "ruler/side_ruler_painter.h"
 #include "ruler/view_cursors.h"
 #include "ui/handles.h"
+#include "ui/module_path.h"
 #include "ui/window_object.h"
 #include "ui/window_record.h"
 #include "ui/winexception.h"
@@ -33,20 +34,14 @@ HBITMAP load_corner(HINSTANCE instance, int id) {
                                            ruler::corner_size, LR_CREATEDIBSECTION));
 }
 
-// "tutor.dat" in the current directory, the program's folder when it is
-// started from there. The full path keeps a loader that searches other
-// folders for a bare name from finding another copy.
+// "tutor.dat" beside the program file, whatever the current directory
+// (Windows starts the program at logon in another one). The full path
+// keeps a loader that searches other folders for a bare name from
+// finding another copy.
 HBITMAP load_tutorial() {
-    std::wstring path(MAX_PATH, L'\0');
-    DWORD length = GetCurrentDirectoryW(DWORD(path.size()), path.data());
-    if (length >= path.size()) {
-        path.resize(length);
-        length = GetCurrentDirectoryW(DWORD(path.size()), path.data());
-    }
-    if (length == 0 || length >= path.size()) return nullptr;
-    path.resize(length);
-    if (path.back() != L'\\') path += L'\\';
-    path += L"tutor.dat";
+    const std::wstring folder = module_folder(nullptr);
+    if (folder.empty()) return nullptr;
+    const std::wstring path = folder + L"\\tutor.dat";
     return static_cast<HBITMAP>(LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
 }
 

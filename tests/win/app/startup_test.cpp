@@ -101,13 +101,17 @@ TEST(startup, StoredPositionsAreUsedAsTheyStand) {
     }
 }
 
-TEST(startup, ZeroOrUnreadablePositionsAreCentredAndStored) {
+TEST(startup, ZeroUnreadableOrUnreachablePositionsAreCentredAndStored) {
     const auto [x, y] = centred_position();
     const char* inis[] = {
         "[common]\r\nx_pos=0\r\ny_pos=0\r\n",
         "[common]\r\nx_pos=abc\r\ny_pos=-\r\n",
         "[other]\r\nx_pos=300\r\ny_pos=300\r\n",  // keys of another section
         "\x01\x02\xff\xfe garbage \x7f\r\n[common\r\nx_pos",
+        // Places out of reach of every monitor, as after one was unplugged.
+        "[common]\r\nx_pos=100000\r\ny_pos=-100000\r\n",
+        "[common]\r\nx_pos=-5000\r\ny_pos=300\r\n",
+        "[common]\r\nx_pos=300\r\ny_pos=5000\r\n",
     };
     for (const char* ini : inis) {
         app_runner app(with_ini(ini));

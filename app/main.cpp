@@ -49,7 +49,7 @@ bool activate_running_instance() {
     return true;
 }
 
-window_record main_window_record(HINSTANCE instance, int x, int y, size s, unsigned char* start_minimised) {
+window_record main_window_record(HINSTANCE instance, int x, int y, size s) {
     window_record r = window_record::make(main_window_proc, main_window_class, instance);
     r.window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_APP));
     r.window_class.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
@@ -63,7 +63,6 @@ window_record main_window_record(HINSTANCE instance, int x, int y, size s, unsig
     r.y = y;
     r.width = s.width;
     r.height = s.height;
-    r.create_param = start_minimised;
     return r;
 }
 
@@ -82,7 +81,8 @@ int run_message_loop(HWND main, HACCEL accelerators) {
 
 int start(HINSTANCE instance, const wchar_t* command_line, int show_command) {
     InitCommonControls();
-    unsigned char start_minimised = starts_minimised(command_line) ? 1 : 0;
+    main_window_start start_record;
+    start_record.start_minimised = starts_minimised(command_line) ? 1 : 0;
 
     // The library stays loaded for the life of the process.
     HMODULE library = LoadLibraryW(L"tessel.dll");
@@ -111,17 +111,14 @@ int start(HINSTANCE instance, const wchar_t* command_line, int show_command) {
         settings.write_int(settings_section, L"y_pos", pos.y);
     }
 
-    window_record record = main_window_record(instance, pos.x, pos.y, window_size, &start_minimised);
+    window_record record = main_window_record(instance, pos.x, pos.y, window_size);
     if (activate_running_instance()) return 0;
 
+    // A window closed while it was being made has posted its quit already;
+    // the loop below then ends at once.
+    HWND main = nullptr;
     try {
-        record.register_class();
-        record.create();
-        if (start_minimised) {
-            record.show(SW_MINIMIZE);
-        } else {
-            record.show(show_command);
-        }
+        main = open_main_window(record, start_record, show_command);
     } catch (const winexception& e) {
         wchar_t text[512];
         wsprintfW(text, L"(Main) %s Error %d", e.text, e.code);
@@ -133,7 +130,7 @@ int start(HINSTANCE instance, const wchar_t* command_line, int show_command) {
     }
 
     HACCEL accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDA_MAIN));
-    return run_message_loop(record.window, accelerators);
+    return run_message_loop(main, accelerators);
 }
 
 }  // namespace

@@ -32,8 +32,7 @@ x86: native
 
 build: x64 x86
 
-# From the program's own folder: the capture view reads tutor.dat from the
-# current directory, as it does when started from its shortcut.
+# From the program's own folder, as when started from its shortcut.
 run: x64
 	@cd $(BUILD)/bin && WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=" wine corvelle.exe
 

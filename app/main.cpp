@@ -23,6 +23,22 @@ size window_size_from_system() {
                             screen_dpi());
 }
 
+BOOL CALLBACK add_work_area(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoW(monitor, &info)) {
+        const RECT& r = info.rcWork;
+        reinterpret_cast<std::vector<work_area>*>(areas)->push_back({r.left, r.top, r.right, r.bottom});
+    }
+    return TRUE;
+}
+
+std::vector<work_area> work_areas_of_monitors() {
+    std::vector<work_area> areas;
+    EnumDisplayMonitors(nullptr, nullptr, add_work_area, reinterpret_cast<LPARAM>(&areas));
+    return areas;
+}
+
 // Brings a running instance (or its open dialog) to the front; false when
 // there is none.
 bool activate_running_instance() {
@@ -35,7 +51,7 @@ bool activate_running_instance() {
     return true;
 }
 
-window_record main_window_record(HINSTANCE instance, int x, int y, size s, unsigned char* start_minimised) {
+window_record main_window_record(HINSTANCE instance, int x, int y, size s) {
     window_record r = window_record::make(main_window_proc, main_window_class, instance);
     r.window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_APP));
     r.window_class.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
@@ -49,7 +65,6 @@ window_record main_window_record(HINSTANCE instance, int x, int y, size s, unsig
     r.y = y;
     r.width = s.width;
     r.height = s.height;
-    r.create_param = start_minimised;
     return r;
 }
 
@@ -68,7 +83,8 @@ int run_message_loop(HWND main, HACCEL accelerators) {
 
 int start(HINSTANCE instance, const wchar_t* command_line, int show_command) {
     InitCommonControls();
-    unsigned char start_minimised = starts_minimised(command_line) ? 1 : 0;
+    main_window_start start_record;
+    start_record.start_minimised = starts_minimised(command_line) ? 1 : 0;
 
     // The library stays loaded for the life of the process.
     HMODULE library = LoadLibraryW(L"tessel.dll");
@@ -89,24 +105,22 @@ int start(HINSTANCE instance, const wchar_t* command_line, int show_command) {
     ini_file settings(L"corvo");
     const int stored_x = settings.read_int(L"x_pos");
     const int stored_y = settings.read_int(L"y_pos");
-    const start_position pos = choose_start_position(stored_x, stored_y, GetSystemMetrics(SM_CXSCREEN),
-                                                     GetSystemMetrics(SM_CYSCREEN), window_size);
+    const start_position pos =
+        choose_start_position(stored_x, stored_y, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                              window_size, work_areas_of_monitors(), GetSystemMetrics(SM_CYCAPTION));
     if (pos.write_back) {
         settings.write_int(settings_section, L"x_pos", pos.x);
         settings.write_int(settings_section, L"y_pos", pos.y);
     }
 
-    window_record record = main_window_record(instance, pos.x, pos.y, window_size, &start_minimised);
+    window_record record = main_window_record(instance, pos.x, pos.y, window_size);
     if (activate_running_instance()) return 0;
 
+    // A window closed while it was being made has posted its quit already;
+    // the loop below then ends at once.
+    HWND main = nullptr;
     try {
-        record.register_class();
-        record.create();
-        if (start_minimised) {
-            record.show(SW_MINIMIZE);
-        } else {
-            record.show(show_command);
-        }
+        main = open_main_window(record, start_record, show_command);
     } catch (const winexception& e) {
         wchar_t text[512];
         wsprintfW(text, L"(Main) %s Error %d", e.text, e.code);
@@ -118,7 +132,7 @@ int start(HINSTANCE instance, const wchar_t* command_line, int show_command) {
     }
 
     HACCEL accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDA_MAIN));
-    return run_message_loop(record.window, accelerators);
+    return run_message_loop(main, accelerators);
 }
 
 }  // namespace

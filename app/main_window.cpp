@@ -8,7 +8,7 @@
 #include "app/tray.h"
 #include "res/resource_ids.h"
 #include "settings/home_page.h"
-#include "settings/module_path.h"
+#include "ui/module_path.h"
 #include "ui/creation_error.h"
 #include "ui/handles.h"
 #include "ui/pane_messages.h"
@@ -59,7 +59,8 @@ void build_content(main_window& w, const CREATESTRUCTW& cs) {
         show_creation_error(e);
     }
 
-    w.minimized = cs.lpCreateParams && *static_cast<const unsigned char*>(cs.lpCreateParams) == 1;
+    w.start = static_cast<main_window_start*>(cs.lpCreateParams);
+    w.minimized = w.start && w.start->start_minimised == 1;
     if (w.settings.trayalways || (w.settings.trayminimize && w.minimized)) set_tray_icon(w, true);
 
     w.menus = attach_menu_bar(w.window);
@@ -187,8 +188,17 @@ private:
 
     void on_destroy() {
         if (w.trayicon) set_tray_icon(w, false);
-        w.settings.save_settings();
+        // Written at the session's end already: again only if changed since.
+        if (!w.saved_at_session_end || !w.settings.unchanged_since_save()) w.settings.save_settings();
         PostQuitMessage(0);
+        if (w.start) w.start->ended = true;
+    }
+
+    // The session may end without any window being destroyed.
+    void on_end_session(bool ending) {
+        if (!ending) return;
+        w.settings.save_settings();
+        w.saved_at_session_end = true;
     }
 
     LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override {
@@ -199,11 +209,18 @@ private:
             case WM_CLOSE:
                 // The dialog's caller still uses this window's state.
                 if (defer_close_to_options_dialog(w)) return 0;
+                if (w.in_shell_call) {
+                    PostMessageW(window(), WM_CLOSE, 0, 0);  // after the shell has answered
+                    return 0;
+                }
                 DestroyWindow(window());
                 return 0;
             case WM_MOVE:
                 on_move(w);
                 break;
+            case WM_ENDSESSION:
+                on_end_session(wparam != FALSE);
+                return 0;
             case WM_SIZE:
                 on_size(w, wparam);
                 return 0;
@@ -241,6 +258,20 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
 main_window* main_window_state(HWND window) {
     auto* object = window_object::of<main_window_object>(window);
     return object ? &object->w : nullptr;
+}
+
+HWND open_main_window(window_record& record, main_window_start& start, int show_command) {
+    record.create_param = &start;
+    record.register_class();
+    try {
+        record.create();
+    } catch (const winexception&) {
+        if (start.ended) return nullptr;  // closed while it was being made
+        throw;
+    }
+    // A close may come while the window is shown, too.
+    if (!start.ended) record.show(start.start_minimised ? SW_MINIMIZE : show_command);
+    return start.ended ? nullptr : record.window;
 }
 
 }  // namespace corvelle

@@ -15,6 +15,14 @@ struct options_params;
 constexpr const wchar_t* main_window_class = L"cv_winclass";
 constexpr const wchar_t* main_window_title = L"Corvelle";
 
+// What start-up hands the main window as its creation parameter: the
+// start-minimised byte first, which the window reads there, then where
+// the window tells start-up that it has already ended.
+struct main_window_start {
+    unsigned char start_minimised = 0;
+    bool ended = false;  // built and destroyed again: settings saved, quit posted
+};
+
 // The main window's state, owned by its object on the window frame from
 // WM_CREATE until the child windows are gone.
 struct main_window {
@@ -29,10 +37,20 @@ struct main_window {
     bool close_after_dialog = false;    // a close waits for the dialog to return
     bool minimized = false;
     bool trayicon = false;
+    main_window_start* start = nullptr;
+    bool in_shell_call = false;  // a close now would destroy the window under the shell's call
+    bool saved_at_session_end = false;
 };
 
 LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 // The state of a main window; none for another window.
 main_window* main_window_state(HWND window);
+
+// Registers the class, makes the main window from its record (creation
+// parameter: start) and shows it, minimised when start says so. Raises
+// what creation raises - unless the window was made and closed again in
+// the meantime, which is no failure: then nullptr, with the settings
+// saved and the quit posted.
+HWND open_main_window(window_record& record, main_window_start& start, int show_command);
 
 }  // namespace corvelle

@@ -23,19 +23,29 @@ NOTIFYICONDATAW icon_record(const main_window& w) {
     return data;
 }
 
+// The shell's answer is awaited in a message exchange, during which other
+// programs' sent messages (a close among them) reach the window.
+BOOL call_shell(main_window& w, DWORD action, NOTIFYICONDATAW& data) {
+    const bool outer = !w.in_shell_call;
+    w.in_shell_call = true;
+    const BOOL done = Shell_NotifyIconW(action, &data);
+    if (outer) w.in_shell_call = false;
+    return done;
+}
+
 }  // namespace
 
 bool set_tray_icon(main_window& w, bool on) {
     NOTIFYICONDATAW data = icon_record(w);
     if (!on) {
-        Shell_NotifyIconW(NIM_DELETE, &data);
+        call_shell(w, NIM_DELETE, data);
         w.trayicon = false;
         return false;
     }
     data.uFlags |= NIF_MESSAGE;
     data.uCallbackMessage = MSG_TRAY;
     data.hIcon = static_cast<HICON>(LoadImageW(w.instance, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, 16, 16, LR_SHARED));
-    if (Shell_NotifyIconW(NIM_ADD, &data)) {
+    if (call_shell(w, NIM_ADD, data)) {
         w.trayicon = true;
         return true;
     }

@@ -12,6 +12,7 @@
 #include "ruler/view_cursors.h"
 #include "ui/dpi.h"
 #include "ui/handles.h"
+#include "ui/module_path.h"
 #include "ui/window_object.h"
 #include "ui/window_record.h"
 #include "ui/winexception.h"
@@ -36,21 +37,13 @@ HBITMAP load_corner(HINSTANCE instance, int id) {
                                            ruler::corner_size, LR_CREATEDIBSECTION));
 }
 
-// "tutor.dat" in the current directory, the program's folder when it is
-// started from there; empty when the directory cannot be read. The full
-// path keeps a search of other folders for a bare name from finding
-// another copy.
+// "tutor.dat" beside the program file, whatever the current directory
+// (Windows starts the program at logon in another one); empty when the
+// folder cannot be read. The full path keeps a search of other folders
+// for a bare name from finding another copy.
 std::wstring tutorial_path() {
-    std::wstring path(MAX_PATH, L'\0');
-    DWORD length = GetCurrentDirectoryW(DWORD(path.size()), path.data());
-    if (length >= path.size()) {
-        path.resize(length);
-        length = GetCurrentDirectoryW(DWORD(path.size()), path.data());
-    }
-    if (length == 0 || length >= path.size()) return {};
-    path.resize(length);
-    if (path.back() != L'\\') path += L'\\';
-    return path + L"tutor.dat";
+    const std::wstring folder = module_folder(nullptr);
+    return folder.empty() ? std::wstring() : folder + L"\\tutor.dat";
 }
 
 // A damaged file counts as missing: the view shows black.

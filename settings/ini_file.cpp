@@ -1,6 +1,6 @@
 #include "settings/ini_file.h"
 
-#include "settings/module_path.h"
+#include "ui/module_path.h"
 
 namespace corvelle {
 

@@ -1,8 +1,10 @@
 #include "settings/settings_record.h"
 
 #include "settings/core/autostart_value.h"
-#include "settings/module_path.h"
 #include "ui/handles.h"
+#include "ui/module_path.h"
+
+#include <iterator>
 
 namespace corvelle {
 
@@ -42,19 +44,22 @@ void settings_record::load_settings(HINSTANCE new_instance, HWND new_main_window
     currentaction = file.read_int(L"currentaction");
 }
 
+// The keys in the order they are written.
+constexpr const wchar_t* saved_keys[] = {L"x_pos",      L"y_pos",        L"tabindex", L"trayalways",
+                                         L"trayminimize", L"hsbrgb",     L"htmlformat", L"currentcolor",
+                                         L"copyaction", L"defzoom",      L"siderulers", L"currentaction"};
+
+static_assert(std::size(saved_keys) == std::tuple_size_v<std::array<int, 12>>);
+
+std::array<int, 12> settings_record::saved_values() const {
+    return {x_pos,       y_pos,       tabindex,     trayalways ? 1 : 0, trayminimize ? 1 : 0, hsbrgb(),
+            htmlformat(), currentcolor(), copyaction(), defzoom(),          siderulers ? 1 : 0,   currentaction};
+}
+
 void settings_record::save_settings() {
-    file.write_int(settings_section, L"x_pos", x_pos);
-    file.write_int(settings_section, L"y_pos", y_pos);
-    file.write_int(settings_section, L"tabindex", tabindex);
-    file.write_int(settings_section, L"trayalways", trayalways ? 1 : 0);
-    file.write_int(settings_section, L"trayminimize", trayminimize ? 1 : 0);
-    file.write_int(settings_section, L"hsbrgb", hsbrgb());
-    file.write_int(settings_section, L"htmlformat", htmlformat());
-    file.write_int(settings_section, L"currentcolor", currentcolor());
-    file.write_int(settings_section, L"copyaction", copyaction());
-    file.write_int(settings_section, L"defzoom", defzoom());
-    file.write_int(settings_section, L"siderulers", siderulers ? 1 : 0);
-    file.write_int(settings_section, L"currentaction", currentaction);
+    const std::array<int, 12> values = saved_values();
+    for (std::size_t i = 0; i < values.size(); ++i) file.write_int(settings_section, saved_keys[i], values[i]);
+    last_saved = values;
 }
 
 void settings_record::check_autostart() {

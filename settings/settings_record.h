@@ -7,6 +7,9 @@
 
 #include <windows.h>
 
+#include <array>
+#include <optional>
+
 namespace corvelle {
 
 constexpr const wchar_t* settings_file_base = L"corvo";
@@ -27,6 +30,7 @@ struct settings_record {
     int pane_settings[pane_setting_count] = {0, 0, 0, 0, 0};
     bool siderulers = true;
     int currentaction = 0;
+    std::optional<std::array<int, 12>> last_saved;
 
     int& hsbrgb() { return pane_settings[hsbrgb_index]; }
     int& htmlformat() { return pane_settings[htmlformat_index]; }
@@ -43,6 +47,10 @@ struct settings_record {
     void load_settings(HINSTANCE instance, HWND main_window);
     // All twelve keys, every time; other keys of the file stay.
     void save_settings();
+    // The twelve values as save_settings writes them, in its order.
+    std::array<int, 12> saved_values() const;
+    // Nothing changed since the last save_settings (false before any).
+    bool unchanged_since_save() const { return last_saved && *last_saved == saved_values(); }
     // Any non-empty Run value counts as on.
     void check_autostart();
     // Writes or deletes the Run value; autostart says whether it is on.

@@ -6,6 +6,21 @@ namespace corvelle {
 
 void (*window_object::fault_hook)(HWND, UINT) = nullptr;
 
+// Keeps the object alive while one of its handlers runs: a window
+// destroyed from inside its own handler loses its object only afterwards.
+class window_object::handling {
+public:
+    explicit handling(window_object* object) : object_(object) { ++object_->handlers_running_; }
+    ~handling() {
+        if (--object_->handlers_running_ == 0 && object_->window_gone_) delete object_;
+    }
+    handling(const handling&) = delete;
+    handling& operator=(const handling&) = delete;
+
+private:
+    window_object* object_;
+};
+
 window_object* window_object::bound_to(HWND window) {
     return window ? reinterpret_cast<window_object*>(GetWindowLongPtrW(window, GWLP_USERDATA)) : nullptr;
 }
@@ -53,17 +68,27 @@ LRESULT window_object::run(HWND window, UINT message, WPARAM wparam, LPARAM lpar
     if (message == WM_NCDESTROY) {
         // Forget the object first, so that a stray later message finds none.
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        std::unique_ptr<window_object> dying(object);
-        return dying->pass_on(message, wparam, lparam);
+        const LRESULT result = object->pass_on(message, wparam, lparam);
+        if (object->handlers_running_ > 0) object->window_gone_ = true;
+        else delete object;
+        return result;
     }
+    const handling running(object);
     if (message == WM_CREATE && !object->created_) {
         return guarded<LRESULT>(-1, [&] {
             object->on_create(*reinterpret_cast<const CREATESTRUCTW*>(lparam));
             object->created_ = true;
+            if (object->close_held_) PostMessageW(window, WM_CLOSE, 0, 0);
             return LRESULT(0);
         });
     }
-    if (!object->created_) return object->pass_on(message, wparam, lparam);
+    if (!object->created_) {
+        if (message == WM_CLOSE) {
+            object->close_held_ = true;
+            return 0;
+        }
+        return object->pass_on(message, wparam, lparam);
+    }
     // Nothing may be thrown through the system's call-back frames.
     try {
         if (fault_hook) fault_hook(window, message);

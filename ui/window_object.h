@@ -6,11 +6,15 @@
 //   2. WM_CREATE runs on_create under guarded(): an error fails the
 //      creation, and window_record::create rethrows it to the creator;
 //   3. until on_create has returned, messages get default processing, so
-//      nothing reaches a half-made object;
+//      nothing reaches a half-made object; a WM_CLOSE among them, whose
+//      default would destroy the window under its creator, is held and
+//      posted again once the window is made;
 //   4. WM_CAPTURECHANGED to another window calls on_capture_lost first;
 //   5. everything else goes to on_message; an error ends there;
 //   6. WM_NCDESTROY unbinds the object and deletes it, after the children
-//      are gone.
+//      are gone - or, when a handler of the object is still running (it
+//      destroyed its own window, or a message it pumped did), as soon as
+//      the outermost one returns.
 #pragma once
 #include <windows.h>
 
@@ -67,9 +71,14 @@ private:
     static LRESULT run(HWND window, UINT message, WPARAM wparam, LPARAM lparam, factory make);
     static LRESULT CALLBACK subclass_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
+    class handling;
+
     HWND window_ = nullptr;
     WNDPROC previous_ = nullptr;  // a subclassed control's own procedure
     bool created_ = false;
+    bool close_held_ = false;  // a WM_CLOSE came before the window was made
+    int handlers_running_ = 0;
+    bool window_gone_ = false;  // WM_NCDESTROY came while a handler ran
 };
 
 }  // namespace corvelle

@@ -2,6 +2,7 @@
 
 #include "ui/core/dpi_scale.h"
 
+#include <algorithm>
 #include <cwchar>
 
 namespace corvelle {
@@ -15,8 +16,20 @@ size main_window_size(const system_metrics_for_size& m, int dpi) {
             scale_for_dpi(318, dpi) + m.cy_size + m.cy_menu_size + 2 * (m.cy_border + m.cy_edge)};
 }
 
-start_position choose_start_position(int stored_x, int stored_y, int screen_cx, int screen_cy, size window) {
-    if (stored_x != 0 || stored_y != 0) return {stored_x, stored_y, false};
+bool within_reach(int x, int y, size window, const work_area& area, int grip) {
+    // Wide arithmetic: stored values reach nine digits.
+    const long long left = x, top = y, right = left + window.width, bottom = top + window.height;
+    const long long across = std::min<long long>(right, area.right) - std::max<long long>(left, area.left);
+    return across >= grip && top <= (long long)area.bottom - grip && bottom >= (long long)area.top + grip;
+}
+
+start_position choose_start_position(int stored_x, int stored_y, int screen_cx, int screen_cy, size window,
+                                     const std::vector<work_area>& work_areas, int grip) {
+    const bool placed = stored_x != 0 || stored_y != 0;
+    const bool reachable = std::any_of(work_areas.begin(), work_areas.end(), [&](const work_area& area) {
+        return within_reach(stored_x, stored_y, window, area, grip);
+    });
+    if (placed && reachable) return {stored_x, stored_y, false};
     return {(screen_cx - window.width) / 2, (screen_cy - window.height) / 2, true};
 }
 

@@ -1,6 +1,7 @@
 // Start-up decisions that need no window system: the command line, the
 // main window's size and its first position.
 #pragma once
+#include <vector>
 
 namespace corvelle {
 
@@ -23,8 +24,20 @@ struct start_position {
     bool write_back;  // the position was centred and is stored at once
 };
 
-// Stored (0, 0) means "not placed yet": centre on the screen. Any other
-// pair, -1 included, is used unchanged.
-start_position choose_start_position(int stored_x, int stored_y, int screen_cx, int screen_cy, size window);
+// A monitor's work area in screen pixels, right and bottom exclusive.
+struct work_area { int left, top, right, bottom; };
+
+// The window's title bar can be reached in the area: at least grip
+// pixels of the window's width lie across it, the top edge is at least
+// grip pixels above its bottom, and at least grip pixels of the window
+// show below its top.
+bool within_reach(int x, int y, size window, const work_area& area, int grip);
+
+// Stored (0, 0) means "not placed yet": centre on the primary screen.
+// So does a pair that leaves the window out of reach of every work area
+// (a monitor that is gone). Any other pair, -1 included, is used
+// unchanged.
+start_position choose_start_position(int stored_x, int stored_y, int screen_cx, int screen_cy, size window,
+                                     const std::vector<work_area>& work_areas, int grip);
 
 }  // namespace corvelle

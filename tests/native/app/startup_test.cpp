@@ -18,24 +18,82 @@ TEST(MainWindowSize, AddsFramesCaptionAndMenuToTheClientArea) {
     EXPECT_EQ(s.height, 318 + 18 + 19 + 2 * 3);
 }
 
+using corvelle::work_area;
+
+const std::vector<work_area> one_screen = {{0, 0, 1280, 1024}};
+
 TEST(StartPosition, ZeroZeroIsCentredAndStoredOtherPairsAreKept) {
     const corvelle::size window{582, 361};
-    const auto centred = corvelle::choose_start_position(0, 0, 1280, 1024, window);
+    const auto centred = corvelle::choose_start_position(0, 0, 1280, 1024, window, one_screen, 20);
     EXPECT_EQ(centred.x, (1280 - 582) / 2);
     EXPECT_EQ(centred.y, (1024 - 361) / 2);
     EXPECT_TRUE(centred.write_back);
 
     // Truncation toward zero when the window is wider than the screen.
-    const auto tiny = corvelle::choose_start_position(0, 0, 581, 360, window);
+    const auto tiny = corvelle::choose_start_position(0, 0, 581, 360, window, {{0, 0, 581, 360}}, 20);
     EXPECT_EQ(tiny.x, 0);
     EXPECT_EQ(tiny.y, 0);
 
     struct row { int x, y; };
-    for (const row r : {row{-1, 100}, row{0, 5}, row{5, 0}, row{-1, -1}, row{5000, -3000}}) {
-        const auto kept = corvelle::choose_start_position(r.x, r.y, 1280, 1024, window);
+    for (const row r : {row{-1, 100}, row{0, 5}, row{5, 0}, row{-1, -1}, row{-50, -60}}) {
+        const auto kept = corvelle::choose_start_position(r.x, r.y, 1280, 1024, window, one_screen, 20);
         EXPECT_EQ(kept.x, r.x);
         EXPECT_EQ(kept.y, r.y);
         EXPECT_FALSE(kept.write_back);
+    }
+}
+
+// Which stored places keep the title bar within reach, over layouts of
+// one or more monitors (work areas; the taskbar takes the bottom 30 px of
+// the first), for a 582 x 361 window and a grip of 20 px.
+TEST(StartPosition, APlaceOutOfReachOfEveryMonitorIsCentredOnThePrimary) {
+    const corvelle::size window{582, 361};
+    const std::vector<work_area> with_taskbar = {{0, 0, 1280, 994}};
+    const std::vector<work_area> left_of_primary = {{0, 0, 1280, 1024}, {-1280, 0, 0, 1024}};
+    const std::vector<work_area> above_primary = {{0, 0, 1280, 1024}, {0, -768, 1024, 0}};
+    const std::vector<work_area> with_gap = {{0, 0, 1280, 1024}, {2000, 0, 3280, 1024}};
+    struct row {
+        const char* name;
+        const std::vector<work_area>* areas;
+        int x, y;
+        bool kept;
+    };
+    const row rows[] = {
+        {"unplugged monitor far away", &one_screen, 100000, -100000, false},
+        {"nine digits", &one_screen, 999999999, -99999999, false},
+        {"right edge: grip of 20 across", &one_screen, 1260, 100, true},
+        {"right edge: 19 across", &one_screen, 1261, 100, false},
+        {"left edge: grip of 20 across", &one_screen, 20 - 582, 100, true},
+        {"left edge: 19 across", &one_screen, 19 - 582, 100, false},
+        {"title bar at the bottom, 20 high", &one_screen, 100, 1004, true},
+        {"title bar at the bottom, 19 high", &one_screen, 100, 1005, false},
+        {"above the top, 20 of the window shown", &one_screen, 100, 20 - 361, true},
+        {"above the top, 19 shown", &one_screen, 100, 19 - 361, false},
+        {"title bar under the taskbar", &with_taskbar, 100, 990, false},
+        {"title bar just above the taskbar", &with_taskbar, 100, 974, true},
+        {"on the monitor left of the primary", &left_of_primary, -900, 300, true},
+        {"past the left monitor", &left_of_primary, -1300 - 582, 300, false},
+        {"on the monitor above", &above_primary, 300, -700, true},
+        {"above the monitor above", &above_primary, 300, -768 - 361 + 10, false},
+        {"in the gap between two monitors", &with_gap, 1350, 300, false},
+        {"20 across the second monitor", &with_gap, 2000 + 20 - 582, 300, true},
+        {"19 across the second monitor", &with_gap, 2000 + 19 - 582, 300, false},
+        {"on the second monitor", &with_gap, 2500, 300, true},
+        {"no monitor known", nullptr, 100, 100, false},
+    };
+    const std::vector<work_area> none;
+    for (const row& r : rows) {
+        const auto& areas = r.areas ? *r.areas : none;
+        const auto p = corvelle::choose_start_position(r.x, r.y, 1280, 1024, window, areas, 20);
+        if (r.kept) {
+            EXPECT_EQ(p.x, r.x) << r.name;
+            EXPECT_EQ(p.y, r.y) << r.name;
+            EXPECT_FALSE(p.write_back) << r.name;
+        } else {
+            EXPECT_EQ(p.x, (1280 - 582) / 2) << r.name;
+            EXPECT_EQ(p.y, (1024 - 361) / 2) << r.name;
+            EXPECT_TRUE(p.write_back) << r.name;
+        }
     }
 }
 

@@ -88,7 +88,7 @@ protected:
         r.y = 100;
         r.width = window_width();
         r.height = window_height();
-        r.create_param = &start_minimised;
+        r.create_param = &start;
         r.register_class();
         main = r.create();
         UpdateWindow(main);
@@ -111,7 +111,7 @@ protected:
     UINT mark() { return marked(IDM_VIEW_RULER) ? IDM_VIEW_RULER : marked(IDM_VIEW_PICKER) ? IDM_VIEW_PICKER : 0; }
     void command(int id, int code) { SendMessageW(main, WM_COMMAND, MAKEWPARAM(id, code), 0); }
 
-    unsigned char start_minimised = 0;
+    corvelle::main_window_start start;
 };
 
 std::wstring menu_text(HMENU menu, int position) {
@@ -553,3 +553,121 @@ TEST_F(main_window_test, CopyWithoutATextDoesNothing) {
 }
 
 }  // namespace
+
+namespace start_up_close {
+
+// A close sent by another program reaches the main window whenever the
+// program waits on someone else (the shell's icon call, the display)
+// during start-up. This hook sends it just before the main window's n-th
+// message after WM_NCCREATE, which covers every such moment and more. It
+// also answers any message box, which would otherwise wait for a user.
+HHOOK hook = nullptr;
+HWND main_seen = nullptr;
+int messages_seen = 0;  // since WM_NCCREATE
+int close_at = 0;       // 0: never
+int boxes = 0;
+std::wstring box_texts;
+
+LRESULT CALLBACK before_each_message(int code, WPARAM wparam, LPARAM lparam) {
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lparam);
+    if (sent.message == WM_SHOWWINDOW || sent.message == WM_NCCREATE) {
+        wchar_t name[32] = {};
+        GetClassNameW(sent.hwnd, name, 32);
+        if (sent.message == WM_SHOWWINDOW && sent.wParam && lstrcmpW(name, L"#32770") == 0) {
+            ++boxes;
+            box_texts += testing_support::message_box_text(sent.hwnd) + L"; ";
+            PostMessageW(sent.hwnd, WM_COMMAND, IDOK, 0);
+        }
+        if (sent.message == WM_NCCREATE && lstrcmpW(name, corvelle::main_window_class) == 0) {
+            main_seen = sent.hwnd;
+            messages_seen = 0;
+        }
+    } else if (sent.hwnd == main_seen && ++messages_seen == close_at) {
+        SendMessageW(sent.hwnd, WM_CLOSE, 0, 0);
+    }
+    return CallNextHookEx(hook, code, wparam, lparam);
+}
+
+// Runs this thread's messages until the quit arrives (wait_until's own
+// pump would swallow it); its code, or -1 after ten seconds.
+int run_until_quit() {
+    const DWORD began = GetTickCount();
+    while (GetTickCount() - began < 10000) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) return int(msg.wParam);
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return -1;
+}
+
+bool has_icon(HWND main) {
+    NOTIFYICONDATAW data = {};
+    data.cbSize = NOTIFYICONDATAW_V1_SIZE;
+    data.hWnd = main;
+    return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+}
+
+}  // namespace start_up_close
+
+TEST_F(main_window_test, ACloseAtAnyMomentOfStartUpEndsTheProgramAndSavesTheSettings) {
+    using namespace start_up_close;
+    struct row { const char* name; const char* ini; unsigned char minimised; };
+    // The icon is added during WM_CREATE with trayalways, and while the
+    // window is shown minimised with trayminimize and "min". The
+    // end-to-end start-up test closes the other combinations from outside.
+    const row rows[] = {
+        {"trayminimize, min", "trayminimize=1\r\n", 1},
+        {"no icon", "", 0},
+        {"trayalways", "trayalways=1\r\n", 0},
+    };
+    hook = SetWindowsHookExW(WH_CALLWNDPROC, before_each_message, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    for (const row& r : rows) {
+        // close_at 0 counts the messages of an undisturbed start-up first.
+        int start_up_messages = 0;
+        for (close_at = 0; close_at <= start_up_messages; ++close_at) {
+            const std::string at = std::string(r.name) + ", close before message " + std::to_string(close_at);
+            FILE* f = _wfopen(ini_path().c_str(), L"wb");
+            const std::string ini = std::string("[common]\r\nx_pos=100\r\ny_pos=100\r\ntabindex=1\r\n") + r.ini;
+            std::fwrite(ini.data(), 1, ini.size(), f);
+            std::fclose(f);
+            main_seen = nullptr;
+            boxes = 0;
+            box_texts.clear();
+            corvelle::window_record record = corvelle::window_record::make(
+                corvelle::main_window_proc, corvelle::main_window_class, GetModuleHandleW(nullptr));
+            record.style = WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE;
+            record.x = record.y = 100;
+            record.width = window_width();
+            record.height = window_height();
+            start = {};
+            start.start_minimised = r.minimised;
+            HWND opened = nullptr;
+            try {
+                opened = corvelle::open_main_window(record, start, SW_SHOWNA);
+            } catch (const corvelle::winexception& e) {
+                ADD_FAILURE() << at << ": start-up failed, error " << e.code;
+            }
+            if (close_at == 0) {
+                start_up_messages = messages_seen;
+                ASSERT_NE(opened, nullptr) << at;
+                ASSERT_GT(start_up_messages, 5) << at;
+            }
+            if (main_seen && IsWindow(main_seen)) PostMessageW(main_seen, WM_CLOSE, 0, 0);  // not closed yet
+            EXPECT_EQ(run_until_quit(), 0) << at;
+            EXPECT_FALSE(IsWindow(main_seen)) << at;
+            EXPECT_EQ(boxes, 0) << at << ": " << box_texts;
+            EXPECT_FALSE(has_icon(main_seen)) << at << ": the icon outlived the window";
+            EXPECT_TRUE(start.ended) << at;
+            EXPECT_EQ(ini_value(L"tabindex"), L"1") << at;
+            EXPECT_NE(ini_value(L"currentaction"), L"<missing>") << at << ": the settings were not saved";
+            main = nullptr;
+            DeleteFileW(ini_path().c_str());
+        }
+    }
+    UnhookWindowsHookEx(hook);
+}

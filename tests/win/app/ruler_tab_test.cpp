@@ -59,8 +59,10 @@ struct ruler_tab : testing_support::program_test {
     HWND pane = nullptr, view = nullptr, toolbar = nullptr;
     int screen_w = GetSystemMetrics(SM_CXSCREEN), screen_h = GetSystemMetrics(SM_CYSCREEN);
 
-    void open(const std::string& keys) {
-        ASSERT_NE(start_with(testing_support::program_ini(0, "copyaction=0\r\n" + keys)), nullptr);
+    void open(const std::string& keys, app_files files = {}) {
+        files.ini_text = testing_support::program_ini(0, "copyaction=0\r\n" + keys);
+        make_folder(files);
+        ASSERT_NE(start(), nullptr);
         ASSERT_NE(pane = ruler_pane(), nullptr);
         view = FindWindowExW(pane, nullptr, L"class_ruler", nullptr);
         toolbar = FindWindowExW(pane, nullptr, L"class_prtoolbar", nullptr);
@@ -153,6 +155,25 @@ bool frame_around(int left, int top, int size) {
 COLORREF shown_at(int x, int y, COLORREF want) {
     wait_until([&] { return screen_pixel(x, y) == want; });
     return screen_pixel(x, y);
+}
+
+// Started at logon, the program's current directory is another folder;
+// here one holding a picture of another colour.
+TEST_F(ruler_tab, TheTutorialPictureComesFromBesideTheProgramWhateverTheCurrentDirectory) {
+    const COLORREF teal = RGB(0, 128, 128), red = RGB(200, 0, 0);
+    app_files elsewhere_files;
+    elsewhere_files.tutorial = testing_support::one_colour_bitmap_file(red);
+    const app_runner elsewhere(elsewhere_files);
+    app_files files;
+    files.tutorial = testing_support::one_colour_bitmap_file(teal);
+    files.current_directory = elsewhere.folder();
+    open("", files);
+    const RECT v = screen_rect(view);
+    auto at = [&](int x, int y) { return screen_pixel(v.left + x, v.top + y); };
+    // The view paints after the window came to the front.
+    EXPECT_TRUE(wait_until([&] { return at(20, 15) == teal; })) << "shows " << std::hex << at(20, 15);
+    for (POINT p : {POINT{2, 2}, POINT{39, 29}}) EXPECT_EQ(at(p.x, p.y), teal) << p.x << ", " << p.y;
+    EXPECT_EQ(at(100, 100), RGB(0, 0, 0)) << "beyond the picture";
 }
 
 TEST_F(ruler_tab, CaptureModeShowsFrameAndLensAndCapturesFromTheFramesTopLeft) {

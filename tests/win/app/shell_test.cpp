@@ -233,6 +233,51 @@ TEST_F(shell, FileExitByKeyboardAndTheCloseBoxSaveTheSettings) {
     }
 }
 
+// Logging off or shutting down: Windows may end the process right after
+// WM_ENDSESSION, so the settings are written then; the close that may
+// still follow writes again only what changed since.
+TEST_F(shell, TheEndOfTheSessionSavesTheSettingsOnce) {
+    struct row {
+        const char* name;
+        BOOL ending;                 // WM_ENDSESSION's wParam
+        bool saved_at_session_end;
+        int tab_after_session_end;   // -1: no change before the close
+        const wchar_t* x_pos_at_exit;
+    };
+    const row rows[] = {
+        // The marker the test writes after the session end survives: no second write.
+        {"session ends, nothing changes after", TRUE, true, -1, L"4321"},
+        {"session ends, a change follows", TRUE, true, 1, L"70"},
+        {"session end cancelled", FALSE, false, -1, L"70"},
+    };
+    for (const row& r : rows) {
+        ASSERT_NE(start_with("[common]\r\nx_pos=70\r\ny_pos=70\r\ntabindex=1\r\n"), nullptr) << r.name;
+        PostMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_VIEW_RULER, 0), 0);
+        ASSERT_TRUE(wait_until([&] { return selected_tab() == 0; })) << r.name;
+        const std::string before = app->ini_bytes();
+        DWORD_PTR answer = 0;
+        ASSERT_NE(SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer), 0);
+        EXPECT_NE(answer, 0u) << r.name << ": the program refused the session's end";
+        ASSERT_NE(SendMessageTimeoutW(main, WM_ENDSESSION, r.ending, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer), 0);
+        if (r.saved_at_session_end) {
+            EXPECT_EQ(app->ini_value(L"tabindex"), L"0") << r.name << ": the session's change was lost";
+            EXPECT_EQ(app->ini_value(L"currentaction"), L"0") << r.name;
+        } else {
+            EXPECT_EQ(app->ini_bytes(), before) << r.name;
+        }
+        WritePrivateProfileStringW(L"common", L"x_pos", L"4321", app->ini_path().c_str());
+        WritePrivateProfileStringW(nullptr, nullptr, nullptr, app->ini_path().c_str());
+        if (r.tab_after_session_end >= 0) {
+            PostMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_VIEW_RULER + r.tab_after_session_end, 0), 0);
+            ASSERT_TRUE(wait_until([&] { return selected_tab() == r.tab_after_session_end; })) << r.name;
+        }
+        ASSERT_EQ(close_program(), 0u) << r.name;
+        EXPECT_EQ(app->ini_value(L"x_pos"), r.x_pos_at_exit) << r.name;
+        EXPECT_EQ(app->ini_value(L"tabindex"), std::to_wstring(r.tab_after_session_end >= 0 ? r.tab_after_session_end : 0))
+            << r.name;
+    }
+}
+
 TEST_F(shell, AWindowLeftPastTheRightEdgeOpensFlushWithItNextTime) {
     const int screen = GetSystemMetrics(SM_CXSCREEN);
     ASSERT_NE(start_with("[common]\r\nx_pos=100\r\ny_pos=100\r\n"), nullptr);

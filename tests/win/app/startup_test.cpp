@@ -96,13 +96,17 @@ TEST_F(startup, StoredPositionsAreUsedAsTheyStand) {
     }
 }
 
-TEST_F(startup, ZeroOrUnreadablePositionsAreCentredAndStored) {
+TEST_F(startup, ZeroUnreadableOrUnreachablePositionsAreCentredAndStored) {
     const auto [x, y] = centred_position();
     const char* inis[] = {
         "[common]\r\nx_pos=0\r\ny_pos=0\r\n",
         "[common]\r\nx_pos=abc\r\ny_pos=-\r\n",
         "[other]\r\nx_pos=300\r\ny_pos=300\r\n",  // keys of another section
         "\x01\x02\xff\xfe garbage \x7f\r\n[common\r\nx_pos",
+        // Places out of reach of every monitor, as after one was unplugged.
+        "[common]\r\nx_pos=100000\r\ny_pos=-100000\r\n",
+        "[common]\r\nx_pos=-5000\r\ny_pos=300\r\n",
+        "[common]\r\nx_pos=300\r\ny_pos=5000\r\n",
     };
     for (const char* ini : inis) {
         ASSERT_NE(start_with(ini), nullptr) << ini;
@@ -144,6 +148,60 @@ TEST_F(startup, SecondStartRestoresTheFirstAndExitsWithoutAWindow) {
 TEST_F(startup, ClosingTheWindowEndsTheProcessWithCodeZero) {
     ASSERT_NE(start(), nullptr);
     EXPECT_EQ(close_program(), 0u);
+}
+
+struct main_window_search { DWORD pid; HWND found; };
+
+BOOL CALLBACK find_main_window(HWND w, LPARAM l) {
+    auto* s = reinterpret_cast<main_window_search*>(l);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    if (owner == s->pid && testing_support::class_of(w) == L"cv_winclass") s->found = w;
+    return s->found == nullptr;
+}
+
+// The main window of a process from the moment it exists, shown or not.
+HWND first_main_window(DWORD pid) {
+    main_window_search s{pid, nullptr};
+    EnumWindows(find_main_window, reinterpret_cast<LPARAM>(&s));
+    return s.found;
+}
+
+// Closed by another program as soon as its window exists, while start-up
+// is still building it: the program ends as any close ends it.
+TEST(startup, ACloseWhileStartingEndsTheProgramAndSavesTheSettings) {
+    struct row { const char* name; const char* ini; const wchar_t* args; };
+    const row rows[] = {
+        {"trayalways", "trayalways=1\r\n", L""},
+        {"no icon", "", L""},
+        {"trayminimize, min", "trayminimize=1\r\n", L"min"},
+        {"both, min", "trayalways=1\r\ntrayminimize=1\r\n", L"min"},
+        {"no icon, min", "", L"min"},
+    };
+    for (const row& r : rows) {
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            const std::string name = std::string(r.name) + ", attempt " + std::to_string(attempt);
+            app_runner app(with_ini(std::string("[common]\r\nx_pos=100\r\ny_pos=100\r\ntabindex=1\r\n") + r.ini));
+            const DWORD pid = app.start(r.args);
+            HWND main = nullptr;
+            // As fast as it can be seen: no pumping, no pause.
+            const DWORD began = GetTickCount();
+            while (!(main = first_main_window(pid)) && GetTickCount() - began < 30000) {}
+            ASSERT_NE(main, nullptr) << name;
+            SendNotifyMessageW(main, WM_CLOSE, 0, 0);
+            HWND box = nullptr;
+            const bool ended = wait_until([&] {
+                if (app.wait_exit(pid, 0) != STILL_ACTIVE) return true;
+                box = app.wait_window(pid, L"#32770", nullptr, 0);
+                return box != nullptr;
+            }, 30000);
+            ASSERT_EQ(box, nullptr) << name << ": a box says " << message_box_text(box);
+            ASSERT_TRUE(ended) << name << ": still running";
+            EXPECT_EQ(app.wait_exit(pid), 0u) << name;
+            EXPECT_EQ(app.ini_value(L"tabindex"), L"1") << name;
+            EXPECT_NE(app.ini_value(L"currentaction"), L"<missing>") << name << ": the settings were not saved";
+        }
+    }
 }
 
 // The failure paths each show one box and end with code 0.

@@ -1,6 +1,7 @@
 // The capture view in a test host that plays the ruler pane's part: a
 // window painting a known pattern over the whole screen is captured, and
 // the view's painted pixels, its messages and its tools are checked.
+#include "app_runner.h"
 #include "host_window.h"
 #include "input.h"
 #include "message_log.h"
@@ -659,7 +660,10 @@ TEST_F(CaptureView, FullScreenCoversTheScreenWithRulersAndComesBack) {
     EXPECT_EQ(GetParent(view), host.hwnd());
 }
 
-// A view made in a folder with or without a "tutor.dat" of its own.
+// A view whose program has, beside its file, a "tutor.dat" of the test's
+// making or none; the current directory is another folder holding a
+// picture of another colour, which the view must not show. The build's
+// own picture beside the test program is kept aside meanwhile.
 class TutorialPicture : public CaptureView {
 protected:
     void SetUp() override {}
@@ -668,8 +672,17 @@ protected:
         SetCurrentDirectoryW(previous.c_str());
         DeleteFileW((folder + L"\\tutor.dat").c_str());
         RemoveDirectoryW(folder.c_str());
+        DeleteFileW(beside_program().c_str());
+        MoveFileW(kept_aside().c_str(), beside_program().c_str());
     }
-    void make_in_folder(const std::vector<uint8_t>& tutor) {
+    static std::wstring beside_program() { return testing_support::build_folder() + L"\\tutor.dat"; }
+    static std::wstring kept_aside() { return testing_support::build_folder() + L"\\tutor.dat.kept"; }
+    static void write(const std::wstring& path, const std::string& bytes) {
+        FILE* f = _wfopen(path.c_str(), L"wb");
+        fwrite(bytes.data(), 1, bytes.size(), f);
+        fclose(f);
+    }
+    void make_in_folder(const std::string& tutor) {
         wchar_t cwd[MAX_PATH], temp[MAX_PATH];
         GetCurrentDirectoryW(MAX_PATH, cwd);
         previous = cwd;
@@ -677,42 +690,19 @@ protected:
         folder = std::wstring(temp) + L"corvelle_tutor_" + std::to_wstring(GetCurrentProcessId());
         CreateDirectoryW(folder.c_str(), nullptr);
         SetCurrentDirectoryW(folder.c_str());
-        if (!tutor.empty()) {
-            FILE* f = _wfopen(L"tutor.dat", L"wb");
-            fwrite(tutor.data(), 1, tutor.size(), f);
-            fclose(f);
-        }
+        write(folder + L"\\tutor.dat", testing_support::one_colour_bitmap_file(RGB(200, 0, 0)));
+        if (GetFileAttributesW(kept_aside().c_str()) == INVALID_FILE_ATTRIBUTES)
+            MoveFileW(beside_program().c_str(), kept_aside().c_str());
+        DeleteFileW(beside_program().c_str());
+        if (!tutor.empty()) write(beside_program(), tutor);
         make_view();
-    }
-    // A 40 x 30 bitmap file, all of one colour.
-    static std::vector<uint8_t> bitmap_file(COLORREF c) {
-        const int w = 40, h = 30, row = w * 3, size = 54 + row * h;
-        std::vector<uint8_t> b(size);
-        auto put32 = [&](int at, uint32_t v) {
-            for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i));
-        };
-        b[0] = 'B';
-        b[1] = 'M';
-        put32(2, size);
-        put32(10, 54);
-        put32(14, 40);
-        put32(18, w);
-        put32(22, h);
-        b[26] = 1;
-        b[28] = 24;
-        for (int i = 54; i < size; i += 3) {
-            b[i] = GetBValue(c);
-            b[i + 1] = GetGValue(c);
-            b[i + 2] = GetRValue(c);
-        }
-        return b;
     }
     std::wstring previous, folder;
 };
 
 TEST_F(TutorialPicture, ShowsBeforeTheFirstCaptureAndTheToolsAct) {
     const COLORREF teal = RGB(0, 128, 128);
-    make_in_folder(bitmap_file(teal));
+    make_in_folder(testing_support::one_colour_bitmap_file(teal));
     pixel_grid g = read_window_pixels(view);
     EXPECT_EQ(g.at(0, 0), teal);
     EXPECT_EQ(g.at(39, 29), teal);
@@ -743,7 +733,7 @@ TEST_F(TutorialPicture, ShowsBeforeTheFirstCaptureAndTheToolsAct) {
 }
 
 TEST_F(TutorialPicture, MissingOrCorruptFileGivesBlack) {
-    for (const std::vector<uint8_t>& file : {std::vector<uint8_t>{}, std::vector<uint8_t>{'B', 'M', 1, 2, 3, 4, 5}}) {
+    for (const std::string& file : {std::string(), std::string("BM\x01\x02\x03\x04\x05")}) {
         make_in_folder(file);
         const pixel_grid g = read_window_pixels(view);
         for (POINT p : {POINT{0, 0}, POINT{128, 128}, POINT{255, 255}}) EXPECT_EQ(g.at(p.x, p.y), RGB(0, 0, 0));

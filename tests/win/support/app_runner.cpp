@@ -26,6 +26,13 @@ std::wstring fresh_temp_folder() {
     }
 }
 
+void write_file(const std::wstring& path, const std::string& bytes) {
+    FILE* f = _wfopen(path.c_str(), L"wb");
+    if (!f) return;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
 void remove_folder(const std::wstring& folder) {
     WIN32_FIND_DATAW found;
     HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
@@ -62,20 +69,16 @@ BOOL CALLBACK collect(HWND window, LPARAM lparam) {
 
 }  // namespace
 
-app_runner::app_runner(const app_files& files) : folder_(fresh_temp_folder()), desktop_(files.desktop) {
+app_runner::app_runner(const app_files& files)
+    : folder_(fresh_temp_folder()), desktop_(files.desktop), current_directory_(files.current_directory) {
     const std::wstring from = build_folder();
     CopyFileW((from + L"\\corvelle.exe").c_str(), (folder_ + L"\\corvelle.exe").c_str(), FALSE);
     if (files.with_library) {
         const std::wstring library = files.library_source.empty() ? from + L"\\tessel.dll" : files.library_source;
         CopyFileW(library.c_str(), (folder_ + L"\\tessel.dll").c_str(), FALSE);
     }
-    if (!files.ini_text.empty()) {
-        FILE* f = _wfopen(ini_path().c_str(), L"wb");
-        if (f) {
-            std::fwrite(files.ini_text.data(), 1, files.ini_text.size(), f);
-            std::fclose(f);
-        }
-    }
+    if (!files.ini_text.empty()) write_file(ini_path(), files.ini_text);
+    if (!files.tutorial.empty()) write_file(folder_ + L"\\tutor.dat", files.tutorial);
 }
 
 app_runner::~app_runner() {
@@ -110,7 +113,8 @@ DWORD app_runner::start(const std::wstring& arguments) {
     si.cb = sizeof si;
     if (!desktop_.empty()) si.lpDesktop = &desktop_[0];
     PROCESS_INFORMATION pi = {};
-    if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder_.c_str(), &si, &pi))
+    const std::wstring& directory = current_directory_.empty() ? folder_ : current_directory_;
+    if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, directory.c_str(), &si, &pi))
         return 0;
     processes_.push_back(pi);
     return pi.dwProcessId;

@@ -18,6 +18,8 @@ struct app_files {
     std::wstring library_source;  // another DLL to install as tessel.dll
     std::string ini_text;         // written as corvo.ini when not empty
     std::wstring desktop;         // started on this desktop, not the caller's
+    std::string tutorial;         // written as tutor.dat beside the program when not empty
+    std::wstring current_directory;  // started there, not in its own folder
 };
 
 class app_runner {
@@ -54,6 +56,7 @@ public:
 private:
     std::wstring folder_;
     std::wstring desktop_;
+    std::wstring current_directory_;
     std::vector<PROCESS_INFORMATION> processes_;
     PROCESS_INFORMATION* find(DWORD pid);
 };

@@ -63,4 +63,27 @@ COLORREF screen_pixel(int x, int y) {
     return c;
 }
 
+std::string one_colour_bitmap_file(COLORREF c) {
+    const int w = 40, h = 30, size = 54 + w * 3 * h;
+    std::string b(size_t(size), '\0');
+    auto put32 = [&](int at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[size_t(at + i)] = char(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, uint32_t(size));
+    put32(10, 54);  // pixels after the two headers
+    put32(14, 40);  // BITMAPINFOHEADER
+    put32(18, w);
+    put32(22, h);
+    b[26] = 1;   // planes
+    b[28] = 24;  // bits per pixel; rows of 120 bytes need no padding
+    for (int i = 54; i < size; i += 3) {
+        b[size_t(i)] = char(GetBValue(c));
+        b[size_t(i + 1)] = char(GetGValue(c));
+        b[size_t(i + 2)] = char(GetRValue(c));
+    }
+    return b;
+}
+
 }  // namespace testing_support

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace testing_support {
@@ -36,5 +37,9 @@ private:
 
 // One pixel of the screen as it shows now.
 COLORREF screen_pixel(int x, int y);
+
+// The bytes of a 24-bit Windows bitmap file of 40 x 30 pixels, all of one
+// colour (a tutorial picture for the capture view).
+std::string one_colour_bitmap_file(COLORREF c);
 
 }  // namespace testing_support

@@ -5,6 +5,7 @@
 #include "wait.h"
 #include "ui/creation_error.h"
 #include "ui/theme_brush.h"
+#include "ui/window_object.h"
 #include "ui/window_record.h"
 #include "ui/winexception.h"
 
@@ -141,6 +142,67 @@ TEST(creation_error, ErrorInsideWmCreateReachesTheCreator) {
         EXPECT_EQ(e.code, int(ERROR_TLW_WITH_WSCHILD));
     }
     UnregisterClassW(L"test_throwing", self());
+}
+
+// A window on the frame that closes itself while it is being made, as a
+// close sent by another program does when it arrives while WM_CREATE
+// waits on the shell. It records what its object was handed.
+int closes_seen = 0;
+
+class closing_while_made : public corvelle::window_object {
+    void on_create(const CREATESTRUCTW&) override { SendMessageW(window(), WM_CLOSE, 0, 0); }
+    LRESULT on_message(UINT m, WPARAM wp, LPARAM lp) override {
+        if (m == WM_CLOSE) ++closes_seen;
+        return pass_on(m, wp, lp);
+    }
+};
+
+TEST(window_object, ACloseBeforeTheWindowIsMadeComesAgainOnceItIs) {
+    window_record r = window_record::make(corvelle::window_object::procedure<closing_while_made>,
+                                          L"test_closing_while_made", self());
+    r.style = WS_POPUP;
+    r.register_class();
+    closes_seen = 0;
+    HWND made = nullptr;
+    EXPECT_NO_THROW(made = r.create()) << "the close destroyed the window under its creator";
+    EXPECT_TRUE(IsWindow(made));
+    EXPECT_EQ(closes_seen, 0) << "the half-made object was handed the close";
+    EXPECT_TRUE(testing_support::wait_until([&] { return !IsWindow(made); })) << "the held close never came";
+    EXPECT_EQ(closes_seen, 1);
+    UnregisterClassW(L"test_closing_while_made", self());
+}
+
+// A handler that destroys its own window and then goes on using its
+// object, as the main window's Exit command does through WM_CLOSE.
+bool object_deleted = false;
+bool deleted_under_handler = true;
+
+class destroying_itself : public corvelle::window_object {
+public:
+    ~destroying_itself() override { object_deleted = true; }
+
+private:
+    LRESULT on_message(UINT m, WPARAM wp, LPARAM lp) override {
+        if (m != WM_APP) return pass_on(m, wp, lp);
+        DestroyWindow(window());
+        deleted_under_handler = object_deleted;
+        return pass_on(m, wp, lp);  // default processing of a window now gone
+    }
+};
+
+TEST(window_object, AWindowDestroyedByItsOwnHandlerKeepsItsObjectUntilTheHandlerReturns) {
+    window_record r = window_record::make(corvelle::window_object::procedure<destroying_itself>,
+                                          L"test_destroying_itself", self());
+    r.style = WS_POPUP;
+    r.register_class();
+    object_deleted = false;
+    deleted_under_handler = true;
+    HWND made = r.create();
+    SendMessageW(made, WM_APP, 0, 0);
+    EXPECT_FALSE(IsWindow(made));
+    EXPECT_FALSE(deleted_under_handler) << "the object was deleted while its handler ran";
+    EXPECT_TRUE(object_deleted) << "the object outlived its handler";
+    UnregisterClassW(L"test_destroying_itself", self());
 }
 
 // A subclassed window whose handler of WM_APP runs under guarded and

@@ -1,6 +1,6 @@
-#include "settings/module_path.h"
+#include "ui/module_path.h"
 
-#include "settings/core/module_path_rules.h"
+#include "ui/core/module_path_rules.h"
 
 namespace corvelle {
 

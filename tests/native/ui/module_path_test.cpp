@@ -1,4 +1,4 @@
-#include "settings/core/module_path_rules.h"
+#include "ui/core/module_path_rules.h"
 
 #include <gtest/gtest.h>
 

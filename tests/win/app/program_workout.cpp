@@ -147,7 +147,9 @@ program_workout::program_workout() {
     corvelle::ini_file settings(L"corvo");
     const corvelle::start_position pos = corvelle::choose_start_position(
         settings.read_int(L"x_pos"), settings.read_int(L"y_pos"), GetSystemMetrics(SM_CXSCREEN),
-        GetSystemMetrics(SM_CYSCREEN), window_size);
+        GetSystemMetrics(SM_CYSCREEN), window_size,
+        {corvelle::work_area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}},
+        GetSystemMetrics(SM_CYCAPTION));
     corvelle::window_record r =
         corvelle::window_record::make(corvelle::main_window_proc, corvelle::main_window_class, instance);
     r.window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_APP));

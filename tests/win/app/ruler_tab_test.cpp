@@ -25,6 +25,8 @@
 namespace {
 
 using namespace corvelle;
+using testing_support::app_files;
+using testing_support::app_runner;
 using testing_support::centre_of;
 using testing_support::host_shell;
 using testing_support::pattern;

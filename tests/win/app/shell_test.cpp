@@ -8,6 +8,7 @@
 #include "wait.h"
 
 #include "app/messages.h"
+#include "res/resource_ids.h"
 #include "ui/pane_messages.h"
 
 #include <commctrl.h>

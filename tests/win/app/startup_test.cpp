@@ -10,9 +10,16 @@
 namespace {
 
 using testing_support::app_files;
+using testing_support::app_runner;
 using testing_support::build_folder;
 using testing_support::message_box_text;
 using testing_support::wait_until;
+
+app_files with_ini(const std::string& text) {
+    app_files f;
+    f.ini_text = text;
+    return f;
+}
 
 SIZE expected_size() {
     return {576 + 2 * (GetSystemMetrics(SM_CXBORDER) + GetSystemMetrics(SM_CXEDGE)),

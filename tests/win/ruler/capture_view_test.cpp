@@ -747,7 +747,8 @@ TEST_F(TutorialPicture, MissingOrCorruptFileGivesBlack) {
 // is made after the picture is read), and a capture shows as ever.
 TEST_F(TutorialPicture, DamagedFilesGiveBlackAndAWholeView) {
     auto damaged = [](int width, int height, uint32_t pixel_offset, size_t size) {
-        std::vector<uint8_t> b = bitmap_file(RGB(200, 100, 50));
+        const std::string picture = testing_support::one_colour_bitmap_file(RGB(200, 100, 50));
+        std::vector<uint8_t> b(picture.begin(), picture.end());
         auto put32 = [&](int at, uint32_t v) {
             for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i));
         };
@@ -769,7 +770,7 @@ TEST_F(TutorialPicture, DamagedFilesGiveBlackAndAWholeView) {
     };
     for (const file& f : files) {
         SCOPED_TRACE(f.what);
-        make_in_folder(f.bytes);
+        make_in_folder(std::string(f.bytes.begin(), f.bytes.end()));
         ASSERT_TRUE(IsWindow(view));
         const pixel_grid g = read_window_pixels(view);
         int lit = 0;

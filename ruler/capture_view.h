@@ -1,7 +1,7 @@
 // The capture view (class_ruler): a still copy of the screen magnified 1
 // to 16 times, framed by the side rulers, on which the user picks colours,
 // measures rectangles, pans and zooms. Until the first capture it shows
-// the tutorial picture "tutor.dat" from the current directory.
+// the tutorial picture "tutor.dat" from beside the program.
 #pragma once
 #include <windows.h>
 

@@ -176,7 +176,7 @@ HWND first_main_window(DWORD pid) {
 
 // Closed by another program as soon as its window exists, while start-up
 // is still building it: the program ends as any close ends it.
-TEST(startup, ACloseWhileStartingEndsTheProgramAndSavesTheSettings) {
+TEST_F(startup, ACloseWhileStartingEndsTheProgramAndSavesTheSettings) {
     struct row { const char* name; const char* ini; const wchar_t* args; };
     const row rows[] = {
         {"trayalways", "trayalways=1\r\n", L""},

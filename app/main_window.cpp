@@ -53,22 +53,14 @@ void build_content(main_window& w, const CREATESTRUCTW& cs) {
 
     RECT client = {};
     GetClientRect(w.window, &client);  // before the menu takes its share
-    try {
-        w.tabs.create(w.window, w.instance, w.settings, client.right, client.bottom);
-    } catch (const winexception& e) {
-        show_creation_error(e);
-    }
+    make_child([&] { w.tabs.create(w.window, w.instance, w.settings, client.right, client.bottom); });
 
     w.start = static_cast<main_window_start*>(cs.lpCreateParams);
     w.minimized = w.start && w.start->start_minimised == 1;
     if (w.settings.trayalways || (w.settings.trayminimize && w.minimized)) set_tray_icon(w, true);
 
     w.menus = attach_menu_bar(w.window);
-    try {
-        create_status_bar(w);
-    } catch (const winexception& e) {
-        show_creation_error(e);
-    }
+    make_child([&] { create_status_bar(w); });
 
     w.tabs.insert_tab(L"Eyedropper and Pixel Ruler");
     w.tabs.insert_tab(L"Color Picker");

@@ -40,24 +40,12 @@ private:
         const HWND tab_control = window();
         const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(tab_control, GWLP_HINSTANCE));
         const HWND main_window = GetParent(tab_control);
-        try {
-            picker = create_picker_pane(instance, tab_control, main_window, block.hsbrgb, block.copyaction);
-        } catch (const winexception& e) {
-            show_creation_error(e);
-        }
-        try {
+        make_child([&] { picker = create_picker_pane(instance, tab_control, main_window, block.hsbrgb, block.copyaction); });
+        make_child([&] {
             ruler = create_ruler_pane(instance, tab_control, main_window, block.siderulers, block.currentaction,
                                       block.hsbrgb, block.copyaction, block.default_zoom);
-        } catch (const winexception& e) {
-            show_creation_error(e);
-        }
-        if (picker) {
-            try {
-                controls.reset(create_color_controls(instance, picker->window));
-            } catch (const winexception& e) {
-                show_creation_error(e);
-            }
-        }
+        });
+        if (picker) make_child([&] { controls.reset(create_color_controls(instance, picker->window)); });
         block.picker = picker.get();
         block.ruler = ruler.get();
         block.controls = controls.get();

@@ -471,11 +471,7 @@ private:
         toolbar_params.copy_action = params->copy_action;
         toolbar_params.main_window = params->main_window;
         // Without its toolbar the view still works; full screen then has none.
-        try {
-            full_screen_toolbar = create_fullscreen_toolbar(instance, window(), &toolbar_params);
-        } catch (const winexception& e) {
-            show_creation_error(e);
-        }
+        make_child([&] { full_screen_toolbar = create_fullscreen_toolbar(instance, window(), &toolbar_params); });
         if (params->full_screen) show_fullscreen_toolbar(full_screen_toolbar);
         worker = std::make_unique<auto_scroll_worker>(window(), MSG_AUTO_SCROLL_STEP);
         ShowWindow(window(), SW_SHOW);

@@ -43,17 +43,6 @@ constexpr std::array<value_label, 6> value_labels = {{
     {L"H:", 80}, {L"S:", 105}, {L"B:", 130}, {L"R:", 163}, {L"G:", 188}, {L"B:", 213},
 }};
 
-// Makes one child; a child that cannot be made is shown as an error box
-// and left out, and the pane carries on without it.
-template <typename Make>
-void make_child(Make make) {
-    try {
-        make();
-    } catch (const winexception& e) {
-        show_creation_error(e);
-    }
-}
-
 class pane_state : public window_object {
     HINSTANCE instance = nullptr;
     HWND parent = nullptr;  // the tab control, whose themed body the pane continues

@@ -24,4 +24,15 @@ struct registration_error : std::runtime_error {
 // made: "<text> Error <code>", captioned "Exception".
 void show_creation_error(const winexception& e);
 
+// Makes one child window; one that cannot be made is shown in that box
+// and left out, and its creator carries on without it.
+template <typename Make>
+void make_child(Make make) {
+    try {
+        make();
+    } catch (const winexception& e) {
+        show_creation_error(e);
+    }
+}
+
 }  // namespace corvelle

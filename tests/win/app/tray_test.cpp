@@ -128,13 +128,19 @@ void right_click_icon() {
 }
 
 // The popup menu of the icon, chosen with the keyboard as a user may.
-HWND wait_popup_menu(DWORD pid) {
+// Keys go to the foreground thread, and the menu is shown before its loop
+// owns the keyboard: a key sent in between is lost and the wrong row is
+// chosen. So wait until the foreground thread is tracking main's menu.
+HWND wait_popup_menu(DWORD pid, HWND main) {
     HWND menu = nullptr;
     wait_until([&] {
         menu = FindWindowW(L"#32768", nullptr);
         DWORD owner = 0;
         if (menu) GetWindowThreadProcessId(menu, &owner);
-        return menu && owner == pid && IsWindowVisible(menu);
+        GUITHREADINFO foreground = {};
+        foreground.cbSize = sizeof foreground;
+        return menu && owner == pid && IsWindowVisible(menu) && GetGUIThreadInfo(0, &foreground) &&
+               (foreground.flags & GUI_INMENUMODE) && foreground.hwndMenuOwner == main;
     });
     return menu;
 }
@@ -154,7 +160,7 @@ TEST_F(tray, TheIconMenuRestoresTheWindowOnTheChosenTabOrEndsTheProgram) {
 
         if (r.real_click) right_click_icon();
         else PostMessageW(main, MSG_TRAY, 0, WM_RBUTTONUP);
-        ASSERT_NE(wait_popup_menu(pid), nullptr) << r.item;
+        ASSERT_NE(wait_popup_menu(pid, main), nullptr) << r.item;
         for (int i = 0; i < r.downs; ++i) testing_support::press_keys({VK_DOWN});
         testing_support::press_keys({VK_RETURN});
 

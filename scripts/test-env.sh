@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command with its own virtual display and Wine prefix:
 #   scripts/test-env.sh <command...>
-# CORVELLE_SCREEN sets the display's size, 1280x1024x24 unless given.
+# CORVELLE_SCREEN sets the display's size, 1280x1024x24 unless given;
+# CORVELLE_HEADS splits it into monitors (below).
 # The prefix lives in build/wineprefix and is kept between runs; the
 # display and the prefix's wineserver are ended afterwards.
 set -euo pipefail
@@ -26,7 +27,18 @@ for n in $(seq 91 140); do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
 done
 [ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
-Xvfb ":$display" -screen 0 "${CORVELLE_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
+# CORVELLE_HEADS gives a layout of several monitors ("WxH+X+Y,...", the
+# primary first; see tests/monitors): Wine then reads it from the stand-in
+# Xinerama, since the display offers no RandR. CORVELLE_SCREEN must hold
+# the whole layout.
+xvfb_args=()
+if [ -n "${CORVELLE_HEADS:-}" ]; then
+  stand_in=$root/${BUILD:-build}/native/monitors
+  [ -f "$stand_in/libXinerama.so.1" ] || { echo "no stand-in Xinerama in $stand_in" >&2; exit 1; }
+  export LD_LIBRARY_PATH=$stand_in${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
+  xvfb_args=(-extension RANDR)
+fi
+Xvfb ":$display" -screen 0 "${CORVELLE_SCREEN:-1280x1024x24}" "${xvfb_args[@]}" -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true

@@ -31,4 +31,23 @@ for dpi in 120 144; do
     "
   done
 done
+# The tests labelled monitors again on several monitors, each layout in a
+# session of its own (the stand-in Xinerama of tests/monitors; Wine reads
+# the layout when its server starts): a monitor right of the primary, one
+# left of it, and two of different sizes offset vertically.
+layouts=(
+  "2560x1024x24 1280x1024+0+0,1280x1024+1280+0"
+  "2560x1024x24 1280x1024+1280+0,1280x1024+0+0"
+  "2624x1024x24 1600x900+0+124,1024x768+1600+0"
+)
+for layout in "${layouts[@]}"; do
+  read -r screen heads <<<"$layout"
+  for dir in "$build/x64" "$build/x86"; do
+    if [ -z "$(ctest --test-dir "$dir" -N -L '^monitors$' | grep 'Test *#' || true)" ]; then continue; fi
+    CORVELLE_SCREEN=$screen CORVELLE_HEADS=$heads BUILD=$build \
+    CORVELLE_DESKTOP_HOLDER=$root/$build/x64/bin/desktop_holder.exe \
+    WINEPREFIX=${WINEPREFIX:-$root/$build/wineprefix} scripts/test-env.sh \
+      ctest --test-dir "$dir" --output-on-failure -L '^monitors$'
+  done
+done
 echo "All tests passed in $(( $(date +%s) - start )) s."

@@ -1,5 +1,6 @@
 #include "ruler/capture_monitor.h"
 
+#include "ruler/core/desktop_layout.h"
 #include "ruler/ruler_messages.h"
 #include "ui/handles.h"
 #include "ui/window_object.h"
@@ -64,16 +65,20 @@ void hide_without_activating(HWND window) {
 
 // ---------------------------------------------------------------------------
 
-void frozen_screen::refresh_size() {
-    width_ = GetSystemMetrics(SM_CXSCREEN);
-    height_ = GetSystemMetrics(SM_CYSCREEN);
+void frozen_screen::refresh_size() { desktop_ = current_desktop(); }
+
+void frozen_screen::grab() {
+    const window_dc screen(nullptr);
+    if (picture_.make(screen.get(), width(), height())) copy_desktop(picture_.dc, desktop_);
 }
 
-void frozen_screen::grab(HWND overlay) {
-    overlay_ = overlay;
-    const window_dc screen(nullptr);
-    if (picture_.make(screen.get(), GetDeviceCaps(screen.get(), HORZRES), GetDeviceCaps(screen.get(), VERTRES)))
-        BitBlt(picture_.dc, 0, 0, width_, height_, screen.get(), 0, 0, SRCCOPY);
+pixel_rect frozen_screen::monitor_at(pixel_point p) const {
+    const pixel_rect& b = desktop_.bounds;
+    return moved_by(corvelle::monitor_at(desktop_.monitors, p), -b.left, -b.top);
+}
+
+pixel_rect frozen_screen::to_screen(const pixel_rect& r) const {
+    return moved_by(r, desktop_.bounds.left, desktop_.bounds.top);
 }
 
 void frozen_screen::restore(HDC dc, const pixel_rect& r) const {
@@ -83,16 +88,13 @@ void frozen_screen::restore(HDC dc, const pixel_rect& r) const {
 
 // ---------------------------------------------------------------------------
 
-void area_frame::init(HWND overlay, int screen_width, int screen_height, int e) {
-    overlay_ = overlay;
-    screen_width_ = screen_width;
-    screen_height_ = screen_height;
+void area_frame::init(int e) {
     area_width_ = area_height_ = e;
     last_drawn_ = nothing_drawn;
 }
 
-void area_frame::move_to(pixel_point pointer) {
-    current_ = capture_area_at(pointer, area_width_, screen_width_, screen_height_);
+void area_frame::move_to(pixel_point pointer, const pixel_rect& monitor) {
+    current_ = capture_area_at(pointer, area_width_, monitor);
 }
 
 void area_frame::draw(HDC dc, const pixel_rect& r) {
@@ -117,9 +119,8 @@ void area_frame::repaint(HDC dc) const {
 
 void lens_placer::init(int border) {
     width_ = height_ = lens_size(border);
-    rects_ = lens_rects_for(screen_.width(), width_, height_);
     // The overlay has just shown the frozen picture afresh: no lens is on it.
-    left_shown_ = right_shown_ = false;
+    shown_.reset();
 }
 
 void lens_placer::draw(HDC dc, const pixel_rect& lens) const {
@@ -133,23 +134,19 @@ void lens_placer::draw(HDC dc, const pixel_rect& lens) const {
                    s.top, s.right - s.left, s.bottom - s.top, SRCCOPY);
 }
 
-void lens_placer::place_and_draw(HDC dc, const pixel_rect& area) {
+void lens_placer::place_and_draw(HDC dc, const pixel_rect& area, const pixel_rect& monitor) {
     source_ = area;
-    side_ = lens_side_for(area, side_, screen_.width(), width_, height_);
-    bool& shown = side_ == lens_side::left ? left_shown_ : right_shown_;
-    bool& other_shown = side_ == lens_side::left ? right_shown_ : left_shown_;
-    const pixel_rect& other = side_ == lens_side::left ? rects_.right : rects_.left;
-    if (other_shown) {
-        screen_.restore(dc, grown_by(other, lens_frame_width));
-        other_shown = false;
-    }
-    draw(dc, side_ == lens_side::left ? rects_.left : rects_.right);
-    shown = true;
+    side_ = lens_side_for(area, side_, monitor, width_, height_);
+    const lens_rects corners = lens_rects_for(monitor, width_, height_);
+    const pixel_rect& lens = side_ == lens_side::left ? corners.left : corners.right;
+    // A lens that changed side or monitor leaves only its own rectangle to restore.
+    if (shown_ && !(*shown_ == lens)) screen_.restore(dc, grown_by(*shown_, lens_frame_width));
+    draw(dc, lens);
+    shown_ = lens;
 }
 
 void lens_placer::repaint(HDC dc) const {
-    if (left_shown_) draw(dc, rects_.left);
-    if (right_shown_) draw(dc, rects_.right);
+    if (shown_) draw(dc, *shown_);
 }
 
 // ---------------------------------------------------------------------------
@@ -166,7 +163,8 @@ capture_monitor::capture_monitor(HINSTANCE instance, HWND owner) : owner_(owner)
     r.style = WS_POPUP | WS_CLIPCHILDREN;
     r.ex_style = WS_EX_TOPMOST;
     r.create_param = this;
-    overlay_ = r.create_at(0, 0, screen_.width(), screen_.height());
+    const pixel_rect& b = screen_.layout().bounds;
+    overlay_ = r.create_at(b.left, b.top, screen_.width(), screen_.height());
 }
 
 capture_monitor::~capture_monitor() {
@@ -180,24 +178,28 @@ HWND capture_monitor::overlay() const { return overlay_; }
 void capture_monitor::follow_pointer() {
     POINT p = {};
     GetCursorPos(&p);
-    frame_.move_to({int(p.x), int(p.y)});
+    const pixel_point pointer = {int(p.x), int(p.y)};
+    const pixel_rect monitor = screen_.monitor_at(pointer);
+    frame_.move_to(screen_.to_overlay(pointer), monitor);
     const window_dc dc(overlay_);
-    lens_.place_and_draw(dc.get(), frame_.current());
+    lens_.place_and_draw(dc.get(), frame_.current(), monitor);
     frame_.redraw(dc.get());
 }
 
 void capture_monitor::start(int zoom, int border) {
-    // The screen may have changed its size since the last capture: the
-    // overlay, the frame's limits and the lens's corners follow it.
+    // The screen or its monitors may have changed since the last capture:
+    // the overlay covers the virtual screen of now, and the frame's limits
+    // and the lens's corners are those of the monitors of now.
     screen_.refresh_size();
-    SetWindowPos(overlay_, HWND_TOPMOST, 0, 0, screen_.width(), screen_.height(), SWP_NOACTIVATE);
+    const pixel_rect& b = screen_.layout().bounds;
+    SetWindowPos(overlay_, HWND_TOPMOST, b.left, b.top, screen_.width(), screen_.height(), SWP_NOACTIVATE);
     zoom_ = zoom;
     e_ = capture_area_size(zoom, border);
-    frame_.init(overlay_, screen_.width(), screen_.height(), e_);
+    frame_.init(e_);
     Sleep(settle_ms);  // the windows under the hidden program windows repaint
     SetCursor(nullptr);
     lens_.init(border);
-    screen_.grab(overlay_);
+    screen_.grab();
     ShowWindow(overlay_, SW_SHOW);
     SetFocus(overlay_);  // so that Escape reaches it
     UpdateWindow(overlay_);
@@ -212,7 +214,7 @@ void capture_monitor::track() {
 
 pixel_rect capture_monitor::end() {
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
-    const pixel_rect shown = frame_.shown();
+    const pixel_rect shown = screen_.to_screen(frame_.shown());
     frame_.forget();
     // The main window takes the activation back when the pane shows it.
     hide_without_activating(overlay_);

@@ -6,14 +6,18 @@
 #include <windows.h>
 
 #include "ruler/core/capture_area.h"
+#include "ruler/desktop.h"
 #include "ruler/memory_picture.h"
+
+#include <optional>
 
 namespace corvelle {
 
 constexpr const wchar_t* capture_overlay_class = L"mon";
 
-// The screen as it was when capture mode began, at the display's full
-// resolution.
+// The virtual screen as it was when capture mode began, every monitor of
+// it. Its picture and the overlay's client area start at the virtual
+// screen's top-left: overlay coordinates are screen coordinates less it.
 class frozen_screen {
 public:
     frozen_screen() = default;
@@ -25,16 +29,20 @@ public:
     // Copies the live screen. Called before the overlay shows: a desktop
     // that does not keep the pixels under a window that has not painted
     // would otherwise hand back the overlay's blank surface.
-    void grab(HWND overlay);
+    void grab();
     // Copies the frozen picture 1:1 into the same rectangle of dc.
     void restore(HDC dc, const pixel_rect& r) const;
     HDC dc() const { return picture_.dc; }
-    int width() const { return width_; }
-    int height() const { return height_; }
+    const desktop& layout() const { return desktop_; }
+    int width() const { return desktop_.bounds.right - desktop_.bounds.left; }
+    int height() const { return desktop_.bounds.bottom - desktop_.bounds.top; }
+    // The monitor the screen point p is on (or nearest to), in overlay coordinates.
+    pixel_rect monitor_at(pixel_point p) const;
+    pixel_point to_overlay(pixel_point p) const { return {p.x - desktop_.bounds.left, p.y - desktop_.bounds.top}; }
+    pixel_rect to_screen(const pixel_rect& r) const;
 
 private:
-    HWND overlay_ = nullptr;
-    int width_ = 0, height_ = 0;
+    desktop desktop_{};
     memory_picture picture_;
 };
 
@@ -42,8 +50,9 @@ private:
 // leaves the picture as it was.
 class area_frame {
 public:
-    void init(HWND overlay, int screen_width, int screen_height, int e);
-    void move_to(pixel_point pointer);
+    void init(int e);
+    // The pointer and its monitor in overlay coordinates.
+    void move_to(pixel_point pointer, const pixel_rect& monitor);
     // Erases the last frame, draws the current one and keeps it as shown.
     void redraw(HDC dc);
     // Draws the frame the overlay should show again, without changing it.
@@ -56,9 +65,6 @@ private:
     static constexpr pixel_rect nothing_drawn{-1000, -1000, -1000, -1000};
     static void draw(HDC dc, const pixel_rect& r);
 
-    HWND overlay_ = nullptr;
-    HWND owner_ = nullptr;
-    int screen_width_ = 0, screen_height_ = 0;
     int area_width_ = 0, area_height_ = 0;
     pixel_rect last_drawn_ = nothing_drawn;
     pixel_rect current_{0, 0, 0, 0};
@@ -71,8 +77,9 @@ class lens_placer {
 public:
     explicit lens_placer(const frozen_screen& screen) : screen_(screen) {}
     void init(int border);
-    // Moves the lens out of the area's way if need be, then draws it.
-    void place_and_draw(HDC dc, const pixel_rect& area);
+    // Moves the lens out of the area's way within the area's monitor if
+    // need be, then draws it; both in overlay coordinates.
+    void place_and_draw(HDC dc, const pixel_rect& area, const pixel_rect& monitor);
     // Draws the shown lens again, without changing it.
     void repaint(HDC dc) const;
     lens_side side() const { return side_; }
@@ -82,10 +89,9 @@ private:
 
     const frozen_screen& screen_;
     int width_ = 0, height_ = 0;
-    lens_rects rects_{};
     pixel_rect source_{0, 0, 0, 0};
     lens_side side_ = lens_side::right;  // kept from one capture to the next
-    bool left_shown_ = false, right_shown_ = false;
+    std::optional<pixel_rect> shown_;    // on the monitor of the last move
 };
 
 // Hides a top-level window and leaves the activation where it is.

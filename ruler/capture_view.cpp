@@ -116,7 +116,7 @@ public:
     capture_view_state state() const {
         capture_view_state s = counts;
         s.zoom = copy.zoom();
-        s.view = copy.view();
+        s.view = ruler_view(copy.geometry());
         s.magnifications = copy.magnifications();
         return s;
     }
@@ -195,7 +195,8 @@ private:
         // The rulers come after the picture, so their bands hide any part
         // of the outline that falls on them.
         if (border != 0 && !EqualRect(&shown, &update)) {
-            const RECT view = {g.view.left, g.view.top, g.view.right, g.view.bottom};
+            const pixel_rect v = ruler_view(g);
+            const RECT view = {v.left, v.top, v.right, v.bottom};
             painter.draw(dc, g.zoom, view);
             HBITMAP corner = (params->full_screen ? corner_full_screen : corner_windowed).get();
             draw_bitmap(dc, corner, width() - bitmap_size(corner).cx, 0);
@@ -441,6 +442,9 @@ private:
         if (!is_view_zoom(zoom)) return;  // a zoom of 0 would divide by zero
         const pixel_point at = capture_point(wparam);
         copy.capture_at(at.x, at.y, zoom, width(), height(), border);
+        // The corners reach as far as this copy, the whole virtual screen.
+        selection.max_x = copy.geometry().screen_width;
+        selection.max_y = copy.geometry().screen_height;
         SendMessageW(parent, MSG_CAPTURED, 0, 0);
         InvalidateRect(window(), nullptr, TRUE);
     }

@@ -34,7 +34,7 @@ HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* par
 // What a view shows and has done so far, for tests and benchmarks.
 struct capture_view_state {
     int zoom = 1;
-    pixel_rect view{0, 0, 0, 0};  // in magnified coordinates
+    pixel_rect view{0, 0, 0, 0};  // magnified, from the primary monitor's top-left
     int magnifications = 0;       // screen copies magnified into the cache
     int paints = 0;
     RECT last_paint = {};         // the update rectangle of the last paint

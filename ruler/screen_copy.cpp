@@ -1,20 +1,23 @@
 #include "ruler/screen_copy.h"
 
 #include "ruler/core/magnify.h"
+#include "ruler/desktop.h"
 #include "ui/handles.h"
 
 #include <cstddef>
 
 namespace corvelle {
 
-void screen_copy::grab_screen() {
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
+pixel_rect screen_copy::grab_screen() {
+    const desktop d = current_desktop();
+    const int width = d.bounds.right - d.bounds.left;
+    const int height = d.bounds.bottom - d.bounds.top;
     geometry_.screen_width = width;
     geometry_.screen_height = height;
     const window_dc screen(nullptr);
-    if (copy_.make_dib(screen.get(), width, height)) BitBlt(copy_.dc, 0, 0, width, height, screen.get(), 0, 0, SRCCOPY);
+    if (copy_.make_dib(screen.get(), width, height)) copy_desktop(copy_.dc, d);
     geometry_.has_capture = true;
+    return d.bounds;
 }
 
 void screen_copy::build_cache() {
@@ -41,9 +44,8 @@ void screen_copy::build_cache() {
 }
 
 void screen_copy::capture_at(int x, int y, int zoom, int width, int height, int border) {
-    grab_screen();
-    corvelle::capture_at(geometry_, x, y, zoom, width, height, border, geometry_.screen_width,
-                         geometry_.screen_height);
+    const pixel_rect desktop = grab_screen();
+    corvelle::capture_at(geometry_, x, y, zoom, width, height, border, desktop);
     build_cache();
 }
 

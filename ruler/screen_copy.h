@@ -23,7 +23,8 @@ public:
     // How often the screen was magnified into the cache.
     int magnifications() const { return magnifications_; }
 
-    // Copies the whole screen and shows it from screen point (x, y).
+    // Copies the whole virtual screen and shows it from screen point (x, y),
+    // which may lie left of or above the primary monitor.
     void capture_at(int x, int y, int zoom, int width, int height, int border);
     // Clamps, and magnifies afresh only when the zoom changed or the view
     // left the cache.
@@ -31,7 +32,8 @@ public:
     void release();
 
 private:
-    void grab_screen();
+    // The virtual screen copied, in screen coordinates.
+    pixel_rect grab_screen();
     void build_cache();
 
     view_geometry geometry_;

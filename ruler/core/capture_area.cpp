@@ -4,9 +4,10 @@ namespace corvelle {
 
 namespace {
 
-int centre_on_axis(int q, int e, int screen_size) {
-    if (q < e / 2) return e / 2;
-    if (q > screen_size - e / 2) return screen_size - e / 2;
+// The centre on one axis, kept between low + e / 2 and high - e / 2.
+int centre_on_axis(int q, int e, int low, int high) {
+    if (q < low + e / 2) return low + e / 2;
+    if (q > high - e / 2) return high - e / 2;
     return q;
 }
 
@@ -21,9 +22,13 @@ int capture_area_size(int zoom, int border) { return zoom > 0 ? lens_size(border
 int lens_size(int border) { return capture_view_picture_span - 2 * border; }
 
 pixel_rect capture_area_at(pixel_point pointer, int e, int screen_width, int screen_height) {
+    return capture_area_at(pointer, e, {0, 0, screen_width, screen_height});
+}
+
+pixel_rect capture_area_at(pixel_point pointer, int e, const pixel_rect& monitor) {
     const int half = e / 2;
-    const int cx = centre_on_axis(pointer.x + capture_pointer_offset, e, screen_width);
-    const int cy = centre_on_axis(pointer.y + capture_pointer_offset, e, screen_height);
+    const int cx = centre_on_axis(pointer.x + capture_pointer_offset, e, monitor.left, monitor.right);
+    const int cy = centre_on_axis(pointer.y + capture_pointer_offset, e, monitor.top, monitor.bottom);
     return {cx - half, cy - half, cx + half, cy + half};
 }
 
@@ -32,16 +37,26 @@ pixel_rect grown_by(const pixel_rect& r, int by) { return {r.left - by, r.top - 
 pixel_rect capture_frame_rect(const pixel_rect& area) { return grown_by(area, capture_frame_margin); }
 
 lens_rects lens_rects_for(int screen_width, int lens_width, int lens_height) {
+    return lens_rects_for({0, 0, screen_width, 0}, lens_width, lens_height);
+}
+
+lens_rects lens_rects_for(const pixel_rect& monitor, int lens_width, int lens_height) {
     const int in = lens_frame_width + lens_screen_margin;
-    return {{in, in, in + lens_width, in + lens_height},
-            {screen_width - in - lens_width, in, screen_width - in, in + lens_height}};
+    const int top = monitor.top + in;
+    return {{monitor.left + in, top, monitor.left + in + lens_width, top + lens_height},
+            {monitor.right - in - lens_width, top, monitor.right - in, top + lens_height}};
 }
 
 lens_side lens_side_for(const pixel_rect& area, lens_side current, int screen_width, int lens_width,
                         int lens_height) {
-    const bool near = area.top < lens_band(lens_height);
-    if (near && screen_width - area.right < lens_band(lens_width)) return lens_side::left;
-    if (near && area.left < lens_band(lens_width)) return lens_side::right;
+    return lens_side_for(area, current, {0, 0, screen_width, 0}, lens_width, lens_height);
+}
+
+lens_side lens_side_for(const pixel_rect& area, lens_side current, const pixel_rect& monitor, int lens_width,
+                        int lens_height) {
+    const bool near = area.top - monitor.top < lens_band(lens_height);
+    if (near && monitor.right - area.right < lens_band(lens_width)) return lens_side::left;
+    if (near && area.left - monitor.left < lens_band(lens_width)) return lens_side::right;
     return current;
 }
 

@@ -24,6 +24,9 @@ int lens_size(int border);
 // centre kept between e / 2 and screen size - e / 2 on each axis. The
 // rectangle is e wide for even e, e - 1 for odd e.
 pixel_rect capture_area_at(pixel_point pointer, int e, int screen_width, int screen_height);
+// The same within one monitor (the one the pointer is on): the area never
+// leaves it.
+pixel_rect capture_area_at(pixel_point pointer, int e, const pixel_rect& monitor);
 
 // The rectangle drawn round the area: the frame's pixels are the ones just
 // outside it.
@@ -37,10 +40,15 @@ struct lens_rects {
     pixel_rect left, right;
 };
 lens_rects lens_rects_for(int screen_width, int lens_width, int lens_height);
+// The top corners of one monitor.
+lens_rects lens_rects_for(const pixel_rect& monitor, int lens_width, int lens_height);
 
 // A lens gives way when the area comes into the band of the lenses near
 // its corner; elsewhere the side stays what it was.
 lens_side lens_side_for(const pixel_rect& area, lens_side current, int screen_width, int lens_width,
+                        int lens_height);
+// The same with the band measured from the edges of the area's monitor.
+lens_side lens_side_for(const pixel_rect& area, lens_side current, const pixel_rect& monitor, int lens_width,
                         int lens_height);
 
 // Lens width over area width, truncated: 1 means the lens is a plain copy.

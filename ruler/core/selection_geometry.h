@@ -8,7 +8,7 @@
 namespace corvelle {
 
 struct ruler_selection {
-    int max_x = 0, max_y = 0;  // the screen size when the view was made
+    int max_x = 0, max_y = 0;  // the screen copy's size: the view's at its creation, then each capture's
     // As of the last drawing or start: later updates map the pointer with
     // these, so an auto-scroll step between paints is taken into account.
     int border = 0;

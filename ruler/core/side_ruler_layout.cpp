@@ -10,8 +10,8 @@ const tile_spec* tile_for_zoom(int zoom) {
 
 namespace {
 
-// Non-negative for any left down to -length, as the view's scroll range keeps it.
-int phase_of(int start, int length) { return (start + length) % length; }
+// Non-negative for any start: left of the primary monitor it is negative.
+int phase_of(int start, int length) { return (start % length + length) % length; }
 
 int copies(int extent, int phase, int tile) { return (extent + phase + tile - 1) / tile; }
 

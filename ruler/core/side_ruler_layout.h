@@ -28,13 +28,15 @@ struct band {
 };
 
 struct band_layout {
-    int off_x = 0;  // (left + tile length) mod tile length
+    int off_x = 0;  // left mod tile length, never negative
     int off_y = 0;
     band top, bottom, left, right;
 };
 
 // The four bands of a width x height view whose picture shows magnified
-// coordinates from (view_left, view_top); tile_length from the zoom's row.
+// coordinates from (view_left, view_top), counted from the primary
+// monitor's top-left (negative left of or above it); tile_length from the
+// zoom's row.
 band_layout layout_bands(int width, int height, int tile_length, int view_left, int view_top);
 
 // Origins of the tile copies covering a band; copies are not clipped.

@@ -89,6 +89,18 @@ void capture_at(view_geometry& g, int x, int y, int zoom, int width, int height,
     g.offset_y = g.view.top - g.cache.top;
 }
 
+void capture_at(view_geometry& g, int x, int y, int zoom, int width, int height, int border,
+                const pixel_rect& desktop) {
+    g.origin = {desktop.left, desktop.top};
+    capture_at(g, x - desktop.left, y - desktop.top, zoom, width, height, border, desktop.right - desktop.left,
+               desktop.bottom - desktop.top);
+}
+
+pixel_rect ruler_view(const view_geometry& g) {
+    const int dx = g.origin.x * g.zoom, dy = g.origin.y * g.zoom;
+    return {g.view.left + dx, g.view.top + dy, g.view.right + dx, g.view.bottom + dy};
+}
+
 pixel_point capture_point(unsigned long long wparam) {
     return {std::int16_t(std::uint16_t(wparam & 0xFFFF)),
             std::int16_t(std::uint16_t((wparam >> 16) & 0xFFFF))};

@@ -61,6 +61,9 @@ struct view_geometry {
     pixel_rect cache{0, 0, 0, 0};
     int offset_x = 0, offset_y = 0;  // the view's top-left inside the cache
     int screen_width = 0, screen_height = 0;
+    // The screen copy's top-left in screen coordinates: the virtual
+    // screen's, left of or above the primary monitor when one lies there.
+    pixel_point origin{0, 0};
     bool has_capture = false;
 };
 
@@ -76,6 +79,16 @@ pixel_rect view_rect_at(int left, int top, int width, int height, int border);
 // view rectangle starting at that point, and a fresh cache.
 void capture_at(view_geometry& g, int x, int y, int zoom, int width, int height, int border,
                 int screen_width, int screen_height);
+
+// A capture of the desktop (the virtual screen, in screen coordinates)
+// from screen point (x, y), which becomes the copy's point (x - left,
+// y - top).
+void capture_at(view_geometry& g, int x, int y, int zoom, int width, int height, int border,
+                const pixel_rect& desktop);
+
+// The view rectangle in magnified coordinates counted from the primary
+// monitor's top-left, where the side rulers have their 0.
+pixel_rect ruler_view(const view_geometry& g);
 
 // The screen point of a capture request: low and high word, each signed.
 pixel_point capture_point(unsigned long long wparam);

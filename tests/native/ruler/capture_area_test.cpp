@@ -97,6 +97,47 @@ TEST(LensSide, AnAreaAsWideAsTheScreenGoesLeft) {
     EXPECT_EQ(lens_side_for({0, 0, 400, 256}, lens_side::right, 400, 256, 256), lens_side::left);
 }
 
+// With several monitors the area, the lens corners and the lens's band
+// are those of the monitor the pointer is on; on the primary they are the
+// single screen's.
+TEST(CaptureOnAMonitor, AreaAndLensStayOnThePointersMonitor) {
+    const pixel_rect primary = {0, 0, 1600, 900}, other = {1600, -124, 2624, 644}, left = {-1280, 0, 0, 1024};
+    struct row { const char* name; pixel_point pointer; pixel_rect monitor, area; };
+    const row areas[] = {
+        {"primary as one screen", {0, 0}, {0, 0, screen_w, screen_h}, {0, 0, 112, 112}},
+        {"other's top-left", {1600, -124}, other, {1600, -124, 1712, -12}},
+        {"other's bottom-right", {2623, 643}, other, {2512, 532, 2624, 644}},
+        {"primary's right edge beside the other", {1599, 400}, primary, {1488, 349, 1600, 461}},
+        {"left monitor's top-left at negative x", {-1280, 0}, left, {-1280, 0, -1168, 112}},
+        {"left monitor's right edge", {-1, 500}, left, {-112, 449, 0, 561}},
+    };
+    for (const row& r : areas) EXPECT_EQ(capture_area_at(r.pointer, 113, r.monitor), r.area) << r.name;
+    EXPECT_EQ(capture_area_at({700, 300}, 113, screen_w, screen_h),
+              capture_area_at({700, 300}, 113, {0, 0, screen_w, screen_h}));
+
+    const lens_rects on_other = lens_rects_for(other, 226, 226);
+    EXPECT_EQ(on_other.left, (pixel_rect{1604, -120, 1830, 106}));
+    EXPECT_EQ(on_other.right, (pixel_rect{2394, -120, 2620, 106}));
+    const lens_rects on_left = lens_rects_for(left, 226, 226);
+    EXPECT_EQ(on_left.left, (pixel_rect{-1276, 4, -1050, 230}));
+    EXPECT_EQ(on_left.right, (pixel_rect{-230, 4, -4, 230}));
+
+    struct side_row { const char* name; pixel_rect area, monitor; lens_side before, after; };
+    const side_row sides[] = {
+        {"other's top-right", {2512, -124, 2624, -12}, other, lens_side::right, lens_side::left},
+        {"other's top-left", {1600, -124, 1712, -12}, other, lens_side::left, lens_side::right},
+        // Below the band of the other's top edge, though near the
+        // primary's top: the band is the pointer's monitor's.
+        {"other, y 110 below its band", {2512, 110, 2624, 222}, other, lens_side::right, lens_side::right},
+        {"other, y 109 in its band", {2512, 109, 2624, 221}, other, lens_side::right, lens_side::left},
+        {"primary's top-right beside the other", {1488, 0, 1600, 112}, primary, lens_side::right, lens_side::left},
+        {"left monitor's top-right", {-112, 0, 0, 112}, left, lens_side::right, lens_side::left},
+        {"left monitor's top-left", {-1280, 0, -1168, 112}, left, lens_side::left, lens_side::right},
+        {"left monitor's middle keeps it", {-700, 0, -588, 112}, left, lens_side::left, lens_side::left},
+    };
+    for (const side_row& r : sides) EXPECT_EQ(lens_side_for(r.area, r.before, r.monitor, 226, 226), r.after) << r.name;
+}
+
 TEST(LensRatio, OneForAPlainCopyElseTheTruncatedFactor) {
     struct row { int lens, area, ratio; };
     const row rows[] = {{226, 226, 1}, {256, 256, 1}, {226, 112, 2}, {226, 56, 4}, {256, 16, 16}, {226, 14, 16}};

@@ -97,6 +97,23 @@ TEST(SideRulerLayout, MarksFollowTheScrollAndCopiesCoverTheBands) {
             }
 }
 
+// Left of or above the primary monitor the magnified coordinates the
+// rulers count are negative, down to a monitor's width times 16; the
+// marks stay where magnified 0 would put them.
+TEST(SideRulerLayout, MarksLeftOfThePrimaryKeepTheirPlace) {
+    // -1280 is 20 past a multiple of 50, as 20 is: the same marks.
+    EXPECT_EQ(visible_majors_x(256, 256, 1, -1280), (std::vector<int>{45, 95, 145, 195}));
+    EXPECT_EQ(visible_majors_x(256, 256, 1, -1280), visible_majors_x(256, 256, 1, 20));
+    EXPECT_EQ(visible_majors_y(256, 256, 2, -124 * 2), visible_majors_y(256, 256, 2, 32));
+    for (const auto& tile : ruler::tile_table)
+        for (int left : {-51, -1280 * tile.zoom, -1280 * tile.zoom - 1, -20481}) {
+            const auto bands = ruler::layout_bands(256, 256, tile.length, left, left);
+            EXPECT_GE(bands.off_x, 0) << tile.zoom << " " << left;
+            EXPECT_LT(bands.off_x, tile.length) << tile.zoom << " " << left;
+            EXPECT_EQ((left - bands.off_x) % tile.length, 0) << tile.zoom << " " << left;
+        }
+}
+
 TEST(SideRulerLayout, BandsRunAlongTheEdges) {
     struct size { int w, h; };
     for (size s : {size{256, 256}, size{1280, 1024}, size{1920, 1080}}) {

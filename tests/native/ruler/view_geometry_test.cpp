@@ -223,6 +223,31 @@ TEST(CaptureAt, RebuildsTheCacheEvenInsideTheOldOne) {
     EXPECT_EQ(g.offset_x, 804 - g.cache.left);
 }
 
+// The copy holds the virtual screen from its top-left: a screen point
+// left of or above the primary is a copy point from 0, and the rulers
+// count from the primary's top-left again.
+TEST(CaptureAt, OnADesktopOfSeveralMonitors) {
+    struct row { const char* name; pixel_rect desktop; pixel_point at; int zoom; pixel_rect view, rulers; };
+    const row rows[] = {
+        {"one monitor", {0, 0, 1280, 1024}, {100, 50}, 2, {200, 100, 426, 326}, {200, 100, 426, 326}},
+        {"left monitor's top-left", {-1280, 0, 1280, 1024}, {-1280, 0}, 1, {0, 0, 226, 226}, {-1280, 0, -1054, 226}},
+        {"primary's top-left, monitor left", {-1280, 0, 1280, 1024}, {0, 0}, 4, {5120, 0, 5346, 226},
+         {0, 0, 226, 226}},
+        {"above the primary", {0, -124, 2624, 900}, {1600, -124}, 2, {3200, 0, 3426, 226}, {3200, -248, 3426, -22}},
+        // Pushed back inside the virtual screen, not the primary.
+        {"right monitor's bottom-right", {0, 0, 2560, 1024}, {2559, 1023}, 1, {2334, 798, 2560, 1024},
+         {2334, 798, 2560, 1024}},
+    };
+    for (const row& r : rows) {
+        view_geometry g;
+        capture_at(g, r.at.x, r.at.y, r.zoom, 256, 256, 15, r.desktop);
+        EXPECT_EQ(g.view, r.view) << r.name;
+        EXPECT_EQ(ruler_view(g), r.rulers) << r.name;
+        EXPECT_EQ(g.screen_width, r.desktop.right - r.desktop.left) << r.name;
+        EXPECT_EQ(g.screen_height, r.desktop.bottom - r.desktop.top) << r.name;
+    }
+}
+
 TEST(CapturePoint, SignedWords) {
     EXPECT_EQ(capture_point(0x00140005u), (pixel_point{5, 20}));
     EXPECT_EQ(capture_point(0xFFFF0005u), (pixel_point{5, -1}));

@@ -5,12 +5,14 @@
 namespace testing_support {
 
 pattern_window::pattern_window() {
-    width_ = GetSystemMetrics(SM_CXSCREEN);
-    height_ = GetSystemMetrics(SM_CYSCREEN);
+    left_ = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    top_ = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    width_ = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    height_ = GetSystemMetrics(SM_CYVIRTUALSCREEN);
     pixels_.resize(size_t(width_) * height_);
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
-            const COLORREF c = pattern(x, y);
+            const COLORREF c = pattern(left_ + x, top_ + y);
             pixels_[size_t(y) * width_ + x] = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
         }
     WNDCLASSW wc = {};
@@ -18,7 +20,7 @@ pattern_window::pattern_window() {
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = L"pattern_window";
     RegisterClassW(&wc);
-    window_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP | WS_VISIBLE, 0, 0, width_, height_, nullptr, nullptr,
+    window_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP | WS_VISIBLE, left_, top_, width_, height_, nullptr, nullptr,
                               wc.hInstance, this);
     UpdateWindow(window_);
 }
@@ -28,8 +30,10 @@ pattern_window::~pattern_window() { DestroyWindow(window_); }
 bool pattern_window::wait_until_shown(const RECT& except) const {
     return wait_until([&] {
         bool shown = true;
-        for (POINT p : {POINT{0, 0}, POINT{30, 30}, POINT{200, 200}, POINT{width_ - 1, 0}, POINT{0, height_ - 1},
-                        POINT{width_ - 1, height_ - 1}}) {
+        // The primary monitor's corners: other monitors' parts may be gaps.
+        const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+        for (POINT p : {POINT{0, 0}, POINT{30, 30}, POINT{200, 200}, POINT{w - 1, 0}, POINT{0, h - 1},
+                        POINT{w - 1, h - 1}}) {
             if (PtInRect(&except, p)) continue;
             shown = shown && screen_pixel(p.x, p.y) == pattern(p.x, p.y);
         }

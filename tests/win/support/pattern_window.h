@@ -1,5 +1,5 @@
-// A top-level window covering the screen with a picture whose every pixel
-// is known, for tests that capture the screen.
+// A top-level window covering the virtual screen (every monitor) with a
+// picture whose every pixel is known, for tests that capture the screen.
 #pragma once
 #include <windows.h>
 
@@ -9,7 +9,8 @@
 
 namespace testing_support {
 
-// Every screen pixel's colour differs from its neighbours' in each channel.
+// Every screen pixel's colour differs from its neighbours' in each channel;
+// x and y are screen coordinates, negative left of or above the primary.
 inline COLORREF pattern(int x, int y) { return RGB(x * 7 % 256, y * 13 % 256, (x + 3 * y) % 256); }
 
 class pattern_window {
@@ -30,7 +31,7 @@ public:
 private:
     static LRESULT CALLBACK proc(HWND, UINT, WPARAM, LPARAM);
     HWND window_ = nullptr;
-    int width_ = 0, height_ = 0;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int activations_ = 0;
     std::vector<uint32_t> pixels_;
 };

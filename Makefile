@@ -76,9 +76,14 @@ bench-startup: x64
 
 # The full-screen capture view on a 3840 x 2160 display: its walk to the
 # far corner, its cache rebuilds and its memory.
-.PHONY: bench-4k
+.PHONY: bench-4k bench-8k
 bench-4k: x64
 	@CORVELLE_SCREEN=3840x2160x24 WINEPREFIX=$(abspath $(BUILD))/wineprefix scripts/test-env.sh wine $(X64)/bin/large_screen_bench.exe
+
+# The same on two 3840 x 2160 monitors side by side: a 7680 x 2160 virtual screen.
+bench-8k: x64
+	@CORVELLE_SCREEN=7680x2160x24 CORVELLE_HEADS=3840x2160+0+0,3840x2160+3840+0 \
+	  WINEPREFIX=$(abspath $(BUILD))/wineprefix scripts/test-env.sh wine $(X64)/bin/large_screen_bench.exe
 
 fuzz: deps
 	@cmake -S . -B $(BUILD)/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCORVELLE_SANITIZE=OFF -DCORVELLE_TESTS=OFF -DCORVELLE_FUZZ=ON >/dev/null

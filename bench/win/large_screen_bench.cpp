@@ -1,10 +1,13 @@
 // The capture view in full screen on whatever display it runs on (`make
-// bench-4k` gives it 3840 x 2160): capture, enter full screen, pan with
-// the hand to the far corner, leave; then
-// - the magnified cache rebuilt at each zoom beside one full-screen BitBlt
-//   in the same run (goal within 10 times), and
-// - the peak memory the view added to this process beside one screen copy
-//   plus one cache of the largest shape it used (goal within 2 times).
+// bench-4k` gives it one 3840 x 2160 monitor, `make bench-8k` two of them
+// side by side): capture the virtual screen, enter full screen on the
+// primary, pan with the hand to the virtual screen's far corner, leave; then
+// - the magnified cache rebuilt at each zoom beside one BitBlt of the
+//   virtual screen in the same run (goal within 10 times on one monitor,
+//   3 times on two), and
+// - the peak memory the view added to this process beside one copy of the
+//   virtual screen plus one cache of the largest shape it used (goal
+//   within 2 times).
 #include "ruler/capture_view.h"
 #include "ruler/core/view_tools.h"
 #include "ruler/ruler_messages.h"
@@ -39,28 +42,34 @@ double megabytes(double bytes) { return bytes / (1024.0 * 1024.0); }
 }  // namespace
 
 int main() {
+    // The primary monitor, which full screen fills, and the virtual screen
+    // round every monitor, which the view holds.
     const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    const int all_left = GetSystemMetrics(SM_XVIRTUALSCREEN), all_top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int all_w = GetSystemMetrics(SM_CXVIRTUALSCREEN), all_h = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    const double goal = all_w == w && all_h == h ? 10 : 3;
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
 
-    // The floor: one BitBlt of the screen's size between memory pictures.
+    // The floor: one BitBlt of the virtual screen's size between memory pictures.
     HDC screen = GetDC(nullptr);
     corvelle::memory_picture from, to;
-    from.make(screen, w, h);
-    to.make(screen, w, h);
-    BitBlt(from.dc, 0, 0, w, h, screen, 0, 0, SRCCOPY);
+    from.make(screen, all_w, all_h);
+    to.make(screen, all_w, all_h);
+    BitBlt(from.dc, 0, 0, all_w, all_h, screen, all_left, all_top, SRCCOPY);
     ReleaseDC(nullptr, screen);
     std::vector<double> floor_us;
     for (int i = 0; i < rounds; ++i) {
         const double t0 = now_us(frequency);
-        BitBlt(to.dc, 0, 0, w, h, from.dc, 0, 0, SRCCOPY);
+        BitBlt(to.dc, 0, 0, all_w, all_h, from.dc, 0, 0, SRCCOPY);
         GdiFlush();
         floor_us.push_back(now_us(frequency) - t0);
     }
     from.release();
     to.release();
     const double floor = median(floor_us);
-    std::printf("display %d x %d; floor, one full-screen BitBlt: %.0f us\n", w, h, floor);
+    std::printf("primary %d x %d, virtual screen %d x %d; floor, one BitBlt of the virtual screen: %.0f us\n", w, h,
+                all_w, all_h, floor);
 
     // Cache rebuilds of a full-screen view: each zoom change magnifies afresh.
     {
@@ -69,7 +78,7 @@ int main() {
         for (int zoom : {1, 2, 4, 8, 16}) {
             std::vector<double> times;
             // In the middle of the magnified screen, where the cache is largest.
-            const int vw = w - 30, vh = h - 30, left = (w * zoom - vw) / 2, top = (h * zoom - vh) / 2;
+            const int vw = w - 30, vh = h - 30, left = (all_w * zoom - vw) / 2, top = (all_h * zoom - vh) / 2;
             const corvelle::pixel_rect v = {left, top, left + vw, top + vh};
             for (int i = 0; i < rounds; ++i) {
                 copy.set_zoom_and_view(zoom == 1 ? 2 : 1, copy.view());
@@ -80,8 +89,8 @@ int main() {
             }
             const corvelle::pixel_rect& c = copy.geometry().cache;
             const double t = median(times);
-            std::printf("  cache rebuild at zoom %2d (%d x %d): %8.0f us  ratio %.2f (goal 10)\n", zoom,
-                        c.right - c.left, c.bottom - c.top, t, t / floor);
+            std::printf("  cache rebuild at zoom %2d (%d x %d): %8.0f us  ratio %.2f (goal %.0f)\n", zoom,
+                        c.right - c.left, c.bottom - c.top, t, t / floor, goal);
         }
     }
 
@@ -105,8 +114,9 @@ int main() {
     SendMessageW(view, corvelle::MSG_SET_FULLSCREEN, 0, 1);
     pump();
     const bool full = GetParent(view) == nullptr && params.width == w && params.height == h;
-    // Hand drags up and left until the far corner shows.
-    const corvelle::pixel_rect far_corner = {2 * w - (w - 30), 2 * h - (h - 30), 2 * w, 2 * h};
+    // Hand drags up and left until the virtual screen's far corner shows.
+    const int right = 2 * (all_left + all_w), bottom = 2 * (all_top + all_h);
+    const corvelle::pixel_rect far_corner = {right - (w - 30), bottom - (h - 30), right, bottom};
     for (int step = 0; step < 40 && !(corvelle::capture_view_state_of(view).view == far_corner); ++step) {
         SetCursorPos(w - 100, h - 100);
         SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(w - 100, h - 100));
@@ -129,9 +139,9 @@ int main() {
     // The largest cache the walk built: a full-screen view at zoom 2 at the
     // top-left, the same size as at the far corner.
     corvelle::view_geometry g;
-    corvelle::capture_at(g, 0, 0, 2, w, h, corvelle::view_full_screen_border, w, h);
+    corvelle::capture_at(g, 0, 0, 2, w, h, corvelle::view_full_screen_border, all_w, all_h);
     const double cache_bytes = 4.0 * (g.cache.right - g.cache.left) * (g.cache.bottom - g.cache.top);
-    const double copy_bytes = 4.0 * w * h;
+    const double copy_bytes = 4.0 * all_w * all_h;
     const double added = double(peak - before);
     std::printf("  peak memory added by the view: %.1f MB; one screen copy %.1f MB + one cache %.1f MB = %.1f MB; "
                 "ratio %.2f (goal 2)\n",

@@ -4,6 +4,7 @@
 // frame and lens, the capture, the eyedropper and the ruler with the
 // toolbars and the clipboard, full screen and back, and "Hide".
 #include "keep_desktop.h"
+#include "monitors.h"
 #include "pattern_window.h"
 #include "processes.h"
 #include "program_fixture.h"
@@ -50,7 +51,12 @@ RECT screen_rect(HWND w) {
     return r;
 }
 
-void mouse_to(int x, int y) { xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y)); }
+// (x, y) in screen coordinates; the X display counts from the virtual
+// screen's top-left, left of or above the primary monitor when one lies there.
+void mouse_to(int x, int y) {
+    const RECT all = testing_support::virtual_screen();
+    xdotool("mousemove " + std::to_string(x - all.left) + " " + std::to_string(y - all.top));
+}
 void click_at(int x, int y) {
     mouse_to(x, y);
     xdotool("click 1");
@@ -92,6 +98,14 @@ struct ruler_tab : testing_support::program_test {
         return buffer;
     }
     std::string clipboard() const { return host_shell("xclip -selection clipboard -o"); }
+    // A click on the view's picture at (px, py) from its top-left corner;
+    // true once the colour tab holds the colour.
+    bool picks_on_the_view(int px, int py, COLORREF colour) {
+        const RECT v = screen_rect(view);
+        click_at(v.left + 15 + px, v.top + 15 + py);
+        HWND controller = GetDlgItem(picker_pane(), IDC_CONTROLLER);
+        return wait_until([&] { return COLORREF(SendMessageW(controller, TSM_GETCOLOR, 0, 0)) == colour; });
+    }
 
     // Capture mode from the "Capture Screen Area" button to a release at
     // (x, y); checks run while the button is still held.
@@ -210,6 +224,26 @@ TEST_F(ruler_tab, CaptureModeShowsFrameAndLensAndCapturesFromTheFramesTopLeft) {
     });
     EXPECT_EQ(picture_shows(left, top, 2, 15), "");
     EXPECT_TRUE(wait_until([&] { return enabled(toolbar, full_screen); }));
+}
+
+// The release over another monitor ends capture mode there, with the
+// frame and the lens on that monitor, and the eyedropper picks from it.
+TEST_F(ruler_tab, OnSeveralMonitorsCaptureModeEndsOnEveryMonitor) {
+    const std::vector<RECT> monitors = testing_support::monitor_rects();
+    if (monitors.size() < 2) GTEST_SKIP() << "one monitor";
+    open("defzoom=1\r\nsiderulers=1\r\ncurrentaction=0\r\n");
+    for (size_t i = 1; i < monitors.size(); ++i) {
+        const RECT& m = monitors[i];
+        SCOPED_TRACE(testing::Message() << "monitor at " << m.left << ", " << m.top);
+        const int x = m.left + 300, y = m.top + 250, left = x + 5 - 56, top = y + 5 - 56;
+        capture_at(x, y, [&] {
+            EXPECT_TRUE(frame_around(left, top, 112));
+            EXPECT_EQ(shown_at(m.right - 4 - 226, m.top + 4, pattern(left, top)), pattern(left, top));
+        });
+        EXPECT_EQ(picture_shows(left, top, 2, 15), "");
+        click_button(toolbar, eyedropper);
+        EXPECT_TRUE(picks_on_the_view(40, 60, pattern(left + 20, top + 30)));
+    }
 }
 
 TEST_F(ruler_tab, WithoutRulersAtZoomSixteenTheFrameIsSixteenPixels) {

@@ -2,6 +2,7 @@
 // screen: the screen is read back and compared with the pattern, the
 // not-xor frame round the area and the lens magnifying it.
 #include "host_window.h"
+#include "monitors.h"
 #include "pattern_window.h"
 #include "ruler/capture_monitor.h"
 #include "wait.h"
@@ -62,12 +63,13 @@ bool lens_pixel_matches(COLORREF seen, const pixel_rect& lens, const pixel_rect&
     return false;
 }
 
-std::string mismatches(const pixel_grid& g, const scene& s) {
+// g holds the screen from (left, top); the scene is in screen coordinates.
+std::string mismatches(const pixel_grid& g, const scene& s, int left = 0, int top = 0) {
     int wrong = 0;
     char first[128] = "";
-    for (int y = 0; y < g.height; ++y)
-        for (int x = 0; x < g.width; ++x) {
-            const COLORREF seen = g.at(x, y);
+    for (int y = top; y < top + g.height; ++y)
+        for (int x = left; x < left + g.width; ++x) {
+            const COLORREF seen = g.at(x - left, y - top);
             bool ok;
             COLORREF expected;
             if (s.lens && inside(*s.lens, x, y)) {
@@ -92,17 +94,28 @@ std::string mismatches(const pixel_grid& g, const scene& s) {
     return wrong ? std::to_string(wrong) + " pixels wrong, " + first : std::string();
 }
 
-pixel_grid read_screen() {
-    HDC dc = GetDC(nullptr);
-    pixel_grid g = testing_support::read_dc_pixels(dc, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    ReleaseDC(nullptr, dc);
+RECT primary() { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+// One monitor's pixels.
+pixel_grid read_screen(const RECT& m) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP b = CreateCompatibleBitmap(screen, m.right - m.left, m.bottom - m.top);
+    HGDIOBJ old = SelectObject(dc, b);
+    BitBlt(dc, 0, 0, m.right - m.left, m.bottom - m.top, screen, m.left, m.top, SRCCOPY);
+    pixel_grid g = testing_support::read_dc_pixels(dc, m.right - m.left, m.bottom - m.top);
+    SelectObject(dc, old);
+    DeleteObject(b);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
     return g;
 }
 
-// The screen as it settles: drawing reaches it once the messages are pumped.
-std::string screen_mismatches(const scene& s) {
+// A monitor as it settles: drawing reaches it once the messages are pumped.
+std::string screen_mismatches(const scene& s, const RECT& m = primary()) {
     std::string last;
-    testing_support::wait_until([&] { return (last = mismatches(read_screen(), s)).empty(); }, 3000);
+    testing_support::wait_until(
+        [&] { return (last = mismatches(read_screen(m), s, m.left, m.top)).empty(); }, 3000);
     return last;
 }
 
@@ -143,12 +156,56 @@ TEST_F(CaptureMonitor, OverlayIsMadeHiddenAndCoversTheScreen) {
     EXPECT_STREQ(text, L"monitor");
     EXPECT_EQ(GetWindowLongW(o, GWL_STYLE) & (WS_POPUP | WS_CLIPCHILDREN), LONG(WS_POPUP | WS_CLIPCHILDREN));
     EXPECT_TRUE(GetWindowLongW(o, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    // Every monitor: the primary's screen when it is the only one.
     RECT r;
     GetWindowRect(o, &r);
-    EXPECT_EQ(r.left, 0);
-    EXPECT_EQ(r.top, 0);
-    EXPECT_EQ(r.right, w);
-    EXPECT_EQ(r.bottom, h);
+    const RECT all = testing_support::virtual_screen();
+    EXPECT_EQ(r.left, all.left);
+    EXPECT_EQ(r.top, all.top);
+    EXPECT_EQ(r.right, all.right);
+    EXPECT_EQ(r.bottom, all.bottom);
+}
+
+// On the other monitors the area keeps to the pointer's monitor and the
+// lens to its top corners, giving way at its edges; going back to the
+// primary restores the other monitor's picture under its lens.
+TEST_F(CaptureMonitor, OnSeveralMonitorsTheAreaAndLensKeepToThePointersMonitor) {
+    const std::vector<RECT> monitors = testing_support::monitor_rects();
+    if (monitors.size() < 2) GTEST_SKIP() << "one monitor";
+    const RECT all = testing_support::virtual_screen();
+    point_at(w / 2, h / 2);
+    monitor.start(2, 15);
+    RECT o;
+    GetWindowRect(monitor.overlay(), &o);
+    EXPECT_TRUE(EqualRect(&o, &all));
+    for (size_t i = 1; i < monitors.size(); ++i) {
+        const RECT& m = monitors[i];
+        SCOPED_TRACE(testing::Message() << "monitor at " << m.left << ", " << m.top);
+        const int l = m.left, t = m.top, r = m.right, b = m.bottom;
+        const pixel_rect left_lens = {l + 4, t + 4, l + 230, t + 230}, right_lens = {r - 230, t + 4, r - 4, t + 230};
+        point_at(r - 1, t);
+        monitor.track();
+        const pixel_rect top_right = {r - 112, t, r, t + 112};
+        EXPECT_EQ(screen_mismatches({top_right, left_lens}, m), "") << "top-right corner";
+        point_at(l, t);
+        monitor.track();
+        const pixel_rect top_left = {l, t, l + 112, t + 112};
+        EXPECT_EQ(screen_mismatches({top_left, right_lens}, m), "") << "top-left corner";
+        point_at(r - 1, b - 1);
+        monitor.track();
+        const pixel_rect bottom_right = {r - 112, b - 112, r, b};
+        EXPECT_EQ(screen_mismatches({bottom_right, right_lens}, m), "") << "bottom-right corner";
+        EXPECT_EQ(screen_mismatches({}), "") << "the primary shows nothing of it";
+
+        point_at(w / 2, h / 2);
+        monitor.track();
+        EXPECT_EQ(screen_mismatches({}, m), "") << "back on the primary";
+    }
+    // A release anywhere reports the area in screen coordinates.
+    const RECT& last = monitors.back();
+    point_at(last.left, last.top);
+    monitor.track();
+    EXPECT_EQ(monitor.end(), (pixel_rect{int(last.left), int(last.top), int(last.left) + 112, int(last.top) + 112}));
 }
 
 TEST_F(CaptureMonitor, LensMagnifiesTheAreaAndGivesWayToIt) {

@@ -5,6 +5,7 @@
 #include "host_window.h"
 #include "input.h"
 #include "message_log.h"
+#include "monitors.h"
 #include "pattern_window.h"
 #include "processes.h"
 #include "res/resource_ids.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,6 +32,7 @@ using testing_support::message_log;
 using testing_support::pattern;
 using testing_support::pattern_window;
 using testing_support::pixel_grid;
+using testing_support::floor_div;
 using testing_support::pump_messages;
 using testing_support::read_window_pixels;
 
@@ -97,13 +100,15 @@ protected:
         pump_messages();
     }
 
-    // The screen pixel a picture point shows, and whether the test host is there.
-    static COLORREF expected_at(const capture_view_state& s, int px, int py) {
-        return pattern((s.view.left + px - border) / s.zoom, (s.view.top + py - border) / s.zoom);
+    // The screen pixel a picture point shows (black where no monitor is),
+    // and whether the test host is there.
+    COLORREF expected_at(const capture_view_state& s, int px, int py) const {
+        const int sx = floor_div(s.view.left + px - border, s.zoom), sy = floor_div(s.view.top + py - border, s.zoom);
+        return testing_support::on_a_monitor(monitors, sx, sy) ? pattern(sx, sy) : RGB(0, 0, 0);
     }
     COLORREF expected_at(int px, int py) const { return expected_at(state(), px, py); }
     bool shows_host(const capture_view_state& s, int px, int py) const {
-        const int sx = (s.view.left + px - border) / s.zoom, sy = (s.view.top + py - border) / s.zoom;
+        const int sx = floor_div(s.view.left + px - border, s.zoom), sy = floor_div(s.view.top + py - border, s.zoom);
         return sx >= host_at.x && sx < host_at.x + host_size && sy >= host_at.y && sy < host_at.y + host_size;
     }
 
@@ -123,6 +128,12 @@ protected:
         return wrong ? std::to_string(wrong) + " pixels wrong, " + first : std::string();
     }
 
+    // The selection size of the last paint; (0, 0) when none was reported.
+    std::pair<WPARAM, LPARAM> last_reported_size() const {
+        const auto sizes = logged(MSG_SELECTION_SIZE);
+        return sizes.empty() ? std::pair<WPARAM, LPARAM>{0, 0} : std::pair{sizes.back().wparam, sizes.back().lparam};
+    }
+
     std::vector<testing_support::logged_message> logged(UINT msg) const {
         std::vector<testing_support::logged_message> out;
         for (const auto& e : log.entries())
@@ -130,6 +141,7 @@ protected:
         return out;
     }
 
+    const std::vector<RECT> monitors = testing_support::monitor_rects();
     pattern_window screen;
     message_log log{{MSG_COLOR_PICKED, MSG_SELECTION_SIZE, MSG_CAPTURED}};
     testing_support::host_window host{host_size, host_size, &log};
@@ -152,12 +164,63 @@ TEST_F(CaptureView, ShowsTheScreenMagnifiedAtEveryZoom) {
 }
 
 TEST_F(CaptureView, CapturesAtTheScreensEdgesAreKeptInside) {
-    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-    capture(0, 0, 4);  // the cache reaches past the top-left corner
+    // The virtual screen's edges: the primary's on one monitor.
+    const RECT all = testing_support::virtual_screen();
+    const int w = all.right, h = all.bottom;
+    capture(all.left, all.top, 4);  // the cache reaches past the top-left corner
+    EXPECT_EQ(state().view, (pixel_rect{4 * all.left, 4 * all.top, 4 * all.left + inner, 4 * all.top + inner}));
     EXPECT_EQ(picture_mismatches(read_window_pixels(view)), "");
     capture(w - 1, h - 1, 2);
     EXPECT_EQ(state().view, (pixel_rect{2 * w - inner, 2 * h - inner, 2 * w, 2 * h}));
     EXPECT_EQ(picture_mismatches(read_window_pixels(view)), "");
+}
+
+// On several monitors the view holds the virtual screen: every monitor's
+// pixels and black where none is, the rulers counting from the primary's
+// top-left, and the eyedropper and the ruler reaching past the primary.
+TEST_F(CaptureView, OnSeveralMonitorsReachesEveryMonitor) {
+    if (monitors.size() < 2) GTEST_SKIP() << "one monitor";
+    const RECT all = testing_support::virtual_screen();
+    for (const RECT& m : monitors)
+        for (int zoom : {1, 4}) {
+            SCOPED_TRACE(testing::Message() << "monitor at " << m.left << ", " << m.top << ", zoom " << zoom);
+            capture(m.left, m.top, zoom);
+            EXPECT_EQ(state().view, (pixel_rect{int(m.left) * zoom, int(m.top) * zoom, int(m.left) * zoom + inner,
+                                                int(m.top) * zoom + inner}));
+            EXPECT_EQ(picture_mismatches(read_window_pixels(view)), "");
+            // Past the monitor's bottom-right corner: another monitor, a gap or the edge.
+            capture(m.right - inner / 2, m.bottom - inner / 2, zoom);
+            EXPECT_EQ(picture_mismatches(read_window_pixels(view)), "");
+        }
+
+    // The major marks lie where screen pixel x is a multiple of 50, also
+    // at negative x.
+    capture(all.left, all.top, 1);
+    const pixel_grid g = read_window_pixels(view);
+    const capture_view_state s = state();
+    auto major = [](int magnified) { return (magnified % 50 + 50) % 50 == 0; };
+    for (int p = border; p < view_size - border; ++p) {
+        EXPECT_EQ(g.at(p, 2) == grey, major(s.view.left + p - border)) << "top band, view x " << p;
+        EXPECT_EQ(g.at(2, p) == grey, major(s.view.top + p - border)) << "left band, view y " << p;
+    }
+
+    // The eyedropper on another monitor.
+    tool = TOOL_EYEDROPPER;
+    capture(monitors[1].left + 10, monitors[1].top + 10, 2);
+    log.clear();
+    press(100, 120);
+    release(100, 120);
+    const auto picks = logged(MSG_COLOR_PICKED);
+    ASSERT_FALSE(picks.empty());
+    EXPECT_EQ(COLORREF(picks.front().lparam), pattern(monitors[1].left + 10 + 42, monitors[1].top + 10 + 52));
+
+    // A ruler selection at the virtual screen's right edge, beyond the
+    // primary's width from the copy's left.
+    tool = TOOL_RULER;
+    capture(all.right - inner, 100, 1);
+    press(50, 100);
+    release(200, 100);
+    EXPECT_EQ(last_reported_size(), (std::pair<WPARAM, LPARAM>{151, 1}));
 }
 
 TEST_F(CaptureView, RulerMarksFollowTheScreenPixels) {
@@ -335,11 +398,14 @@ TEST_F(CaptureView, HandPansPixelForPixelWithoutMagnifyingAgain) {
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(state().magnifications, magnified);
 
-    // Dragged past the screen's edge, the picture stops there.
+    // Dragged past the screen's edge, the picture stops there: at the
+    // virtual screen's, beyond the primary's when a monitor lies there.
+    const RECT all = testing_support::virtual_screen();
     capture(10, 10, 1);
     press(100, 100);
     move(150, 160);
-    EXPECT_EQ(state().view, (pixel_rect{0, 0, inner, inner}));
+    const int left = std::max(10 - 50, int(all.left)), top = std::max(10 - 60, int(all.top));
+    EXPECT_EQ(state().view, (pixel_rect{left, top, left + inner, top + inner}));
     release(150, 160);
 }
 
@@ -361,12 +427,13 @@ TEST_F(CaptureView, ZoomClicksCentreOnThePointAndStayInRange) {
     EXPECT_EQ(params.zoom, 2);
 
     // At the top-left corner the rectangle is pushed back inside.
-    capture(0, 0, 1);
+    const RECT all = testing_support::virtual_screen();
+    capture(all.left, all.top, 1);
     tool = TOOL_ZOOM_IN;
     press(20, 20);
     release(20, 20);
     EXPECT_EQ(state().zoom, 2);
-    EXPECT_EQ(state().view, (pixel_rect{0, 0, inner, inner}));
+    EXPECT_EQ(state().view, (pixel_rect{2 * all.left, 2 * all.top, 2 * all.left + inner, 2 * all.top + inner}));
 
     // Nothing beyond 16 or below 1, the stored zoom included.
     capture(100, 100, 16);
@@ -413,21 +480,23 @@ TEST_F(CaptureView, AltTurnsTheZoomInGlassAtOnce) {
 
 TEST_F(CaptureView, RulerDragPastAnEdgeScrollsToTheScreensEdge) {
     tool = TOOL_RULER;
-    capture(40, 300, 1);
+    // The virtual screen's left edge, left of the primary when a monitor is there.
+    const int edge = testing_support::virtual_screen().left;
+    capture(edge + 40, 300, 1);
     const int magnified = state().magnifications;
     press(100, 100);
     // Ten or more pixels left of the picture: ten screen pixels a step.
     move(border - 12, 100);
-    ASSERT_TRUE(testing_support::wait_until([&] { return state().view.left < 40; }));
+    ASSERT_TRUE(testing_support::wait_until([&] { return state().view.left < edge + 40; }));
     const int scrolled = state().view.left;
-    EXPECT_EQ((40 - scrolled) % 10, 0) << scrolled;
-    ASSERT_TRUE(testing_support::wait_until([&] { return state().view.left == 0; }));
+    EXPECT_EQ((edge + 40 - scrolled) % 10, 0) << scrolled;
+    ASSERT_TRUE(testing_support::wait_until([&] { return state().view.left == edge; }));
     move(100, 100);  // back inside: the worker pauses
     const int paints = state().paints;
     Sleep(50);
     pump_messages();
     EXPECT_LE(state().paints, paints + 1);
-    EXPECT_EQ(state().view.left, 0);
+    EXPECT_EQ(state().view.left, edge);
     EXPECT_EQ(state().view.top, 300);
     EXPECT_EQ(state().magnifications, magnified);  // the cache covered it
 
@@ -614,8 +683,11 @@ TEST_F(CaptureView, FullScreenCoversTheScreenWithRulersAndComesBack) {
     EXPECT_EQ(r.bottom, h);
     EXPECT_EQ(params.width, w);
     EXPECT_EQ(params.height, h);
-    // From (600, 700) the larger picture would pass the edge: it ends there.
-    EXPECT_EQ(state().view, (pixel_rect{30, 30, w, h}));
+    // From (600, 700) the larger picture would pass the edge: it ends at
+    // the virtual screen's.
+    const RECT all = testing_support::virtual_screen();
+    const int left = std::min(600, int(all.right) - (w - 30)), top = std::min(700, int(all.bottom) - (h - 30));
+    EXPECT_EQ(state().view, (pixel_rect{left, top, left + w - 30, top + h - 30}));
     HWND floating = FindWindowExW(view, nullptr, L"class_fsrulertoolbar", nullptr);
     ASSERT_NE(floating, nullptr);
     EXPECT_TRUE(IsWindowVisible(floating));
@@ -626,7 +698,7 @@ TEST_F(CaptureView, FullScreenCoversTheScreenWithRulersAndComesBack) {
     UpdateWindow(view);
     HDC dc = GetDC(view);
     EXPECT_EQ(GetPixel(dc, w / 3, 14), grey);      // the top ruler's baseline
-    EXPECT_EQ(GetPixel(dc, 100, 100), pattern(30 + 85, 30 + 85));
+    EXPECT_EQ(GetPixel(dc, 100, 100), pattern(left + 85, top + 85));
     ReleaseDC(view, dc);
 
     // Escape goes back into the pane with the same top-left and zoom.
@@ -638,7 +710,7 @@ TEST_F(CaptureView, FullScreenCoversTheScreenWithRulersAndComesBack) {
     GetWindowRect(view, &r);
     EXPECT_EQ(r.left - host_at.x, 5);
     EXPECT_EQ(r.right - r.left, view_size);
-    EXPECT_EQ(state().view, (pixel_rect{30, 30, 30 + view_size, 30 + view_size}));
+    EXPECT_EQ(state().view, (pixel_rect{left, top, left + view_size, top + view_size}));
     EXPECT_EQ(state().zoom, 1);
     EXPECT_FALSE(IsWindowVisible(floating));
 
@@ -653,7 +725,7 @@ TEST_F(CaptureView, FullScreenCoversTheScreenWithRulersAndComesBack) {
     press(w - 7, 7);
     release(w - 7, 7);
     EXPECT_FALSE(params.full_screen);
-    EXPECT_EQ(state().view, (pixel_rect{30, 30, 30 + inner, 30 + inner}));
+    EXPECT_EQ(state().view, (pixel_rect{left, top, left + inner, top + inner}));
     SendMessageW(view, MSG_SET_FULLSCREEN, 0, 1);
     SendMessageW(view, MSG_LEAVE_FULLSCREEN, 0, 0);
     EXPECT_FALSE(params.full_screen);

@@ -24,8 +24,8 @@ RECT virtual_screen() {
     return {x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN), y + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
-bool on_a_monitor(int x, int y) {
-    for (const RECT& r : monitor_rects())
+bool on_a_monitor(const std::vector<RECT>& monitors, int x, int y) {
+    for (const RECT& r : monitors)
         if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
     return false;
 }

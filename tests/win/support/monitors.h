@@ -10,7 +10,7 @@ namespace testing_support {
 // Primary first.
 std::vector<RECT> monitor_rects();
 RECT virtual_screen();
-bool on_a_monitor(int x, int y);
+bool on_a_monitor(const std::vector<RECT>& monitors, int x, int y);
 // Division rounding down, for screen pixels left of or above the primary.
 inline int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 

@@ -195,7 +195,8 @@ TEST_F(CaptureMonitor, OnSeveralMonitorsTheAreaAndLensKeepToThePointersMonitor) 
         monitor.track();
         const pixel_rect bottom_right = {r - 112, b - 112, r, b};
         EXPECT_EQ(screen_mismatches({bottom_right, right_lens}, m), "") << "bottom-right corner";
-        EXPECT_EQ(screen_mismatches({}), "") << "the primary shows nothing of it";
+        // The frame lies just outside the area: beside the primary, on it.
+        EXPECT_EQ(screen_mismatches({bottom_right, std::nullopt}), "") << "the primary shows no more of it";
 
         point_at(w / 2, h / 2);
         monitor.track();

@@ -9,12 +9,18 @@ pattern_window::pattern_window() {
     top_ = GetSystemMetrics(SM_YVIRTUALSCREEN);
     width_ = GetSystemMetrics(SM_CXVIRTUALSCREEN);
     height_ = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    pixels_.resize(size_t(width_) * height_);
+    BITMAPINFO bi = {};
+    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), width_, -height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    picture_ = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    auto* pixels = static_cast<uint32_t*>(bits);
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
             const COLORREF c = pattern(left_ + x, top_ + y);
-            pixels_[size_t(y) * width_ + x] = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+            pixels[size_t(y) * width_ + x] = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
         }
+    picture_dc_ = CreateCompatibleDC(nullptr);
+    old_bitmap_ = SelectObject(picture_dc_, picture_);
     WNDCLASSW wc = {};
     wc.lpfnWndProc = proc;
     wc.hInstance = GetModuleHandleW(nullptr);
@@ -25,7 +31,12 @@ pattern_window::pattern_window() {
     UpdateWindow(window_);
 }
 
-pattern_window::~pattern_window() { DestroyWindow(window_); }
+pattern_window::~pattern_window() {
+    DestroyWindow(window_);
+    SelectObject(picture_dc_, old_bitmap_);
+    DeleteDC(picture_dc_);
+    DeleteObject(picture_);
+}
 
 bool pattern_window::wait_until_shown(const RECT& except) const {
     return wait_until([&] {
@@ -50,10 +61,8 @@ LRESULT CALLBACK pattern_window::proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
     if (m == WM_PAINT && self) {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(w, &ps);
-        BITMAPINFO bi = {};
-        bi.bmiHeader = {sizeof(BITMAPINFOHEADER), self->width_, -self->height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        SetDIBitsToDevice(dc, 0, 0, self->width_, self->height_, 0, 0, 0, self->height_, self->pixels_.data(), &bi,
-                          DIB_RGB_COLORS);
+        const RECT& r = ps.rcPaint;
+        BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, self->picture_dc_, r.left, r.top, SRCCOPY);
         EndPaint(w, &ps);
         return 0;
     }

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace testing_support {
 
@@ -33,7 +32,10 @@ private:
     HWND window_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int activations_ = 0;
-    std::vector<uint32_t> pixels_;
+    // The picture, drawn once: a paint copies only the part uncovered.
+    HBITMAP picture_ = nullptr;
+    HDC picture_dc_ = nullptr;
+    HGDIOBJ old_bitmap_ = nullptr;
 };
 
 // One pixel of the screen as it shows now.

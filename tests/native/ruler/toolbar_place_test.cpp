@@ -19,7 +19,7 @@ TEST(FloatingToolbar, StaysWithinTheMarginOfTheMonitorsView) {
         {"at the far limits", 1280, 1024, 1181, 739, 1181, 739},
         {"one past the far limits", 1280, 1024, 1182, 740, 1181, 739},
         {"a smaller monitor", 1024, 768, 2000, 700, 1024 - 15 - 84, 768 - 15 - 270},
-        {"a larger monitor", 1600, 900, 1500, -10, 1600 - 15 - 84, 15},
+        {"a larger monitor", 1600, 900, 1550, -10, 1600 - 15 - 84, 15},
         {"a view too low for it", 400, 200, 50, 50, 50, 200 - 15 - 270},
     };
     for (const row& r : rows) {

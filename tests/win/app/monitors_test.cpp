@@ -120,8 +120,9 @@ TEST_F(monitors_test, FirstStartAndPlacesOutOfReachOpenCentredOnThePrimary) {
 }
 
 // On the other monitor (left of the primary: at negative x) the stored
-// place is kept; moved past that monitor's far corner, the window records
-// the place flush with its work area's right and bottom edges.
+// place is kept; moved past that monitor's outer edge and its bottom, off
+// every other monitor, the window records the place flush with that
+// monitor's work area.
 TEST_F(monitors_test, APlaceOnTheOtherMonitorIsKeptAndRecordedInsideIt) {
     if (all.size() < 2) GTEST_SKIP() << "needs a second monitor";
     const RECT& other = all[1].work;
@@ -132,10 +133,11 @@ TEST_F(monitors_test, APlaceOnTheOtherMonitorIsKeptAndRecordedInsideIt) {
     EXPECT_EQ(rect_of(main).top, y);
 
     const SIZE s = window_size();
-    SetWindowPos(main, nullptr, other.right - s.cx / 2, other.bottom - s.cy / 3, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const bool left_of_primary = other.left < 0;
+    SetWindowPos(main, nullptr, left_of_primary ? other.left - 2 * s.cx / 3 : other.right - s.cx / 3,
+                 other.bottom - s.cy / 3, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ASSERT_EQ(close_program(), 0u);
-    EXPECT_EQ(app->ini_value(L"x_pos"), std::to_wstring(other.right - s.cx));
+    EXPECT_EQ(app->ini_value(L"x_pos"), std::to_wstring(left_of_primary ? other.left : other.right - s.cx));
     EXPECT_EQ(app->ini_value(L"y_pos"), std::to_wstring(other.bottom - s.cy));
 }
 

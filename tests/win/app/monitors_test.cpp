@@ -4,6 +4,7 @@
 // monitors); the cases that need a second monitor skip on one.
 #include "input.h"
 #include "keep_desktop.h"
+#include "pattern_window.h"
 #include "program_fixture.h"
 #include "wait.h"
 
@@ -148,7 +149,10 @@ TEST_F(monitors_test, FullScreenFillsTheMonitorOfTheMainWindow) {
     for (const monitor& m : all) {
         const RECT& b = m.bounds;
         const std::string where = text_of(b);
-        make_folder(with_ini(ini_at(m.work.left + 60, m.work.top + 60)));
+        testing_support::app_files files = with_ini(ini_at(m.work.left + 60, m.work.top + 60));
+        const COLORREF teal = RGB(0, 128, 128);
+        files.tutorial = testing_support::one_colour_bitmap_file(teal);  // shown at the view's top-left
+        make_folder(files);
         ASSERT_NE(start(), nullptr) << where;
         HWND pane = ruler_pane();
         ASSERT_NE(pane, nullptr);
@@ -160,6 +164,8 @@ TEST_F(monitors_test, FullScreenFillsTheMonitorOfTheMainWindow) {
         ASSERT_NE(floating, nullptr);
         ASSERT_TRUE(wait_until([&] { return GetParent(view) == nullptr && IsWindowVisible(floating); })) << where;
         EXPECT_EQ(text_of(rect_of(view)), where);
+        EXPECT_TRUE(wait_until([&] { return testing_support::screen_pixel(b.left + 20, b.top + 15) == teal; }))
+            << where << ": the picture is not at the monitor's top-left";
         const RECT f = rect_of(floating);
         EXPECT_EQ(f.right, b.right - 15) << where;
         EXPECT_EQ(f.top, b.top + 15) << where;

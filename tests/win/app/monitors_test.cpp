@@ -9,6 +9,7 @@
 #include "wait.h"
 
 #include "app/messages.h"
+#include "res/resource_ids.h"
 #include "ruler/ruler_messages.h"
 #include "ruler/ruler_toolbar_ids.h"
 
@@ -187,6 +188,23 @@ TEST_F(monitors_test, FullScreenFillsTheMonitorOfTheMainWindow) {
         // The Windowed button there, clicked, brings the view home.
         testing_support::x_click_window(GetDlgItem(floating, corvelle::IDC_FS_WINDOWED));
         EXPECT_TRUE(wait_until([&] { return GetParent(view) == pane; })) << where;
+        app->end(pid);
+    }
+}
+
+// The options dialog opens centred in the work area of the monitor the
+// main window is on.
+TEST_F(monitors_test, TheOptionsDialogOpensOnTheMonitorOfTheMainWindow) {
+    for (const monitor& m : all) {
+        const RECT& w = m.work;
+        make_folder(with_ini(ini_at(w.left + 60, w.top + 60)));
+        ASSERT_NE(start(), nullptr);
+        PostMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_OPTIONS, 0), 0);
+        HWND dialog = app->wait_window(pid, L"#32770", L"Corvelle Options");
+        ASSERT_NE(dialog, nullptr);
+        const RECT d = rect_of(dialog);
+        EXPECT_EQ(d.left, w.left + (w.right - w.left - (d.right - d.left)) / 2) << text_of(w);
+        EXPECT_EQ(d.top, w.top + (w.bottom - w.top - (d.bottom - d.top)) / 2) << text_of(w);
         app->end(pid);
     }
 }

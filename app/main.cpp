@@ -5,6 +5,7 @@
 #include "res/resource_ids.h"
 #include "settings/ini_file.h"
 #include "ui/dpi.h"
+#include "ui/monitors.h"
 #include "ui/window_record.h"
 #include "ui/winexception.h"
 
@@ -21,22 +22,6 @@ size window_size_from_system() {
                              GetSystemMetrics(SM_CYMENUSIZE), GetSystemMetrics(SM_CYBORDER),
                              GetSystemMetrics(SM_CYEDGE)},
                             screen_dpi());
-}
-
-BOOL CALLBACK add_work_area(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
-    MONITORINFO info = {};
-    info.cbSize = sizeof info;
-    if (GetMonitorInfoW(monitor, &info)) {
-        const RECT& r = info.rcWork;
-        reinterpret_cast<std::vector<work_area>*>(areas)->push_back({r.left, r.top, r.right, r.bottom});
-    }
-    return TRUE;
-}
-
-std::vector<work_area> work_areas_of_monitors() {
-    std::vector<work_area> areas;
-    EnumDisplayMonitors(nullptr, nullptr, add_work_area, reinterpret_cast<LPARAM>(&areas));
-    return areas;
 }
 
 // Brings a running instance (or its open dialog) to the front; false when
@@ -106,8 +91,8 @@ int start(HINSTANCE instance, const wchar_t* command_line, int show_command) {
     const int stored_x = settings.read_int(L"x_pos");
     const int stored_y = settings.read_int(L"y_pos");
     const start_position pos =
-        choose_start_position(stored_x, stored_y, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                              window_size, work_areas_of_monitors(), GetSystemMetrics(SM_CYCAPTION));
+        choose_start_position(stored_x, stored_y, primary_monitor().work, window_size, work_areas_of_monitors(),
+                              GetSystemMetrics(SM_CYCAPTION));
     if (pos.write_back) {
         settings.write_int(settings_section, L"x_pos", pos.x);
         settings.write_int(settings_section, L"y_pos", pos.y);

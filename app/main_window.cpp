@@ -9,6 +9,7 @@
 #include "res/resource_ids.h"
 #include "settings/home_page.h"
 #include "ui/module_path.h"
+#include "ui/monitors.h"
 #include "ui/creation_error.h"
 #include "ui/handles.h"
 #include "ui/pane_messages.h"
@@ -72,8 +73,8 @@ void build_content(main_window& w, const CREATESTRUCTW& cs) {
 void on_move(main_window& w) {
     RECT r = {};
     GetWindowRect(w.window, &r);
-    const position p = recorded_position({r.left, r.top, r.right, r.bottom}, GetSystemMetrics(SM_CXSCREEN),
-                                         GetSystemMetrics(SM_CYSCREEN), IsIconic(w.window) != FALSE);
+    const position p =
+        recorded_position({r.left, r.top, r.right, r.bottom}, monitor_of_rect(r).work, IsIconic(w.window) != FALSE);
     w.settings.x_pos = p.x;
     w.settings.y_pos = p.y;
 }

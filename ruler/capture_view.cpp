@@ -13,6 +13,7 @@
 #include "ui/dpi.h"
 #include "ui/handles.h"
 #include "ui/module_path.h"
+#include "ui/monitors.h"
 #include "ui/window_object.h"
 #include "ui/window_record.h"
 #include "ui/winexception.h"
@@ -240,17 +241,23 @@ private:
         painter.thickness = ruler::ruler_thickness;
     }
 
-    // The view leaves the pane for a borderless topmost window over the
-    // whole screen, keeping its top-left point and zoom; the rulers always
+    // The whole monitor the program's window is on: the main window's
+    // while the view is in the pane, the view's own once it covers one.
+    desktop_rect full_screen_area() const { return monitor_of_window(GetAncestor(window(), GA_ROOT)).bounds; }
+
+    // The view leaves the pane for a borderless topmost window over that
+    // monitor, keeping its top-left point and zoom; the rulers always
     // show there.
     void enter_full_screen() {
         border = view_full_screen_border;
-        set_size(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+        const desktop_rect area = full_screen_area();
+        set_size(area.width(), area.height());
         ShowWindow(window(), SW_HIDE);
         SetWindowLongPtrW(window(), GWL_STYLE, WS_POPUP | WS_CLIPCHILDREN);
         SetWindowLongPtrW(window(), GWL_EXSTYLE, WS_EX_TOPMOST);
         SetParent(window(), nullptr);
-        SetWindowPos(window(), HWND_TOPMOST, 0, 0, width(), height(), SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+        SetWindowPos(window(), HWND_TOPMOST, area.left, area.top, width(), height(),
+                     SWP_FRAMECHANGED | SWP_SHOWWINDOW);
         const pixel_rect& v = copy.view();
         copy.set_zoom_and_view(copy.zoom(), view_rect_at(v.left, v.top, width(), height(), border));
         if (full_screen_toolbar) show_fullscreen_toolbar(full_screen_toolbar);

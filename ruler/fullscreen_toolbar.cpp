@@ -1,6 +1,7 @@
 #include "ruler/fullscreen_toolbar.h"
 
 #include "res/resource_ids.h"
+#include "ruler/core/toolbar_place.h"
 #include "ruler/ruler_messages.h"
 #include "ruler/toolbar_parts.h"
 #include "ui/core/color_record.h"
@@ -60,10 +61,15 @@ constexpr std::array<int, 2> separator_rows = {120, 217};
 int toolbar_width() { return scaled(fullscreen_toolbar_width); }
 int toolbar_height() { return scaled(fullscreen_toolbar_height); }
 
-void move_to_default_place(HWND toolbar, HWND view, int margin) {
-    RECT client;
+floating_toolbar_frame frame_in(HWND view, int margin) {
+    RECT client = {};
     GetClientRect(view, &client);
-    MoveWindow(toolbar, client.right - margin - toolbar_width(), margin, toolbar_width(), toolbar_height(), TRUE);
+    return {int(client.right), int(client.bottom), toolbar_width(), toolbar_height(), margin};
+}
+
+void move_to_default_place(HWND toolbar, HWND view, int margin) {
+    const desktop_point at = toolbar_default_place(frame_in(view, margin));
+    MoveWindow(toolbar, at.x, at.y, toolbar_width(), toolbar_height(), TRUE);
 }
 
 class fullscreen_toolbar : public window_object {
@@ -168,19 +174,15 @@ private:
         dragging = true;
     }
 
+    // The view covers one monitor, so the toolbar stays on it.
     void drag() const {
         POINT pointer;
-        RECT view, client;
+        RECT view;
         GetCursorPos(&pointer);
         GetWindowRect(parent, &view);
-        GetClientRect(parent, &client);
-        const int m = params->margin;
-        int x = pointer.x - view.left - grab_x, y = pointer.y - view.top - grab_y;
-        x = std::max(x, m);
-        y = std::max(y, m);
-        x = std::min(x, int(client.right) - m - toolbar_width());
-        y = std::min(y, int(client.bottom) - m - toolbar_height());
-        move_to(x, y);
+        const desktop_point at = toolbar_drag_place(frame_in(parent, params->margin), pointer.x - view.left - grab_x,
+                                                   pointer.y - view.top - grab_y);
+        move_to(at.x, at.y);
     }
 
     void end_drag() {

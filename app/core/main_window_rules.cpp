@@ -14,16 +14,10 @@ int view_command_for_tab(int tab_index, int ruler_command, int picker_command) {
     return 0;
 }
 
-namespace {
-int recorded_edge(int low, int high, int screen) {
-    const int kept = high > screen ? screen - (high - low) : low;
-    return kept < 0 ? 0 : kept;
-}
-}  // namespace
-
-position recorded_position(const window_edges& w, int screen_cx, int screen_cy, bool minimised) {
+position recorded_position(const window_edges& w, const desktop_rect& work_area, bool minimised) {
     if (minimised) return {0, 0};
-    return {recorded_edge(w.left, w.right, screen_cx), recorded_edge(w.top, w.bottom, screen_cy)};
+    const desktop_point kept = kept_inside(work_area, {w.left, w.top, w.right, w.bottom});
+    return {kept.x, kept.y};
 }
 
 }  // namespace corvelle

@@ -1,6 +1,7 @@
 // Decisions of the main window that need no window system: tab wrap, the
 // View menu's mark and the position recorded for the next start.
 #pragma once
+#include "ui/core/desktop_rect.h"
 
 namespace corvelle {
 
@@ -14,10 +15,11 @@ int view_command_for_tab(int tab_index, int ruler_command, int picker_command);
 struct window_edges { int left, top, right, bottom; };
 struct position { int x, y; };
 
-// Flush with the right or bottom edge when the window reaches past it,
-// never negative. A minimised window records 0, 0 (it opens centred next
-// time) wherever the system parks it: Windows at -32000, Wine without a
-// window manager at the bottom of the screen.
-position recorded_position(const window_edges& window, int screen_cx, int screen_cy, bool minimised);
+// Kept inside the work area of the monitor the window is on or nearest
+// to: flush with its right or bottom edge when the window reaches past
+// it, never beyond its left or top. A minimised window records 0, 0 (it
+// opens centred next time) wherever the system parks it: Windows at
+// -32000, Wine without a window manager at the bottom of the screen.
+position recorded_position(const window_edges& window, const desktop_rect& work_area, bool minimised);
 
 }  // namespace corvelle

@@ -23,14 +23,15 @@ bool within_reach(int x, int y, size window, const work_area& area, int grip) {
     return across >= grip && top <= (long long)area.bottom - grip && bottom >= (long long)area.top + grip;
 }
 
-start_position choose_start_position(int stored_x, int stored_y, int screen_cx, int screen_cy, size window,
+start_position choose_start_position(int stored_x, int stored_y, const work_area& primary, size window,
                                      const std::vector<work_area>& work_areas, int grip) {
     const bool placed = stored_x != 0 || stored_y != 0;
     const bool reachable = std::any_of(work_areas.begin(), work_areas.end(), [&](const work_area& area) {
         return within_reach(stored_x, stored_y, window, area, grip);
     });
     if (placed && reachable) return {stored_x, stored_y, false};
-    return {(screen_cx - window.width) / 2, (screen_cy - window.height) / 2, true};
+    const desktop_point centre = centred_in(primary, window.width, window.height);
+    return {centre.x, centre.y, true};
 }
 
 }  // namespace corvelle

@@ -1,6 +1,8 @@
 // Start-up decisions that need no window system: the command line, the
 // main window's size and its first position.
 #pragma once
+#include "ui/core/desktop_rect.h"
+
 #include <vector>
 
 namespace corvelle {
@@ -24,8 +26,8 @@ struct start_position {
     bool write_back;  // the position was centred and is stored at once
 };
 
-// A monitor's work area in screen pixels, right and bottom exclusive.
-struct work_area { int left, top, right, bottom; };
+// A monitor's work area: the monitor without the taskbar.
+using work_area = desktop_rect;
 
 // The window's title bar can be reached in the area: at least grip
 // pixels of the window's width lie across it, the top edge is at least
@@ -33,11 +35,11 @@ struct work_area { int left, top, right, bottom; };
 // show below its top.
 bool within_reach(int x, int y, size window, const work_area& area, int grip);
 
-// Stored (0, 0) means "not placed yet": centre on the primary screen.
-// So does a pair that leaves the window out of reach of every work area
-// (a monitor that is gone). Any other pair, -1 included, is used
-// unchanged.
-start_position choose_start_position(int stored_x, int stored_y, int screen_cx, int screen_cy, size window,
+// Stored (0, 0) means "not placed yet": centre in the primary monitor's
+// work area. So does a pair that leaves the window out of reach of every
+// work area (a monitor that is gone). Any other pair, -1 included, is
+// used unchanged.
+start_position choose_start_position(int stored_x, int stored_y, const work_area& primary, size window,
                                      const std::vector<work_area>& work_areas, int grip);
 
 }  // namespace corvelle

@@ -4,9 +4,8 @@
 
 namespace corvelle {
 
-dialog_origin options_dialog_origin(int screen_width, int screen_height, int dpi) {
-    return {(screen_width - scale_for_dpi(options_dialog_width, dpi)) / 2,
-            (screen_height - scale_for_dpi(options_dialog_height, dpi)) / 2};
+desktop_point options_dialog_origin(const desktop_rect& work_area, int dpi) {
+    return centred_in(work_area, scale_for_dpi(options_dialog_width, dpi), scale_for_dpi(options_dialog_height, dpi));
 }
 
 bool in_home_link_area(int x, int y, int dpi) {

@@ -2,6 +2,7 @@
 // the home page link's area, which radio of a group is chosen, and the
 // theme test's verdict.
 #pragma once
+#include "ui/core/desktop_rect.h"
 
 namespace corvelle {
 
@@ -9,11 +10,9 @@ namespace corvelle {
 constexpr int options_dialog_width = 434;
 constexpr int options_dialog_height = 270;
 
-struct dialog_origin {
-    int x, y;
-};
-// Centred on the primary screen (divisions truncate toward zero).
-dialog_origin options_dialog_origin(int screen_width, int screen_height, int dpi = 96);
+// Centred in the work area of the monitor of the window it belongs to
+// (divisions truncate toward zero).
+desktop_point options_dialog_origin(const desktop_rect& work_area, int dpi = 96);
 
 // The link's area in dialog client coordinates, bounds excluded.
 bool in_home_link_area(int x, int y, int dpi = 96);

@@ -27,20 +27,31 @@ TEST(ViewCommandForTab, OnlyTheTwoTabsHaveAMark) {
     for (int other : {-1, 2, 5, INT_MAX}) EXPECT_EQ(corvelle::view_command_for_tab(other, 3502, 3503), 0) << other;
 }
 
-TEST(RecordedPosition, FlushWithTheFarEdgeAndNeverNegative) {
-    struct row { const char* name; corvelle::window_edges w; int x, y; bool minimised = false; };
+TEST(RecordedPosition, KeptInsideTheWorkAreaOfTheWindowsMonitor) {
+    struct row { const char* name; corvelle::desktop_rect area; corvelle::window_edges w; int x, y; bool minimised = false; };
+    const corvelle::desktop_rect one = {0, 0, 1280, 1024};
+    const corvelle::desktop_rect left = {-1280, 0, 0, 1024};       // the monitor left of the primary
+    const corvelle::desktop_rect offset = {1600, -124, 2624, 644};  // right of it, higher up
+    const corvelle::desktop_rect taskbar = {0, 0, 1280, 994};
     const row rows[] = {
-        {"on screen", {100, 200, 682, 561}, 100, 200},
-        {"past the right edge", {1000, 50, 1582, 411}, 1280 - 582, 50},
-        {"past the bottom edge", {10, 900, 592, 1261}, 10, 1024 - 361},
-        {"touching the edges", {698, 663, 1280, 1024}, 698, 663},
-        {"left and above", {-40, -5, 542, 356}, 0, 0},
-        {"minimised at -32000", {-32000, -32000, -31840, -31969}, 0, 0, true},
-        {"minimised at the bottom", {0, 1000, 160, 1024}, 0, 0, true},
-        {"wider than the screen", {0, 0, 1400, 361}, 0, 0},
+        {"on screen", one, {100, 200, 682, 561}, 100, 200},
+        {"past the right edge", one, {1000, 50, 1582, 411}, 1280 - 582, 50},
+        {"past the bottom edge", one, {10, 900, 592, 1261}, 10, 1024 - 361},
+        {"touching the edges", one, {698, 663, 1280, 1024}, 698, 663},
+        {"left and above", one, {-40, -5, 542, 356}, 0, 0},
+        {"minimised at -32000", one, {-32000, -32000, -31840, -31969}, 0, 0, true},
+        {"minimised at the bottom", one, {0, 1000, 160, 1024}, 0, 0, true},
+        {"wider than the screen", one, {0, 0, 1400, 361}, 0, 0},
+        {"on the left monitor, negative x kept", left, {-900, 300, -318, 661}, -900, 300},
+        {"past the left monitor's left edge", left, {-1300, 300, -718, 661}, -1280, 300},
+        {"left monitor, reaching onto the primary", left, {-400, 300, 182, 661}, -582, 300},
+        {"offset monitor, above its top", offset, {1700, -200, 2282, 161}, 1700, -124},
+        {"offset monitor, past its bottom", offset, {1700, 500, 2282, 861}, 1700, 644 - 361},
+        {"offset monitor, past its right edge", offset, {2300, 0, 2882, 361}, 2624 - 582, 0},
+        {"over the taskbar", taskbar, {100, 800, 682, 1161}, 100, 994 - 361},
     };
     for (const row& r : rows) {
-        const auto p = corvelle::recorded_position(r.w, 1280, 1024, r.minimised);
+        const auto p = corvelle::recorded_position(r.w, r.area, r.minimised);
         EXPECT_EQ(p.x, r.x) << r.name;
         EXPECT_EQ(p.y, r.y) << r.name;
     }

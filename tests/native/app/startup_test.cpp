@@ -20,27 +20,50 @@ TEST(MainWindowSize, AddsFramesCaptionAndMenuToTheClientArea) {
 
 using corvelle::work_area;
 
-const std::vector<work_area> one_screen = {{0, 0, 1280, 1024}};
+const work_area primary = {0, 0, 1280, 1024};
+const std::vector<work_area> one_screen = {primary};
 
 TEST(StartPosition, ZeroZeroIsCentredAndStoredOtherPairsAreKept) {
     const corvelle::size window{582, 361};
-    const auto centred = corvelle::choose_start_position(0, 0, 1280, 1024, window, one_screen, 20);
+    const auto centred = corvelle::choose_start_position(0, 0, primary, window, one_screen, 20);
     EXPECT_EQ(centred.x, (1280 - 582) / 2);
     EXPECT_EQ(centred.y, (1024 - 361) / 2);
     EXPECT_TRUE(centred.write_back);
 
     // Truncation toward zero when the window is wider than the screen.
-    const auto tiny = corvelle::choose_start_position(0, 0, 581, 360, window, {{0, 0, 581, 360}}, 20);
+    const auto tiny = corvelle::choose_start_position(0, 0, {0, 0, 581, 360}, window, {{0, 0, 581, 360}}, 20);
     EXPECT_EQ(tiny.x, 0);
     EXPECT_EQ(tiny.y, 0);
 
     struct row { int x, y; };
     for (const row r : {row{-1, 100}, row{0, 5}, row{5, 0}, row{-1, -1}, row{-50, -60}}) {
-        const auto kept = corvelle::choose_start_position(r.x, r.y, 1280, 1024, window, one_screen, 20);
+        const auto kept = corvelle::choose_start_position(r.x, r.y, primary, window, one_screen, 20);
         EXPECT_EQ(kept.x, r.x);
         EXPECT_EQ(kept.y, r.y);
         EXPECT_FALSE(kept.write_back);
     }
+}
+
+// Centred in the primary monitor's work area, wherever the other monitors
+// stand and whichever of them the system lists first.
+TEST(StartPosition, CentringUsesThePrimarysWorkArea) {
+    const corvelle::size window{582, 361};
+    struct row { const char* name; work_area primary; std::vector<work_area> areas; int x, y; };
+    const row rows[] = {
+        {"taskbar along the bottom", {0, 0, 1280, 994}, {{0, 0, 1280, 994}}, (1280 - 582) / 2, (994 - 361) / 2},
+        {"taskbar along the top", {0, 30, 1280, 1024}, {{0, 30, 1280, 1024}}, (1280 - 582) / 2, 30 + (994 - 361) / 2},
+        {"second monitor listed first, left of it", {0, 0, 1280, 1024}, {{-1280, 0, 0, 1024}, {0, 0, 1280, 1024}},
+         (1280 - 582) / 2, (1024 - 361) / 2},
+        {"smaller primary, second one offset", {0, 0, 1600, 900}, {{0, 0, 1600, 900}, {1600, -124, 2624, 644}},
+         (1600 - 582) / 2, (900 - 361) / 2},
+    };
+    for (const row& r : rows)
+        for (const auto& stored : {std::pair{0, 0}, std::pair{100000, -100000}}) {
+            const auto p = corvelle::choose_start_position(stored.first, stored.second, r.primary, window, r.areas, 20);
+            EXPECT_EQ(p.x, r.x) << r.name;
+            EXPECT_EQ(p.y, r.y) << r.name;
+            EXPECT_TRUE(p.write_back) << r.name;
+        }
 }
 
 // Which stored places keep the title bar within reach, over layouts of
@@ -84,7 +107,7 @@ TEST(StartPosition, APlaceOutOfReachOfEveryMonitorIsCentredOnThePrimary) {
     const std::vector<work_area> none;
     for (const row& r : rows) {
         const auto& areas = r.areas ? *r.areas : none;
-        const auto p = corvelle::choose_start_position(r.x, r.y, 1280, 1024, window, areas, 20);
+        const auto p = corvelle::choose_start_position(r.x, r.y, primary, window, areas, 20);
         if (r.kept) {
             EXPECT_EQ(p.x, r.x) << r.name;
             EXPECT_EQ(p.y, r.y) << r.name;

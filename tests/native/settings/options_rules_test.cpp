@@ -5,13 +5,22 @@
 namespace corvelle {
 namespace {
 
-TEST(OptionsRules, DialogCentresOnTheScreenTruncatingTowardZero) {
-    struct row { int w, h, x, y; };
-    for (const row& r : {row{1280, 1024, 423, 377}, row{1025, 769, 295, 249}, row{400, 200, -17, -35}}) {
-        const dialog_origin o = options_dialog_origin(r.w, r.h);
-        EXPECT_EQ(o.x, r.x) << r.w;
-        EXPECT_EQ(o.y, r.y) << r.h;
+TEST(OptionsRules, DialogCentresInTheWorkAreaTruncatingTowardZero) {
+    struct row { desktop_rect area; int x, y; };
+    const row rows[] = {
+        {{0, 0, 1280, 1024}, 423, 377},
+        {{0, 0, 1025, 769}, 295, 249},
+        {{0, 0, 400, 200}, -17, -35},
+        {{-1280, 0, 0, 1024}, -1280 + 423, 377},         // left of the primary
+        {{1600, -124, 2624, 644}, 1600 + 295, -124 + 249},  // offset upwards
+        {{0, 30, 1280, 1024}, 423, 30 + (994 - 270) / 2},  // a taskbar along the top
+    };
+    for (const row& r : rows) {
+        const desktop_point o = options_dialog_origin(r.area);
+        EXPECT_EQ(o.x, r.x) << r.area.left << "," << r.area.top;
+        EXPECT_EQ(o.y, r.y) << r.area.left << "," << r.area.top;
     }
+    EXPECT_EQ(options_dialog_origin({0, 0, 1280, 1024}, 144).x, (1280 - 651) / 2);  // 434 at 144 DPI
 }
 
 TEST(OptionsRules, LinkAreaExcludesItsBounds) {

@@ -81,7 +81,12 @@ POINT centre_of(HWND window) {
 
 void xdotool(const std::string& arguments) { host_shell("xdotool " + arguments); }
 
-std::string xdotool_at(POINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+// The X display's origin is the virtual screen's top-left, which lies left
+// of or above the primary monitor when another monitor does.
+std::string xdotool_at(POINT p) {
+    return std::to_string(p.x - GetSystemMetrics(SM_XVIRTUALSCREEN)) + " " +
+           std::to_string(p.y - GetSystemMetrics(SM_YVIRTUALSCREEN));
+}
 
 void x_click(POINT screen) { xdotool("mousemove " + xdotool_at(screen) + " sleep 0.2 click 1"); }
 

@@ -32,7 +32,7 @@ POINT centre_of(HWND window);
 // xdotool with these arguments ("key Down Return", "mousedown 1"), on the
 // X display the test runs on.
 void xdotool(const std::string& arguments);
-// A point as xdotool's mousemove takes it: "x y".
+// A screen point as xdotool's mousemove takes it on the X display: "x y".
 std::string xdotool_at(POINT screen);
 // A left click after the pointer has rested a moment, as a hand's would:
 // a click in the same instant as the move can fall on the tooltip the

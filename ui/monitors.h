@@ -1,0 +1,24 @@
+// The desktop's monitors as the window system reports them: the one a
+// window is on or nearest to, the primary one, and every work area.
+#pragma once
+#include "ui/core/desktop_rect.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace corvelle {
+
+struct monitor_areas {
+    desktop_rect bounds;  // the whole monitor
+    desktop_rect work;    // without the taskbar
+};
+
+// The monitor the window is on or nearest to; the primary one for no window.
+monitor_areas monitor_of_window(HWND window);
+// The monitor the rectangle lies on most, or the one nearest to it.
+monitor_areas monitor_of_rect(const RECT& r);
+monitor_areas primary_monitor();
+std::vector<desktop_rect> work_areas_of_monitors();
+
+}  // namespace corvelle

@@ -191,7 +191,32 @@ bool has_icon(HWND main) {
     return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
 }
 
+// Whether the display takes notification-area icons at all: Wine shows
+// them on a bare X display in windows of their own, but not in every
+// session (seen refused late in a long run of the i686 tests).
+bool notification_area_takes_icons() {
+    HWND owner = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    NOTIFYICONDATAW data = {};
+    data.cbSize = NOTIFYICONDATAW_V1_SIZE;
+    data.hWnd = owner;
+    data.uID = 1;
+    data.uFlags = NIF_ICON;
+    data.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    const bool added = Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+    if (added) Shell_NotifyIconW(NIM_DELETE, &data);
+    DestroyWindow(owner);
+    return added;
+}
+
+// The program's icon came; false also when the display took none at all
+// then, which the callers report as a skip.
+bool icon_came(HWND main) { return wait_until([&] { return has_icon(main); }); }
+constexpr const char* no_icons = "this display refuses notification-area icons now";
+
 struct options_journey : journey {
+    void SetUp() override {
+        if (!notification_area_takes_icons()) GTEST_SKIP() << no_icons;
+    }
     HWND dialog = nullptr;
     void open_options() {
         PostMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_OPTIONS, 0), 0);
@@ -236,7 +261,8 @@ TEST_F(options_journey, EveryOptionChangedIsKeptOverARestart) {
     ASSERT_TRUE(wait_until([&] { return SendMessageW(GetDlgItem(dialog, IDC_ZOOM), CB_GETCURSEL, 0, 0) == 3; }));
     x_click_window(GetDlgItem(dialog, IDOK));
     ASSERT_TRUE(wait_until([&] { return !IsWindow(dialog); }));
-    EXPECT_TRUE(wait_until([&] { return has_icon(main); })) << "trayalways takes effect on OK";
+    if (!icon_came(main) && !notification_area_takes_icons()) GTEST_SKIP() << no_icons;
+    EXPECT_TRUE(has_icon(main)) << "trayalways takes effect on OK";
     EXPECT_NE(run_value().find("corvelle.exe\" min"), std::string::npos) << run_value();
 
     // The colour tab, its green channel.
@@ -254,7 +280,8 @@ TEST_F(options_journey, EveryOptionChangedIsKeptOverARestart) {
 
     ASSERT_NE(start(), nullptr);
     EXPECT_EQ(selected_tab(), 1);
-    EXPECT_TRUE(wait_until([&] { return has_icon(main); }));
+    if (!icon_came(main) && !notification_area_takes_icons()) GTEST_SKIP() << no_icons;
+    EXPECT_TRUE(has_icon(main));
     EXPECT_TRUE(wait_until([&] { return checked(picker_pane(), IDC_MODE_GREEN); }));
     EXPECT_TRUE(wait_until([&] { return window_text(GetDlgItem(bar_of(picker_pane()), IDC_FIELD_HTML)) == L"#000000"; }));
     toolbar = FindWindowExW(ruler_pane(), nullptr, L"class_prtoolbar", nullptr);
@@ -287,6 +314,7 @@ TEST_F(options_journey, StartedWithMinInTheTrayASecondStartBringsItBack) {
         return f;
     }());
     ASSERT_NE(start(L"min"), nullptr);
+    if (!icon_came(main) && !notification_area_takes_icons()) GTEST_SKIP() << no_icons;
     ASSERT_TRUE(wait_until([&] { return hidden_in_tray(main); }));
     EXPECT_TRUE(app->windows_of(pid).empty());
 

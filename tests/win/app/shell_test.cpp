@@ -53,6 +53,15 @@ std::string configparser_view(const std::string& ini_bytes) {
     return out;
 }
 
+// A value of any section of the settings file as the system reads it now,
+// or "<missing>".
+std::wstring profile_value(const std::wstring& path, const wchar_t* section, const wchar_t* key) {
+    WritePrivateProfileStringW(nullptr, nullptr, nullptr, path.c_str());
+    wchar_t value[64] = {};
+    GetPrivateProfileStringW(section, key, L"<missing>", value, 64, path.c_str());
+    return value;
+}
+
 TEST_F(shell, FirstRunSavesTheTwelveKeysInOrder) {
     ASSERT_NE(start(), nullptr);
     const RECT r = rect_of(main);
@@ -96,59 +105,271 @@ TEST_F(shell, StoredValuesAreWrittenBackAsKept) {
         ASSERT_EQ(close_program(), 0u) << r.name;
         for (const auto& kv : r.after) EXPECT_EQ(app->ini_value(kv.first), kv.second) << r.name << ": " << kv.first;
         if (r.ini.find("[other]") != std::string::npos) {
-            WritePrivateProfileStringW(nullptr, nullptr, nullptr, app->ini_path().c_str());
-            wchar_t v[32] = {};
-            GetPrivateProfileStringW(L"other", L"name", L"", v, 32, app->ini_path().c_str());
-            EXPECT_STREQ(v, L"value") << r.name;
+            EXPECT_EQ(profile_value(app->ini_path(), L"other", L"name"), L"value") << r.name;
         }
     }
 }
 
-// Files a user should never have, but might: the program starts as usual,
-// ends with code 0 and keeps what it keeps.
-TEST_F(shell, HostileSettingsFilesStartNormally) {
-    struct row {
-        const char* name;
-        std::string ini;
-        bool read_only;
-        bool locked;  // held open without sharing by another program all along
-        const wchar_t* currentcolor_after;
+// The twelve keys written at every exit.
+constexpr const wchar_t* saved_keys[] = {L"x_pos",        L"y_pos",      L"tabindex",     L"trayalways",
+                                         L"trayminimize", L"hsbrgb",     L"htmlformat",   L"currentcolor",
+                                         L"copyaction",   L"defzoom",    L"siderulers",   L"currentaction"};
+
+// What the colour tab keeps of a stored colour: its three bytes.
+std::wstring colour_bytes(long long stored) { return std::to_wstring(static_cast<unsigned>(stored) & 0xFFFFFFu); }
+
+std::string utf16(const std::string& text, bool big_endian, bool byte_order_mark) {
+    std::string bytes;
+    auto put = [&](unsigned char c) {
+        bytes += big_endian ? '\0' : char(c);
+        bytes += big_endian ? char(c) : '\0';
     };
-    const row rows[] = {
-        {"binary junk", std::string("\x00\x01\xff\xfe\x7f[common\r\n\x80\x81=\x82\r\n", 18) + "\r\n=\r\n[\r\n", false,
-         false, L"0"},
-        {"huge numbers", "[common]\r\nx_pos=99999999999999\r\ny_pos=-99999999999\r\ncurrentcolor=99999999999999999\r\n"
-                         "tabindex=99999999999\r\n", false, false, L"10144255"},  // 999999999's colour bytes
-        {"missing section", "[colours]\r\ncurrentcolor=255\r\n", false, false, L"0"},
+    if (byte_order_mark) {
+        bytes += big_endian ? "\xfe\xff" : "\xff\xfe";
+    }
+    for (char c : text) put(static_cast<unsigned char>(c));
+    return bytes;
+}
+
+// Bytes of no encoding, the same every run.
+std::string noise(size_t size) {
+    std::string bytes(size, '\0');
+    unsigned state = 12345;
+    for (char& b : bytes) b = char((state = state * 1103515245u + 12345u) >> 16);
+    return bytes;
+}
+
+// About 10 MB of a section of long lines, after the program's own keys.
+std::string ten_megabytes() {
+    std::string text = "[common]\r\nx_pos=10\r\ny_pos=10\r\ncurrentcolor=255\r\n[filler]\r\n";
+    const std::string line_tail = "=" + std::string(1000, 'x') + "\r\n";
+    for (int i = 0; text.size() < 10u << 20; ++i) text += "k" + std::to_string(i) + line_tail;
+    return text + "last=end\r\n";
+}
+
+enum class setup { plain, read_only, hidden, locked, folder };
+enum class afterwards { rewritten, unchanged, still_a_folder };
+
+struct expected_value {
+    const wchar_t* section;
+    const wchar_t* key;
+    std::wstring value;
+};
+expected_value common(const wchar_t* key, std::wstring value) { return {L"common", key, std::move(value)}; }
+
+struct hostile_file {
+    const char* name;
+    std::string bytes;  // corvo.ini as the user left it
+    setup how;
+    afterwards file;
+    std::vector<expected_value> values = {};  // what the system reads from the file after the exit
+    std::string begins_with = {};             // the file's first bytes after the exit, when they matter
+    std::string still_holds = {};             // bytes the rewritten file must still contain
+};
+
+const std::string at_10 = "[common]\r\nx_pos=10\r\ny_pos=10\r\n";
+
+std::vector<hostile_file> hostile_files() {
+    const std::string other = "[other]\r\nname=value\r\n";
+    const expected_value other_kept{L"other", L"name", L"value"};
+    const std::string all_empty = at_10 +
+        "tabindex=\r\ntrayalways=\r\ntrayminimize=\r\nhsbrgb=\r\nhtmlformat=\r\ncurrentcolor=\r\ncopyaction=\r\n"
+        "defzoom=\r\nsiderulers=\r\ncurrentaction=\r\n";
+    const std::string all_negative = at_10 +
+        "tabindex=-2\r\ntrayalways=-1\r\ntrayminimize=0\r\nhsbrgb=-1\r\nhtmlformat=-1\r\ncurrentcolor=-1\r\n"
+        "copyaction=-1\r\ndefzoom=-1\r\nsiderulers=-9\r\ncurrentaction=-1\r\n";
+    const std::string utf_text = at_10 + "currentcolor=255\r\n" + other;
+    return {
+        {"empty file", "", setup::plain, afterwards::rewritten, {common(L"currentcolor", L"0"), common(L"trayalways", L"0")}},
+        {"blank lines only", "\r\n\r\n   \r\n\t\r\n", setup::plain, afterwards::rewritten, {common(L"defzoom", L"0")}},
+        {"binary junk", std::string("\x00\x01\xff\xfe\x7f[common\r\n\x80\x81=\x82\r\n", 18) + "\r\n=\r\n[\r\n",
+         setup::plain, afterwards::rewritten, {common(L"currentcolor", L"0")}},
+        {"64 KB of noise", noise(64 << 10), setup::plain, afterwards::rewritten, {common(L"currentaction", L"0")}},
+        {"section missing", "[colours]\r\ncurrentcolor=255\r\n", setup::plain, afterwards::rewritten,
+         {common(L"currentcolor", L"0"), {L"colours", L"currentcolor", L"255"}}},
+        {"keys before any section", "currentcolor=255\r\n" + at_10, setup::plain, afterwards::rewritten,
+         {common(L"currentcolor", L"0")}, "currentcolor=255\r\n"},
+        {"section header not closed", "[common\r\ncurrentcolor=255\r\n", setup::plain, afterwards::rewritten,
+         {common(L"currentcolor", L"0")}},
+        {"section and keys in capitals", "[COMMON]\r\nX_POS=10\r\nY_POS=10\r\nCurrentColor=255\r\n", setup::plain,
+         afterwards::rewritten, {common(L"currentcolor", L"255"), common(L"x_pos", L"10")}},
+        {"blanks and tabs round keys and values", "[common]\r\n  x_pos = 10 \r\n\ty_pos\t=\t10\t\r\n currentcolor  =   255   \r\n",
+         setup::plain, afterwards::rewritten, {common(L"currentcolor", L"255"), common(L"x_pos", L"10")}},
+        {"quoted values", at_10 + "currentcolor=\"255\"\r\nhtmlformat='2'\r\n", setup::plain, afterwards::rewritten,
+         {common(L"currentcolor", L"255"), common(L"htmlformat", L"2")}},
+        {"signs, hex and trailing text", at_10 + "currentcolor=+255\r\ndefzoom=3rd\r\nhtmlformat=0x2\r\ncopyaction=-0\r\n"
+                                          "currentaction=- 3\r\n",
+         setup::plain, afterwards::rewritten,
+         {common(L"currentcolor", L"255"), common(L"defzoom", L"3"), common(L"htmlformat", L"0"),
+          common(L"copyaction", L"0"), common(L"currentaction", L"0")}},
+        // An empty value reads as -1: booleans on, the rest kept as -1.
+        {"every value empty", all_empty, setup::plain, afterwards::rewritten,
+         {common(L"tabindex", L"-1"), common(L"trayalways", L"1"), common(L"trayminimize", L"1"),
+          common(L"htmlformat", L"-1"), common(L"currentcolor", colour_bytes(-1)), common(L"copyaction", L"-1"),
+          common(L"defzoom", L"-1"), common(L"siderulers", L"1"), common(L"currentaction", L"-1")}},
+        {"a value of blanks only", at_10 + "currentcolor=    \r\ndefzoom=\t\r\n", setup::plain, afterwards::rewritten,
+         {common(L"currentcolor", colour_bytes(-1)), common(L"defzoom", L"-1")}},
+        {"every value negative", all_negative, setup::plain, afterwards::rewritten,
+         {common(L"tabindex", L"-2"), common(L"trayalways", L"1"), common(L"trayminimize", L"0"),
+          common(L"htmlformat", L"-1"), common(L"currentcolor", colour_bytes(-1)), common(L"copyaction", L"-1"),
+          common(L"defzoom", L"-1"), common(L"siderulers", L"1"), common(L"currentaction", L"-1")}},
+        {"huge numbers cut to nine characters",
+         "[common]\r\nx_pos=99999999999999\r\ny_pos=-99999999999\r\ncurrentcolor=99999999999999999\r\n"
+         "tabindex=99999999999\r\ndefzoom=-2147483648\r\ncopyaction=2147483647\r\n",
+         setup::plain, afterwards::rewritten,
+         {common(L"currentcolor", colour_bytes(999999999)), common(L"tabindex", L"999999999"),
+          common(L"defzoom", L"-21474836"), common(L"copyaction", L"214748364")}},
+        {"a megabyte-long value", at_10 + "currentcolor=255" + std::string(1 << 20, '0') + "\r\n" + other, setup::plain,
+         afterwards::rewritten, {common(L"currentcolor", colour_bytes(255000000)), other_kept}},
+        {"the same key twice", at_10 + "currentcolor=255\r\ncurrentcolor=65280\r\n", setup::plain, afterwards::rewritten,
+         {common(L"currentcolor", L"255")}, "", "currentcolor=65280"},
+        {"the same section twice", at_10 + "currentcolor=255\r\n" + other + "[common]\r\ncurrentcolor=65280\r\ndefzoom=3\r\n",
+         setup::plain, afterwards::rewritten, {common(L"currentcolor", L"255"), common(L"defzoom", L"0"), other_kept}},
+        {"comments", ";currentcolor=65280\r\n" + at_10 + "; a note\r\ncurrentcolor=255\r\n", setup::plain,
+         afterwards::rewritten, {common(L"currentcolor", L"255")}, "", "; a note"},
+        {"a key without '=' and a value without key", at_10 + "currentcolor\r\n=255\r\ndefzoom=2\r\n", setup::plain,
+         afterwards::rewritten, {common(L"currentcolor", L"0"), common(L"defzoom", L"2")}},
+        {"line feeds only", "[common]\nx_pos=10\ny_pos=10\ncurrentcolor=255\n[other]\nname=value\n", setup::plain,
+         afterwards::rewritten, {common(L"currentcolor", L"255"), other_kept}},
+        {"no line end at the end", at_10 + "currentcolor=255", setup::plain, afterwards::rewritten,
+         {common(L"currentcolor", L"255")}},
+        {"a NUL byte inside a value", at_10 + std::string("currentcolor=25\0" "5\r\n", 19) + other, setup::plain,
+         afterwards::rewritten, {common(L"currentcolor", L"25"), other_kept}},
+        {"UTF-8 with a byte-order mark", "\xef\xbb\xbf" + utf_text, setup::plain, afterwards::rewritten,
+         {common(L"currentcolor", L"255"), other_kept}, "\xef\xbb\xbf"},
+        {"UTF-16 with a byte-order mark", utf16(utf_text, false, true), setup::plain, afterwards::rewritten,
+         {common(L"currentcolor", L"255"), other_kept}, std::string("\xff\xfe[\0", 4)},
+        {"big-endian UTF-16 with a byte-order mark", utf16(utf_text, true, true), setup::plain, afterwards::rewritten,
+         {common(L"currentcolor", L"255"), other_kept}, std::string("\xfe\xff\0[", 4)},
+        // Read and kept once the program has put the missing mark in front.
+        {"UTF-16 without a byte-order mark", utf16(utf_text, false, false), setup::plain, afterwards::rewritten,
+         {common(L"currentcolor", L"255"), other_kept}, std::string("\xff\xfe[\0", 4)},
+        {"big-endian UTF-16 without a byte-order mark", utf16(utf_text, true, false), setup::plain,
+         afterwards::rewritten, {common(L"currentcolor", L"255"), other_kept}, std::string("\xfe\xff\0[", 4)},
+        {"10 MB file", ten_megabytes(), setup::plain, afterwards::rewritten,
+         {common(L"currentcolor", L"255"), {L"filler", L"k5000", std::wstring(63, L'x')}, {L"filler", L"last", L"end"}}},
+        {"far off every screen", "[common]\r\nx_pos=-999999999\r\ny_pos=999999999\r\ncurrentcolor=255\r\n",
+         setup::plain, afterwards::rewritten, {common(L"currentcolor", L"255")}},
         // Root, as on these machines, may write a read-only file anyway; the
         // value must survive either way.
-        {"read-only file", "[common]\r\nx_pos=10\r\ny_pos=10\r\ncurrentcolor=255\r\n", true, false, L"255"},
-        {"file nobody may open", "[common]\r\nx_pos=10\r\ny_pos=10\r\ncurrentcolor=255\r\n", false, true, L"255"},
+        {"read-only file", at_10 + "currentcolor=255\r\n", setup::read_only, afterwards::rewritten,
+         {common(L"currentcolor", L"255")}},
+        {"hidden file", at_10 + "currentcolor=255\r\n" + other, setup::hidden, afterwards::rewritten,
+         {common(L"currentcolor", L"255"), other_kept}},
+        {"file nobody may open", at_10 + "currentcolor=255\r\n", setup::locked, afterwards::unchanged, {}},
+        {"the settings file is a folder", "", setup::folder, afterwards::still_a_folder, {}},
+    };
+}
+
+// Files a user should never have, but might: the program starts as usual,
+// ends with code 0 and leaves the file as the system's ini functions give
+// it, the program's twelve keys written, everything else kept.
+TEST_F(shell, HostileSettingsFilesStartNormally) {
+    for (const hostile_file& r : hostile_files()) {
+        SCOPED_TRACE(r.name);
+        app_files files;
+        files.ini_text = r.how == setup::folder ? "" : r.bytes;
+        make_folder(files);
+        const std::wstring path = app->ini_path();
+        if (r.bytes.empty() && r.how == setup::plain) {
+            HANDLE empty = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+            CloseHandle(empty);
+        }
+        if (r.how == setup::folder) {
+            ASSERT_TRUE(CreateDirectoryW(path.c_str(), nullptr));
+        }
+        if (r.how == setup::read_only) SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
+        if (r.how == setup::hidden) SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN);
+        const std::string before = app->ini_bytes();
+        HANDLE lock = r.how == setup::locked
+                          ? CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
+                          : INVALID_HANDLE_VALUE;
+        ASSERT_NE(start(), nullptr);
+        EXPECT_EQ(app->windows_of(pid).size(), 1u) << "a box beside the window";
+        ASSERT_EQ(close_program(), 0u);
+        if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
+
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        switch (r.file) {
+        case afterwards::unchanged:
+            EXPECT_EQ(app->ini_bytes(), before);
+            break;
+        case afterwards::still_a_folder:
+            EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY));
+            RemoveDirectoryW(path.c_str());
+            break;
+        case afterwards::rewritten:
+            for (const wchar_t* key : saved_keys) EXPECT_NE(app->ini_value(key), L"<missing>") << key;
+            break;
+        }
+        for (const expected_value& v : r.values)
+            EXPECT_EQ(profile_value(path, v.section, v.key), v.value) << "[" << v.section << "] " << v.key;
+        const std::string after = app->ini_bytes();
+        if (!r.begins_with.empty()) {
+            EXPECT_EQ(after.substr(0, r.begins_with.size()), r.begins_with);
+        }
+        if (!r.still_holds.empty()) {
+            EXPECT_NE(after.find(r.still_holds), std::string::npos) << r.still_holds;
+        }
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
+// chattr +i on a host file or folder while the guard lives: then even
+// root's writes fail, as a user's do on a read-only file or folder. Taken
+// off again however the test ends.
+class immutable_flag {
+public:
+    explicit immutable_flag(const std::wstring& windows_path) : path_(testing_support::host_path_of(windows_path)) {
+        if (path_.empty()) return;
+        testing_support::host_shell("chattr +i '" + path_ + "'");
+        const std::string listed = testing_support::host_shell("lsattr -d '" + path_ + "'");
+        set_ = listed.substr(0, listed.find(' ')).find('i') != std::string::npos;
+    }
+    ~immutable_flag() {
+        if (!path_.empty()) testing_support::host_shell("chattr -i '" + path_ + "'");
+    }
+    immutable_flag(const immutable_flag&) = delete;
+    immutable_flag& operator=(const immutable_flag&) = delete;
+    bool set() const { return set_; }
+
+private:
+    std::string path_;
+    bool set_ = false;
+};
+
+TEST_F(shell, AnUnwritableSettingsFileOrFolderStartsNormally) {
+    struct row {
+        const char* name;
+        bool with_file;
+        bool lock_folder;  // else the file
+        afterwards file;
+    };
+    const row rows[] = {
+        {"file unwritable", true, false, afterwards::unchanged},
+        // The folder takes no new file, but the one there is written in place.
+        {"folder unwritable, file there", true, true, afterwards::rewritten},
+        {"folder unwritable, no file", false, true, afterwards::unchanged},
     };
     for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
         app_files files;
-        files.ini_text = r.ini;
+        if (r.with_file) files.ini_text = at_10 + "currentcolor=255\r\n[other]\r\nname=value\r\n";
         make_folder(files);
-        if (r.read_only) SetFileAttributesW(app->ini_path().c_str(), FILE_ATTRIBUTE_READONLY);
         const std::string before = app->ini_bytes();
-        HANDLE lock = r.locked ? CreateFileW(app->ini_path().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
-                               : INVALID_HANDLE_VALUE;
-        ASSERT_NE(start(), nullptr) << r.name;
-        EXPECT_EQ(app->windows_of(pid).size(), 1u) << r.name << ": a box beside the window";
-        ASSERT_EQ(close_program(), 0u) << r.name;
-        if (lock != INVALID_HANDLE_VALUE) {
-            CloseHandle(lock);
-            EXPECT_EQ(app->ini_bytes(), before) << r.name;
+        const immutable_flag flag(r.lock_folder ? app->folder() : app->ini_path());
+        if (!flag.set()) GTEST_SKIP() << "chattr +i does not hold on this file system, or there is no host path here";
+        ASSERT_NE(start(), nullptr);
+        EXPECT_EQ(app->windows_of(pid).size(), 1u) << "a box beside the window";
+        ASSERT_EQ(close_program(), 0u);
+        EXPECT_EQ(app->ini_exists(), r.with_file);
+        if (r.file == afterwards::unchanged) {
+            EXPECT_EQ(app->ini_bytes(), before);
+        } else {
+            for (const wchar_t* key : saved_keys) EXPECT_NE(app->ini_value(key), L"<missing>") << key;
+            EXPECT_EQ(app->ini_value(L"currentcolor"), L"255");
+            EXPECT_EQ(profile_value(app->ini_path(), L"other", L"name"), L"value");
         }
-        EXPECT_EQ(app->ini_value(L"currentcolor"), r.currentcolor_after) << r.name;
-        EXPECT_NE(app->ini_value(L"x_pos"), L"<missing>") << r.name;
-        if (std::string(r.name) == "missing section") {
-            WritePrivateProfileStringW(nullptr, nullptr, nullptr, app->ini_path().c_str());
-            wchar_t v[16] = {};
-            GetPrivateProfileStringW(L"colours", L"currentcolor", L"", v, 16, app->ini_path().c_str());
-            EXPECT_STREQ(v, L"255") << "the other section was lost";
-        }
-        SetFileAttributesW(app->ini_path().c_str(), FILE_ATTRIBUTE_NORMAL);
     }
 }
 

@@ -66,6 +66,18 @@ std::wstring windows_name_of_host_file(const std::string& host_path) {
     return name;
 }
 
+std::string host_path_of(const std::wstring& windows_name) {
+    using unix_name_function = char*(CDECL*)(const wchar_t*);
+    const auto unix_name = reinterpret_cast<unix_name_function>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!unix_name) return {};
+    char* name = unix_name(windows_name.c_str());
+    if (!name) return {};
+    std::string path = name;
+    HeapFree(GetProcessHeap(), 0, name);
+    return path;
+}
+
 std::string host_shell(const std::string& script, DWORD timeout_ms) {
     // A host program's own output does not reach a Windows pipe, so it
     // goes to a file that appears whole (renamed) once the script ends.

@@ -20,5 +20,8 @@ std::string host_shell(const std::string& script, DWORD timeout_ms = 20000);
 // The host path of a file name in the host's /tmp, and its Windows name.
 std::string host_temp_file(const std::string& name);
 std::wstring windows_name_of_host_file(const std::string& host_path);
+// The other way: the host path of a Windows file name; empty when the
+// system cannot tell (not under Wine).
+std::string host_path_of(const std::wstring& windows_name);
 
 }  // namespace testing_support

@@ -62,12 +62,15 @@ msiinfo export "$work/$name.msi" Upgrade \
 # wixl writes no directory search and no component condition: the
 # component that removes %LOCALAPPDATA%\Programs at uninstall is installed
 # only when the install makes that folder, or an earlier one of Corvelle's
-# did.
+# did; the one that writes the start-with-Windows value again only when
+# that value starts the installed copy already.
 printf 'Signature_\tParent\tPath\tDepth\r\ns72\tS72\tS255\tI2\r\nDrLocator\tSignature_\tParent\r\nProgramsFolderSearch\t\t[LocalAppDataFolder]Programs\t0\r\n' \
   > "$work/DrLocator.idt"
 { msiinfo export "$work/$name.msi" AppSearch; printf 'PROGRAMSFOLDERFOUND\tProgramsFolderSearch\r\n'; } > "$work/AppSearch.idt"
 msiinfo export "$work/$name.msi" Component \
-  | awk -F'\t' 'BEGIN { OFS = "\t" } { sub(/\r$/, "") } NR > 3 && $1 == "ProgramsFolder" { $5 = "NOT PROGRAMSFOLDERFOUND OR PROGRAMSFOLDERMADE" } { print $0 "\r" }' \
+  | awk -F'\t' 'BEGIN { OFS = "\t" } { sub(/\r$/, "") } NR > 3 && $1 == "ProgramsFolder" { $5 = "NOT PROGRAMSFOLDERFOUND OR PROGRAMSFOLDERMADE" }
+                             NR > 3 && $1 == "StartWithWindows" { $5 = "AUTOSTARTVALUE~<<INSTALLEDAUTOSTART OR AUTOSTARTVALUE~=INSTALLEDAUTOSTARTCUT" }
+                             { print $0 "\r" }' \
   > "$work/Component.idt"
 (cd "$work" && msibuild "$name.msi" -i Upgrade.idt -i DrLocator.idt -i AppSearch.idt -i Component.idt)
 mv "$work/$name.msi" "$out/$name.msi"

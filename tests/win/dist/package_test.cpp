@@ -379,7 +379,8 @@ TEST_F(packages, installing_the_other_architecture_replaces_this_one) {
     // The replaced product's removal keeps the value: it starts the new copy.
     set_run_value(run_value_for(folder));
     ASSERT_EQ(run_and_wait(L"msiexec /i \"" + other + L"\" /qn"), 0u);
-    EXPECT_EQ(run_value(), run_value_for(folder)) << "replacing the installed copy turned start-with-Windows off";
+    // The program compares the value in lower case; so does the test.
+    EXPECT_EQ(lower(run_value()), run_value_for(folder)) << "replacing the installed copy turned start-with-Windows off";
     EXPECT_EQ(machine_of(folder + L"\\corvelle.exe"), 0x14Cu) << "the i686 files did not replace the x86_64 ones";
     EXPECT_NE(MsiQueryProductStateW(msi_property(mine, L"ProductCode").c_str()), INSTALLSTATE_DEFAULT)
         << "the x86_64 product is still registered beside the i686 one";

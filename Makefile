@@ -8,6 +8,9 @@ X64 := $(BUILD)/x64
 X86 := $(BUILD)/x86
 DIST := $(BUILD)/dist
 ASSET_TOOL := $(abspath $(NATIVE))/tools/make_assets
+# What the packages ship, and the symbols kept beside it for crash reports.
+SHIPPED := corvelle.exe tessel.dll help.chm tutor.dat
+SYMBOLS := corvelle.exe.debug tessel.dll.debug
 
 .PHONY: all deps native x64 x86 build run dist test test-native test-win soak bench fuzz clean
 
@@ -23,12 +26,12 @@ native: deps
 x64: native
 	@cmake -S . -B $(X64) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCORVELLE_ASSET_TOOL=$(ASSET_TOOL) -DCORVELLE_DIST_DIR=$(abspath $(DIST)) >/dev/null
 	@cmake --build $(X64) -j $(JOBS)
-	@mkdir -p $(BUILD)/bin && cp $(X64)/bin/corvelle.exe $(X64)/bin/tessel.dll $(X64)/bin/help.chm $(X64)/bin/tutor.dat $(BUILD)/bin/
+	@mkdir -p $(BUILD)/bin && cp $(addprefix $(X64)/bin/,$(SHIPPED) $(SYMBOLS)) $(BUILD)/bin/
 
 x86: native
 	@cmake -S . -B $(X86) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCORVELLE_ASSET_TOOL=$(ASSET_TOOL) -DCORVELLE_DIST_DIR=$(abspath $(DIST)) >/dev/null
 	@cmake --build $(X86) -j $(JOBS)
-	@mkdir -p $(BUILD)/bin32 && cp $(X86)/bin/corvelle.exe $(X86)/bin/tessel.dll $(X86)/bin/help.chm $(X86)/bin/tutor.dat $(BUILD)/bin32/
+	@mkdir -p $(BUILD)/bin32 && cp $(addprefix $(X86)/bin/,$(SHIPPED) $(SYMBOLS)) $(BUILD)/bin32/
 
 build: x64 x86
 

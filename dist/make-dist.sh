@@ -14,14 +14,14 @@ case "$arch" in
   x86) wixl_arch=x86; requirement=" (32-bit; runs on 64-bit Windows too)" ;;
   *) echo "unknown architecture: $arch" >&2; exit 1 ;;
 esac
-for f in "${files[@]}"; do
+symbols=(corvelle.exe.debug tessel.dll.debug)
+for f in "${files[@]}" "${symbols[@]}"; do
   [ -f "$bin/$f" ] || { echo "missing $bin/$f" >&2; exit 1; }
 done
 
-# The version shown to people (2.07) and the numeric one (2.7.0.0), both
-# from the program's VERSIONINFO.
-{ read -r version_text; read -r version_numbers; } < <(python3 "$here/version_info.py" "$bin/corvelle.exe" ProductVersion PRODUCTVERSION)
-msi_version=${version_numbers%.*}   # Windows Installer compares three fields
+# The version as people read it (2.07), from the program's VERSIONINFO;
+# the installer carries the same text as its product version.
+version_text=$(python3 "$here/version_info.py" "$bin/corvelle.exe" ProductVersion)
 name="corvelle-$version_text-$arch"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -39,8 +39,18 @@ with zipfile.ZipFile(target, "w", zipfile.ZIP_DEFLATED) as z:
         z.write(p, os.path.basename(p))
 PY
 
-# wixl takes file sources relative to the current directory only.
-(cd "$bin" && wixl -a "$wixl_arch" -D Version="$msi_version" -D VersionText="$version_text" -D Bin=. \
+# The symbols of what ships, for crash reports; never shipped themselves.
+rm -rf "$out/$name-symbols"
+mkdir "$out/$name-symbols"
+cp "${symbols[@]/#/$bin/}" "$out/$name-symbols/"
+
+# wixl takes file sources relative to the current directory only: the
+# files and the icon of the installed-programs list (the program's own, as
+# an .ico) are gathered in one folder.
+mkdir "$work/msi"
+ln -s "${files[@]/#/$bin/}" "$work/msi/"
+wrestool -x --type=14 --name=1011 "$bin/corvelle.exe" > "$work/msi/corvelle.ico"
+(cd "$work/msi" && wixl -a "$wixl_arch" -D Version="$version_text" -D Bin=. -D Icon=corvelle.ico \
   -o "$work/$name.msi" "$here/corvelle.wxs")
 # wixl's major upgrade leaves out the installed version itself; include it
 # (Attributes 513: migrate features, maximum inclusive) so that the other
@@ -49,7 +59,21 @@ PY
 msiinfo export "$work/$name.msi" Upgrade \
   | awk -F'\t' 'BEGIN { OFS = "\t" } { sub(/\r$/, "") } NR > 3 && $7 == "WIX_UPGRADE_DETECTED" { $5 = 513 } { print $0 "\r" }' \
   > "$work/Upgrade.idt"
-(cd "$work" && msibuild "$name.msi" -i Upgrade.idt)
+# wixl writes no directory search and no component condition: the
+# component that removes %LOCALAPPDATA%\Programs at uninstall is installed
+# only when the install makes that folder, or an earlier one of Corvelle's
+# did; the one that writes the start-with-Windows value again only when
+# that value starts the installed copy already.
+printf 'Signature_\tParent\tPath\tDepth\r\ns72\tS72\tS255\tI2\r\nDrLocator\tSignature_\tParent\r\nProgramsFolderSearch\t\t[LocalAppDataFolder]Programs\t0\r\n' \
+  > "$work/DrLocator.idt"
+{ msiinfo export "$work/$name.msi" AppSearch; printf 'PROGRAMSFOLDERFOUND\tProgramsFolderSearch\r\n'; } > "$work/AppSearch.idt"
+msiinfo export "$work/$name.msi" Component \
+  | awk -F'\t' 'BEGIN { OFS = "\t" } { sub(/\r$/, "") } NR > 3 && $1 == "ProgramsFolder" { $5 = "NOT PROGRAMSFOLDERFOUND OR PROGRAMSFOLDERMADE" }
+                             NR > 3 && $1 == "StartWithWindows" { $5 = "AUTOSTARTVALUE~<<INSTALLEDAUTOSTART OR AUTOSTARTVALUE~=INSTALLEDAUTOSTARTCUT" }
+                             { print $0 "\r" }' \
+  > "$work/Component.idt"
+(cd "$work" && msibuild "$name.msi" -i Upgrade.idt -i DrLocator.idt -i AppSearch.idt -i Component.idt)
 mv "$work/$name.msi" "$out/$name.msi"
 echo "$out/$name.zip"
 echo "$out/$name.msi"
+echo "$out/$name-symbols"

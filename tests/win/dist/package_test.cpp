@@ -62,8 +62,7 @@ std::vector<char> version_data(const std::wstring& program) {
     return data;
 }
 
-// A text value of this build's corvelle.exe VERSIONINFO, and its fixed
-// product version as "major.minor.build".
+// A text value of a program's VERSIONINFO.
 std::wstring version_string(const std::wstring& program, const wchar_t* key) {
     std::vector<char> data = version_data(program);
     void* value = nullptr;
@@ -73,14 +72,55 @@ std::wstring version_string(const std::wstring& program, const wchar_t* key) {
     return static_cast<const wchar_t*>(value);
 }
 
-std::wstring fixed_product_version(const std::wstring& program) {
-    std::vector<char> data = version_data(program);
-    VS_FIXEDFILEINFO* fixed = nullptr;
-    UINT length = 0;
-    if (data.empty() || !VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length)) return L"";
-    return std::to_wstring(HIWORD(fixed->dwProductVersionMS)) + L"." + std::to_wstring(LOWORD(fixed->dwProductVersionMS)) +
-           L"." + std::to_wstring(HIWORD(fixed->dwProductVersionLS));
+// Whether the options dialog's template (the About page) holds the text as
+// a control's text, with its terminating null.
+bool about_page_shows(const std::wstring& program, const std::wstring& text) {
+    HMODULE image = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (!image) return false;
+    bool found = false;
+    if (HRSRC dialog = FindResourceW(image, MAKEINTRESOURCEW(25000), MAKEINTRESOURCEW(5))) {
+        const char* bytes = static_cast<const char*>(LockResource(LoadResource(image, dialog)));
+        const std::string all(bytes, SizeofResource(image, dialog));
+        const std::string wanted(reinterpret_cast<const char*>(text.c_str()), (text.size() + 1) * sizeof(wchar_t));
+        found = all.find(wanted) != std::string::npos;
+    }
+    FreeLibrary(image);
+    return found;
 }
+
+// The version the installed-programs list shows for a product: its
+// Uninstall entry's DisplayVersion (per-user, or for the machine).
+std::wstring installed_programs_version(const std::wstring& product) {
+    const std::wstring key = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + product;
+    for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+        wchar_t text[64] = {};
+        DWORD bytes = sizeof text - sizeof(wchar_t);
+        if (RegGetValueW(root, key.c_str(), L"DisplayVersion", RRF_RT_REG_SZ, nullptr, text, &bytes) == ERROR_SUCCESS)
+            return text;
+    }
+    return L"<no Uninstall entry>";
+}
+
+const wchar_t run_key[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+// The start-with-Windows value, or "<none>".
+std::wstring run_value() {
+    wchar_t text[MAX_PATH + 16] = {};
+    DWORD bytes = sizeof text - sizeof(wchar_t);
+    if (RegGetValueW(HKEY_CURRENT_USER, run_key, L"corvelle", RRF_RT_REG_SZ, nullptr, text, &bytes) != ERROR_SUCCESS)
+        return L"<none>";
+    return text;
+}
+
+void set_run_value(const std::wstring& text) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, run_key, L"corvelle", REG_SZ, text.c_str(),
+                    DWORD((text.size() + 1) * sizeof(wchar_t)));
+}
+
+void delete_run_value() { RegDeleteKeyValueW(HKEY_CURRENT_USER, run_key, L"corvelle"); }
+
+// The value as the program writes it for a copy in this folder.
+std::wstring run_value_for(const std::wstring& folder) { return L"\"" + lower(folder + L"\\corvelle.exe") + L"\" min"; }
 
 const wchar_t* arch() { return sizeof(void*) == 8 ? L"x64" : L"x86"; }
 
@@ -247,8 +287,15 @@ TEST_F(packages, installer_installs_for_the_user_runs_and_uninstalls_keeping_cor
     EXPECT_EQ(lower(link.working_directory), lower(folder)) << "the shortcut must start the program in its own folder";
 
     const std::wstring product = msi_property(msi, L"ProductCode");
-    EXPECT_EQ(msi_property(msi, L"ProductVersion"), fixed_product_version(folder + L"\\corvelle.exe"));
     EXPECT_EQ(MsiQueryProductStateW(product.c_str()), INSTALLSTATE_DEFAULT);
+    // One version, read alike wherever a user meets it.
+    const std::wstring program = folder + L"\\corvelle.exe";
+    const std::wstring version = version_string(program, L"ProductVersion");
+    EXPECT_FALSE(version.empty());
+    EXPECT_EQ(version_string(program, L"FileVersion"), version);
+    EXPECT_TRUE(about_page_shows(program, version)) << "the About page does not show the version";
+    EXPECT_EQ(installed_programs_version(product), version) << "the installed-programs list shows another version";
+    EXPECT_NE(msi.find(L"-" + version + L"-"), std::wstring::npos) << "the package's name carries another version";
     HKEY installed_key = nullptr;
     EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Corvelle\\Installer", 0, KEY_READ, &installed_key),
               ERROR_SUCCESS);
@@ -273,6 +320,49 @@ TEST_F(packages, installer_installs_for_the_user_runs_and_uninstalls_keeping_cor
     RemoveDirectoryW(folder.c_str());
 }
 
+// What the program made for the installed copy goes with the uninstall:
+// its start-with-Windows value, only when it starts that copy, and the
+// folders the install made once they are empty (the program never ran
+// here, so no corvo.ini holds them).
+TEST_F(packages, uninstall_removes_what_was_made_for_the_installed_copy_only) {
+    const std::wstring msi = package(L".msi");
+    ASSERT_TRUE(exists(msi)) << "no installer (make dist)";
+    const std::wstring programs = known_folder(CSIDL_LOCAL_APPDATA) + L"\\Programs";
+    const std::wstring folder = programs + L"\\Corvelle";
+    struct cleanup_case {
+        const char* name;
+        bool programs_folder_before;  // %LOCALAPPDATA%\Programs there before the install
+        bool value_starts_installed_copy;
+    };
+    const cleanup_case cases[] = {
+        {"a first install whose copy starts with Windows", false, true},
+        {"a Programs folder of the user's, a portable copy starting with Windows", true, false},
+    };
+    for (const cleanup_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run_and_wait(L"msiexec /x \"" + msi + L"\" /qn");
+        DeleteFileW((folder + L"\\corvo.ini").c_str());
+        RemoveDirectoryW(folder.c_str());
+        RemoveDirectoryW(programs.c_str());
+        ASSERT_FALSE(exists(programs)) << "the prefix's Programs folder holds something else";
+        if (c.programs_folder_before) CreateDirectoryW(programs.c_str(), nullptr);
+
+        ASSERT_EQ(run_and_wait(L"msiexec /i \"" + msi + L"\" /qn"), 0u) << "msiexec /i failed";
+        ASSERT_TRUE(exists(folder + L"\\corvelle.exe"));
+        const std::wstring value =
+            c.value_starts_installed_copy ? run_value_for(folder) : run_value_for(L"C:\\Tools\\Corvelle");
+        set_run_value(value);
+
+        ASSERT_EQ(run_and_wait(L"msiexec /x \"" + msi + L"\" /qn"), 0u) << "msiexec /x failed";
+        EXPECT_EQ(run_value(), c.value_starts_installed_copy ? L"<none>" : value);
+        EXPECT_FALSE(exists(folder)) << "the empty Corvelle folder was left behind";
+        EXPECT_EQ(exists(programs), c.programs_folder_before)
+            << "the Programs folder must go exactly when the install made it";
+        delete_run_value();
+        RemoveDirectoryW(programs.c_str());
+    }
+}
+
 #ifdef _WIN64
 // Both architectures install into one folder, so installing one must
 // replace the other of the same version rather than sit beside it. (Run
@@ -286,7 +376,11 @@ TEST_F(packages, installing_the_other_architecture_replaces_this_one) {
 
     ASSERT_EQ(run_and_wait(L"msiexec /i \"" + mine + L"\" /qn"), 0u);
     EXPECT_EQ(machine_of(folder + L"\\corvelle.exe"), 0x8664u);
+    // The replaced product's removal keeps the value: it starts the new copy.
+    set_run_value(run_value_for(folder));
     ASSERT_EQ(run_and_wait(L"msiexec /i \"" + other + L"\" /qn"), 0u);
+    // The program compares the value in lower case; so does the test.
+    EXPECT_EQ(lower(run_value()), run_value_for(folder)) << "replacing the installed copy turned start-with-Windows off";
     EXPECT_EQ(machine_of(folder + L"\\corvelle.exe"), 0x14Cu) << "the i686 files did not replace the x86_64 ones";
     EXPECT_NE(MsiQueryProductStateW(msi_property(mine, L"ProductCode").c_str()), INSTALLSTATE_DEFAULT)
         << "the x86_64 product is still registered beside the i686 one";
@@ -294,6 +388,8 @@ TEST_F(packages, installing_the_other_architecture_replaces_this_one) {
 
     ASSERT_EQ(run_and_wait(L"msiexec /x \"" + other + L"\" /qn"), 0u);
     EXPECT_FALSE(exists(folder + L"\\corvelle.exe"));
+    EXPECT_EQ(run_value(), L"<none>") << "the uninstall left the value that starts the installed copy";
+    delete_run_value();
     RemoveDirectoryW(folder.c_str());
 }
 #endif

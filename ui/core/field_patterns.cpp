@@ -1,27 +1,30 @@
-// The matcher is std::wregex, POSIX extended, case-sensitive, searched for
-// in the whole text; the program relies only on whether a match is found.
-//
-// GCC 12's libstdc++ <regex> trips -Wmaybe-uninitialized inside its own
-// automaton (std::function moved out of a _State; a known false positive,
-// seen here under the sanitizers), so the warning is off in this file only.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-
+// Both patterns are simple enough to match by hand; std::regex would carry
+// several hundred kilobytes of the C++ library's locale code into the
+// program for two one-line checks. A native test compares these with the
+// patterns compiled as POSIX extended expressions over every short text.
 #include "ui/core/field_patterns.h"
-
-#include <regex>
 
 namespace corvelle {
 
+namespace {
+bool decimal_digit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+bool hex_digit(wchar_t c) { return decimal_digit(c) || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F'); }
+}  // namespace
+
 bool matches_number_pattern(const std::wstring& text) {
-    static const std::wregex pattern(L"^([0-9]){0,3}$", std::regex::extended);
-    return std::regex_search(text, pattern);
+    if (text.size() > 3) return false;
+    for (wchar_t c : text)
+        if (!decimal_digit(c)) return false;
+    return true;
 }
 
 bool matches_html_pattern(const std::wstring& text) {
-    static const std::wregex pattern(L"^(#){0,2}([a-fA-F0-9]){0,6}$", std::regex::extended);
-    return std::regex_search(text, pattern);
+    size_t hashes = 0;
+    while (hashes < text.size() && text[hashes] == L'#') ++hashes;
+    if (hashes > 2 || text.size() - hashes > 6) return false;
+    for (size_t i = hashes; i < text.size(); ++i)
+        if (!hex_digit(text[i])) return false;
+    return true;
 }
 
 }  // namespace corvelle

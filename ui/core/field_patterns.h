@@ -1,4 +1,4 @@
-// The two patterns of the value fields, each compiled once.
+// The two patterns of the value fields.
 #pragma once
 #include <string>
 

@@ -1,3 +1,9 @@
+// GCC 12's <regex> trips -Wmaybe-uninitialized inside its own automaton (a
+// known false positive); the test compiles the patterns to compare with.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "ui/core/field_patterns.h"
 #include "ui/core/field_validation.h"
 
@@ -6,6 +12,7 @@
 #include <climits>
 
 #include <map>
+#include <regex>
 #include <vector>
 
 namespace {
@@ -41,6 +48,38 @@ TEST(FieldPatterns, WholeText) {
     for (const row& w : rows) {
         EXPECT_EQ(matches_number_pattern(w.text), w.number) << "\"" << w.text << '"';
         EXPECT_EQ(matches_html_pattern(w.text), w.html) << "\"" << w.text << '"';
+    }
+}
+
+// The matchers agree with the patterns as POSIX extended expressions on
+// every text of up to five characters drawn from digits, hexadecimal and
+// other letters of both cases, '#', blanks, line ends, a NUL and non-ASCII
+// digits and letters.
+TEST(FieldPatterns, AgreeWithTheRegularExpressionsOnEveryShortText) {
+    const std::wregex number(L"^([0-9]){0,3}$", std::regex::extended);
+    const std::wregex html(L"^(#){0,2}([a-fA-F0-9]){0,6}$", std::regex::extended);
+    const std::wstring alphabet = {L'0', L'9', L'a', L'f', L'g', L'A', L'F', L'G', L'#', L' ', L'\n', L'\0', L'\u0661', L'\uff21'};
+    std::wstring text;
+    int mismatches = 0;
+    auto visit = [&](auto&& self, size_t length) -> void {
+        if (mismatches > 10) return;
+        if (matches_number_pattern(text) != std::regex_search(text, number) ||
+            matches_html_pattern(text) != std::regex_search(text, html)) {
+            ++mismatches;
+            ADD_FAILURE() << "text of " << text.size() << " characters, first " << int(text.empty() ? 0 : text[0]);
+        }
+        if (length == 5) return;
+        for (wchar_t c : alphabet) {
+            text.push_back(c);
+            self(self, length + 1);
+            text.pop_back();
+        }
+    };
+    visit(visit, 0);
+    // Longer texts at the limits: six hexadecimal digits after two '#', seven after none.
+    for (const wchar_t* t : {L"##abcdef", L"##abcdef0", L"abcdef0", L"#ABC123", L"1234"}) {
+        EXPECT_EQ(matches_html_pattern(t), std::regex_search(std::wstring(t), html)) << "html";
+        EXPECT_EQ(matches_number_pattern(t), std::regex_search(std::wstring(t), number)) << "number";
     }
 }
 

@@ -65,11 +65,13 @@ bench: deps
 	@cmake --build $(BUILD)/bench -j $(JOBS)
 	@scripts/run-benches.sh $(BUILD)/bench
 
-# The Windows drag-step benchmark of the linked colour controls, under Wine.
+# The Windows benchmarks under Wine: the colour controls' drag steps, the
+# capture view's paints and a keystroke in a value field of the colour tab.
 .PHONY: bench-win
 bench-win: x64
 	@WINEPREFIX=$(abspath $(BUILD))/wineprefix scripts/test-env.sh wine $(X64)/bin/drag_step_bench.exe
 	@WINEPREFIX=$(abspath $(BUILD))/wineprefix scripts/test-env.sh wine $(X64)/bin/view_paint_bench.exe
+	@WINEPREFIX=$(abspath $(BUILD))/wineprefix scripts/test-env.sh wine $(X64)/bin/keystroke_bench.exe
 
 # The program's start-up and peak memory with both tabs shown, beside
 # Wine's notepad started the same way, e.g. `make bench-startup ROUNDS=15`.

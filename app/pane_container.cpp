@@ -7,6 +7,7 @@
 #include "ui/creation_error.h"
 #include "ui/dpi.h"
 #include "ui/pane_messages.h"
+#include "ui/theme_brush.h"
 #include "ui/window_object.h"
 #include "ui/winexception.h"
 
@@ -40,6 +41,7 @@ private:
         const HWND tab_control = window();
         const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(tab_control, GWLP_HINSTANCE));
         const HWND main_window = GetParent(tab_control);
+        const shared_theme_capture one_print_of_the_tab_control;
         make_child([&] { picker = create_picker_pane(instance, tab_control, main_window, block.hsbrgb, block.copyaction); });
         make_child([&] {
             ruler = create_ruler_pane(instance, tab_control, main_window, block.siderulers, block.currentaction,

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace tessel {
@@ -37,12 +38,12 @@ public:
         const field_rect& f = layout_.field;
         // Inclusive edges: the field's last column and row take presses too.
         active_rect_ = {f.left, f.top, f.right + 1, f.bottom + 1};
-        picture_.clear();
+        drawn_.reset();
         return buffer_.resize(cx, cy);
     }
 
     void colours_changed() override {
-        picture_.clear();
+        drawn_.reset();
         invalidate();
     }
 
@@ -74,8 +75,9 @@ public:
         notify(colour() | TSN_CHANGED);
     }
 
-    // The picture without the ring is kept until something it shows
-    // changes; a paint puts back the part it covers and draws the ring.
+    // The picture is kept until something it shows changes; a paint puts
+    // back the pixels the ring covered, then saves those under the ring
+    // at its place now and draws it there.
     void paint(const PAINTSTRUCT& ps) override {
         if (!buffer_.valid()) return;
         RECT area;
@@ -86,10 +88,11 @@ public:
         const COLORREF ring = ring_colour(colour());
         buffer_.present(ps.hdc, area, [&](HDC dc) {
             GdiFlush();
-            if (picture_.empty() || drawn_ != field_inputs())
+            if (!drawn_ || *drawn_ != field_inputs())
                 draw_picture(dc);
             else
-                restore(area);
+                under_ring_.put_back(buffer_);
+            under_ring_.save(buffer_, ring_bounds(centre));
             IntersectClipRect(dc, field.left, field.top, field.right + 1, field.bottom + 1);
             gdi_object<HPEN> pen(CreatePen(PS_SOLID, 1, ring));
             selection selected(dc, pen.get());
@@ -190,30 +193,47 @@ private:
         InvalidateRect(window_, &r, FALSE);
     }
 
-    // The workspace background, the frame and the field, kept apart from
-    // the back buffer in the DIB's row order.
+    // The field and its frame; the workspace background too after a
+    // resize or a change of system colours. The ring's old place needs
+    // no putting back then.
     void draw_picture(HDC dc) {
         const int width = buffer_.width(), height = buffer_.height();
-        const pixel background = to_pixel(GetSysColor(COLOR_APPWORKSPACE));
-        for (int y = 0; y < height; ++y) std::fill_n(buffer_.row(y), width, background);
+        if (!drawn_) {
+            const pixel background = to_pixel(GetSysColor(COLOR_APPWORKSPACE));
+            for (int y = 0; y < height; ++y) std::fill_n(buffer_.row(y), width, background);
+        }
         const pixel_view view{buffer_.row(0), width, height, -std::ptrdiff_t(width)};
         fill_field(mode_, c_.z, layout_.field, view, palette_);
         ++field_fills_;
         const field_rect& frame = layout_.frame;
         draw_frame(dc, frame.left, frame.top, frame.right, frame.bottom, frame_grey_only);
         GdiFlush();
-        const pixel* bits = buffer_.row(height - 1);
-        picture_.assign(bits, bits + size_t(width) * height);
+        under_ring_.forget();
         drawn_ = field_inputs();
     }
-    void restore(const RECT& area) {
-        const pixel* bottom = buffer_.row(buffer_.height() - 1);
-        for (int y = area.top; y < area.bottom; ++y) {
-            pixel* row = buffer_.row(y);
-            std::memcpy(row + area.left, picture_.data() + (row - bottom) + area.left,
-                        sizeof(pixel) * size_t(area.right - area.left));
+
+    // The pixels of the picture that the ring was last drawn over.
+    class saved_pixels {
+    public:
+        void save(const back_buffer& buffer, const field_rect& bounds) {
+            left_ = std::max(bounds.left, 0);
+            top_ = std::max(bounds.top, 0);
+            width_ = std::max(std::min(bounds.right + 1, buffer.width()) - left_, 0);
+            height_ = std::max(std::min(bounds.bottom + 1, buffer.height()) - top_, 0);
+            pixels_.resize(size_t(width_) * height_);
+            for (int y = 0; y < height_; ++y)
+                std::memcpy(&pixels_[size_t(y) * width_], buffer.row(top_ + y) + left_, sizeof(pixel) * width_);
         }
-    }
+        void put_back(const back_buffer& buffer) const {
+            for (int y = 0; y < height_; ++y)
+                std::memcpy(buffer.row(top_ + y) + left_, &pixels_[size_t(y) * width_], sizeof(pixel) * width_);
+        }
+        void forget() { width_ = height_ = 0; }
+
+    private:
+        int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+        std::vector<pixel> pixels_;
+    };
 
     int inset_ = 0;
     int mode_ = MODE_RED;
@@ -221,8 +241,10 @@ private:
     int z_max_ = 255, x_max_ = 255, y_max_ = 255;
     picker_layout layout_ = {};
     back_buffer buffer_;
-    std::vector<pixel> picture_;  // empty until drawn, and after a resize or a change of system colours
-    field_key drawn_ = {};
+    // What the field was last drawn for; none until drawn, and after a
+    // resize or a change of system colours, which redraw the background.
+    std::optional<field_key> drawn_;
+    saved_pixels under_ring_;
     int field_fills_ = 0;
 };
 

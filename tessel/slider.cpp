@@ -78,8 +78,9 @@ public:
         const strip_layout& l = surface_.layout();
         const int p = drag_position(l.horizontal ? x : y, l.start(), l.end(), min_, max_);
         if (p == position_) return;
+        const shown before = now_shown();
         position_ = p;
-        invalidate();
+        show_changes(before);
         notify(position_code(position_, TSN_CHANGING));
         // One paint for the step, after the linked controls have answered.
         UpdateWindow(window_);
@@ -101,9 +102,10 @@ public:
         }
         const int p = key_position(k, position_, min_, max_, small_step_, big_step_);
         if (p == position_) return;
+        const shown before = now_shown();
         position_ = p;
         notify(position_code(position_, TSN_CHANGED));
-        invalidate();
+        show_changes(before);
     }
 
     LRESULT user_message(UINT message, WPARAM wparam, LPARAM lparam) override {
@@ -128,8 +130,13 @@ public:
         }
         // A message that changes nothing on screen costs no paint: the
         // controller answers every step of a drag with a few of them.
-        if (!(now_shown() == before)) invalidate();
+        show_changes(before);
         return 0;
+    }
+
+    bool resize(int cx, int cy) override {
+        strip_drawn_.reset();  // the strip buffer is made anew
+        return strip_control::resize(cx, cy);
     }
 
 private:
@@ -147,6 +154,46 @@ private:
         }
     };
     shown now_shown() const { return {mode_, min_, max_, position_, other_, flags_}; }
+
+    // What the strip's pixels depend on; the strip is made again only
+    // when one of them changed since it was last made.
+    struct strip_key {
+        uint8_t mode;
+        std::array<int, 2> other;
+        DWORD flags;
+        unsigned palette_changes;
+        bool operator==(const strip_key& o) const {
+            return mode == o.mode && other == o.other && flags == o.flags && palette_changes == o.palette_changes;
+        }
+    };
+    strip_key strip_inputs() const { return {mode_, other_, flags_, palette_changes_}; }
+
+    // Invalidates only what moved: a marker's old and new bands when only
+    // the position changed, the strip when only its colours did.
+    void show_changes(const shown& before) {
+        const shown now = now_shown();
+        if (now == before) return;
+        shown moved = before;
+        moved.position = now.position;
+        const strip_layout& l = surface_.layout();
+        if (moved == now) {
+            invalidate_box(marker_band(l, marker_offset(before.position, before.min, before.max, l.span()),
+                                       client_rect_.right, client_rect_.bottom));
+            invalidate_box(marker_band(l, marker_offset(now.position, now.min, now.max, l.span()), client_rect_.right,
+                                       client_rect_.bottom));
+            return;
+        }
+        moved.other = now.other;
+        if (moved == now) {
+            invalidate_box({l.strip.left, l.strip.top, l.strip.right + 1, l.strip.bottom + 1});
+            return;
+        }
+        invalidate();
+    }
+    void invalidate_box(const box& b) const {
+        const RECT r = {b.left, b.top, b.right, b.bottom};
+        InvalidateRect(window_, &r, FALSE);
+    }
 
     void set_mode(LPARAM m) {
         if ((m & 0x7F) > MODE_PLAIN) return;
@@ -189,11 +236,14 @@ private:
         const int mode = mode_ & 0x7F;
         if (mode <= MODE_HSL_SATURATION && l.length > 0) {
             GdiFlush();
-            pixel* strip = surface_.strip();
-            slider_strip(strip, l.length, mode, other_[0], other_[1], palette_);
-            // Reversal follows the orientation the strip was laid out in.
-            const DWORD flags = (flags_ & ~TSS_HORIZONTAL) | (l.horizontal ? TSS_HORIZONTAL : 0);
-            if (strip_reversed(flags, inverted())) std::reverse(strip, strip + l.length);
+            if (!(strip_drawn_ && *strip_drawn_ == strip_inputs())) {
+                pixel* strip = surface_.strip();
+                slider_strip(strip, l.length, mode, other_[0], other_[1], palette_);
+                // Reversal follows the orientation the strip was laid out in.
+                const DWORD flags = (flags_ & ~TSS_HORIZONTAL) | (l.horizontal ? TSS_HORIZONTAL : 0);
+                if (strip_reversed(flags, inverted())) std::reverse(strip, strip + l.length);
+                strip_drawn_ = strip_inputs();
+            }
             surface_.place();
         }
         draw_strip_markers(dc, l, marker_offset(position_, min_, max_, l.span()), GetSysColor(COLOR_WINDOWTEXT),
@@ -234,6 +284,7 @@ private:
     bool captured_ = false;
     std::array<std::unique_ptr<background_piece>, background_pieces.size()> pieces_;
 
+    std::optional<strip_key> strip_drawn_;  // none until made, and after a resize
     uint8_t mode_ = MODE_RED;
     int min_ = 0, max_ = 255;
     int position_ = 0;

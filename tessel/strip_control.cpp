@@ -38,7 +38,16 @@ bool strip_control::resize(int cx, int cy) {
     return surface_.resize(cx, cy, layout_for(cx, cy));
 }
 
-void strip_control::paint(const PAINTSTRUCT& ps) { surface_.present(ps.hdc, [&](HDC dc) { compose(dc); }); }
+void strip_control::paint(const PAINTSTRUCT& ps) {
+    RECT area;
+    if (!IntersectRect(&area, &ps.rcPaint, &client_rect_)) return;
+    // Only the part to repaint is drawn and copied: a moved marker
+    // repaints its bands, not the whole control.
+    surface_.present(ps.hdc, area, [&](HDC dc) {
+        IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+        compose(dc);
+    });
+}
 
 void fill_system(HDC dc, const RECT& r, int colour_index) {
     // System colour brushes are shared and never deleted.

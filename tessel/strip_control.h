@@ -25,11 +25,11 @@ public:
     // GdiFlush has finished.
     void place() const;
 
-    // Runs draw on the memory DC holding the back buffer, then copies it
-    // to dc with one BitBlt.
+    // Runs draw on the memory DC holding the back buffer, then copies the
+    // area of it to dc with one BitBlt.
     template <typename Draw>
-    void present(HDC dc, Draw draw) const {
-        if (ready()) buffer_.present(dc, draw);
+    void present(HDC dc, const RECT& area, Draw draw) const {
+        if (ready()) buffer_.present(dc, area, draw);
     }
 
 private:

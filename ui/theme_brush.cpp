@@ -1,6 +1,34 @@
 #include "ui/theme_brush.h"
 
+#include <utility>
+
 namespace corvelle {
+
+namespace {
+
+shared_theme_capture* active_share = nullptr;
+
+bitmap_handle print_window(HWND source, int width, int height) {
+    const window_dc screen(source);
+    if (!screen) return {};
+    const memory_dc memory(CreateCompatibleDC(screen.get()));
+    bitmap_handle picture(memory ? CreateCompatibleBitmap(screen.get(), width, height) : nullptr);
+    if (!picture) return picture;
+    const selection into_memory(memory.get(), picture.get());
+    SendMessageW(source, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.get()),
+                 PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+    return picture;
+}
+
+}  // namespace
+
+shared_theme_capture::shared_theme_capture() {
+    if (!active_share) active_share = this;
+}
+
+shared_theme_capture::~shared_theme_capture() {
+    if (active_share == this) active_share = nullptr;
+}
 
 void theme_brush::release() { brush_.reset(); }
 
@@ -10,16 +38,22 @@ void theme_brush::capture_from(HWND source) {
     RECT r;
     if (!GetWindowRect(source, &r)) return;
     const int width = r.right - r.left, height = r.bottom - r.top;
-    const window_dc screen(source);
-    if (!screen) return;
-    const memory_dc memory(CreateCompatibleDC(screen.get()));
-    const bitmap_handle picture(memory ? CreateCompatibleBitmap(screen.get(), width, height) : nullptr);
-    if (!picture) return;
-    const selection into_memory(memory.get(), picture.get());
-    SendMessageW(source, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.get()),
-                 PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+    shared_theme_capture* share = active_share;
+    const bool shared =
+        share && share->picture && share->source == source && share->width == width && share->height == height;
+    bitmap_handle own;
+    if (!shared) {
+        own = print_window(source, width, height);
+        if (!own) return;
+    }
     // The brush keeps its own copy of the picture.
-    brush_.reset(CreatePatternBrush(picture.get()));
+    brush_.reset(CreatePatternBrush(shared ? share->picture.get() : own.get()));
+    if (share && !shared) {
+        share->source = source;
+        share->width = width;
+        share->height = height;
+        share->picture = std::move(own);
+    }
 }
 
 // Pattern brushes repeat from the DC's brush origin: put the origin where

@@ -28,4 +28,19 @@ private:
     brush_handle brush_;
 };
 
+// While one lives, captures of the same window at the same size share one
+// picture: panes made together on a tab control all print the same body
+// of it, and each print is slow. Not nested; one thread.
+class shared_theme_capture {
+public:
+    shared_theme_capture();
+    ~shared_theme_capture();
+    shared_theme_capture(const shared_theme_capture&) = delete;
+    shared_theme_capture& operator=(const shared_theme_capture&) = delete;
+
+    HWND source = nullptr;
+    int width = 0, height = 0;
+    bitmap_handle picture;
+};
+
 }  // namespace corvelle

@@ -68,6 +68,13 @@ void place_strip(const pixel* strip, const strip_layout& layout, const pixel_vie
     }
 }
 
+box marker_band(const strip_layout& layout, int offset, int cx, int cy) {
+    // A marker reaches marker_size - 1 pixels either side of its tip.
+    const int at = layout.start() + offset, reach = layout.marker_size - 1;
+    if (layout.horizontal) return {at - reach, 0, at + reach + 1, cy};
+    return {0, at - reach, cx, at + reach + 1};
+}
+
 std::optional<mode_range> slider_mode_range(int mode) {
     switch (mode) {
         case MODE_RED: case MODE_GREEN: case MODE_BLUE: return mode_range{255, 1, 10};

@@ -76,6 +76,11 @@ int value_of_position(int position, int max, bool inverted);
 // The position a value asks for, clamped into the range.
 int position_of_value(int value, int min, int max, bool inverted);
 
+// The band across a control of cx x cy that holds the markers of one
+// offset from the strip's start, on every side (exclusive right and
+// bottom): what a moved marker repaints.
+box marker_band(const strip_layout& layout, int offset, int cx, int cy);
+
 // Marker offset from the strip's start for span pixels; the strip's start
 // when min equals max (no range to divide by).
 int marker_offset(int position, int min, int max, int span);

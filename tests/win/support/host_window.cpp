@@ -77,6 +77,11 @@ pixel_grid read_dc_pixels(HDC dc, int width, int height) {
 
 pixel_grid read_window_pixels(HWND window) {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    return read_shown_pixels(window);
+}
+
+pixel_grid read_shown_pixels(HWND window) {
+    UpdateWindow(window);
     pump_messages();
     RECT client;
     GetClientRect(window, &client);

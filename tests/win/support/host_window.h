@@ -39,6 +39,9 @@ struct pixel_grid {
 };
 
 pixel_grid read_window_pixels(HWND window);
+// What the window shows once its pending paints are done, without
+// repainting the rest: a part left out of an update stays as it was.
+pixel_grid read_shown_pixels(HWND window);
 pixel_grid read_dc_pixels(HDC dc, int width, int height);
 
 }  // namespace testing_support

@@ -101,6 +101,52 @@ TEST_F(colour_tab, PickerDragKeepsTheSlidersStripComponentsAndTheWellInStep) {
     send(picker, WM_LBUTTONUP, 0, MAKELPARAM(256, 256));
 }
 
+// Each step repaints only what it moved (the ring, the markers, the
+// strip, the field) from pictures kept between paints; what the three
+// controls show after every step must be what they paint from nothing
+// (a WM_SIZE of the same size drops what they keep): no ring or marker
+// left behind, no strip or field kept past a change.
+TEST_F(colour_tab, DragsAndKeysShowWhatAPaintFromNothingShows) {
+    struct step {
+        HWND window;
+        UINT message;
+        WPARAM wparam;
+        LPARAM lparam;
+    };
+    auto press = [](HWND w, int x, int y) { return step{w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y)}; };
+    auto move = [](HWND w, int x, int y) { return step{w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y)}; };
+    auto release = [](HWND w) { return step{w, WM_LBUTTONUP, 0, 0}; };
+    auto key = [](HWND w, WPARAM vk) { return step{w, WM_KEYDOWN, vk, 0}; };
+    for (const int mode : {MODE_RED, MODE_HUE}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        start_with(RGB(40, 160, 200), mode);
+        const step steps[] = {
+            press(picker, 30, 30), move(picker, 31, 30), move(picker, 200, 12), move(picker, 256, 256),
+            move(picker, 0, 0), release(picker),
+            press(slider, 36, 100), move(slider, 36, 101), move(slider, 36, 5), move(slider, 36, 260),
+            move(slider, 36, 130), release(slider),
+            key(slider, VK_PRIOR), key(slider, VK_DOWN), key(picker, VK_LEFT), key(picker, VK_NEXT),
+        };
+        int index = 0;
+        for (const step& s : steps) {
+            SCOPED_TRACE("step " + std::to_string(index++));
+            send(s.window, s.message, s.wparam, s.lparam);
+            for (HWND w : {picker, slider, well}) {
+                const pixel_grid shown = read_shown_pixels(w);
+                RECT client;
+                GetClientRect(w, &client);
+                send(w, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+                const pixel_grid full = read_window_pixels(w);
+                ASSERT_EQ(shown.pixels.size(), full.pixels.size());
+                size_t first = 0;
+                while (first < full.pixels.size() && shown.pixels[first] == full.pixels[first]) ++first;
+                ASSERT_EQ(first, full.pixels.size()) << "window " << GetDlgCtrlID(w) << " differs first at ("
+                                                     << first % full.width << ", " << first / full.width << ")";
+            }
+        }
+    }
+}
+
 TEST_F(colour_tab, HostSetColourEqualToTheCurrentOneDoesNothing) {
     start_with(RGB(12, 34, 56), MODE_SATURATION);
     message_log setters({TSM_SETCOLOR, TSM_SETZ, TSM_SETX, TSM_SETY, TSM_SETVALUE, TSM_SETOTHER, TSM_SETMODE});

@@ -312,3 +312,27 @@ TEST(show_creation_error, BoxReadsTextErrorCodeCaptionedException) {
 }
 
 }  // namespace
+
+// Inside one share the source is printed once for all captures of it at
+// one size; another size, or a capture after the share, prints it again.
+// Every owner still holds a brush of its own, freed with it.
+TEST(theme_brush, CapturesInsideOneSharePrintTheSourceOncePerSize) {
+    testing_support::message_log prints{{WM_PRINTCLIENT}};
+    testing_support::host_window host(200, 200, &prints);
+    corvelle::theme_brush first, second, resized;
+    first.themed = second.themed = resized.themed = 1;
+    {
+        const corvelle::shared_theme_capture share;
+        first.capture_from(host.hwnd());
+        second.capture_from(host.hwnd());
+        EXPECT_EQ(prints.entries().size(), 1u);
+        SetWindowPos(host.hwnd(), nullptr, 0, 0, 150, 150, SWP_NOMOVE | SWP_NOZORDER);
+        resized.capture_from(host.hwnd());
+        EXPECT_EQ(prints.entries().size(), 2u);
+    }
+    ASSERT_NE(first.brush(), nullptr);
+    ASSERT_NE(second.brush(), nullptr);
+    EXPECT_NE(first.brush(), second.brush());
+    first.capture_from(host.hwnd());
+    EXPECT_EQ(prints.entries().size(), 3u);
+}

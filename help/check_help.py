@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Checks a compiled help file against its sources: every page and sheet of
 the project is inside the file, every page of the folder is in the project,
-and every link of the pages, the contents and the index leads to a page
-(and anchor) that the file holds.
+every link of the pages, the contents and the index leads to a page
+(and anchor) that the file holds, and every caption a page quotes from the
+program (<span class="ui">, a menu path split at " > ") is a text of the
+program's resources or code, accelerator marks left out.
 
     check_help.py <help.chm> <help source folder>
 """
@@ -54,6 +56,58 @@ def project(source):
     return options, files
 
 
+PROGRAM_FOLDERS = ("res", "app", "ui", "picker", "ruler", "settings")
+QUOTED = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+
+
+def program_texts(root):
+    texts = set()
+    for folder in PROGRAM_FOLDERS:
+        for base, _, names in os.walk(os.path.join(root, folder)):
+            for name in names:
+                if name.endswith((".cpp", ".h", ".rc.in")):
+                    with open(os.path.join(base, name), encoding="utf-8") as f:
+                        texts.update(m.group(1).replace("&", "") for m in QUOTED.finditer(f.read()))
+    return texts
+
+
+class Captions(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.depth, self.found, self.text = 0, [], ""
+
+    def handle_starttag(self, tag, attrs):
+        if self.depth:
+            self.depth += 1
+        elif tag == "span" and dict(attrs).get("class") == "ui":
+            self.depth, self.text = 1, ""
+
+    def handle_endtag(self, tag):
+        if self.depth:
+            self.depth -= 1
+            if not self.depth:
+                self.found.append(self.text)
+
+    def handle_data(self, data):
+        if self.depth:
+            self.text += data
+
+
+def caption_faults(source, pages):
+    root = os.path.dirname(os.path.abspath(source))
+    if not all(os.path.isdir(os.path.join(root, f)) for f in PROGRAM_FOLDERS):
+        return []  # the pages without the program's sources beside them
+    texts, faults = program_texts(root), []
+    for name in pages:
+        p = Captions()
+        with open(os.path.join(source, name), encoding="utf-8") as f:
+            p.feed(f.read())
+        for caption in p.found:
+            faults += [f"{name}: quotes \"{part}\", which the program does not show"
+                       for part in caption.split(" > ") if part not in texts]
+    return faults
+
+
 def main(chm, source):
     listing = subprocess.run(["enum_chmLib", chm], capture_output=True, text=True, check=True).stdout
     inside = {m.group(1) for m in re.finditer(r"\s/([^/\s][^\s]*)$", listing, re.M)}
@@ -79,6 +133,8 @@ def main(chm, source):
                 faults.append(f"{name}: link to {target}, which is not in the file")
             elif anchor and anchor not in ids.get(page, set()):
                 faults.append(f"{name}: link to {target}, which has no such anchor")
+
+    faults += caption_faults(source, pages)
 
     for f in faults:
         print(f)

@@ -83,6 +83,18 @@ std::unique_ptr<window_object> make_pane_container() { return std::make_unique<p
 
 namespace {
 
+// Whether Tab and the arrow keys go into a pane's controls: the parked
+// pane stays visible and enabled, so only this keeps the focus from
+// moving to controls nobody can see.
+void set_reachable_by_tab(HWND pane, bool reachable) {
+    auto set_flag = [&](int index, LONG_PTR flag) {
+        const LONG_PTR style = GetWindowLongPtrW(pane, index);
+        SetWindowLongPtrW(pane, index, reachable ? style | flag : style & ~flag);
+    };
+    set_flag(GWL_EXSTYLE, WS_EX_CONTROLPARENT);
+    set_flag(GWL_STYLE, WS_TABSTOP);
+}
+
 // Parks a pane below the tab control's visible area, keeping its x and size.
 void park_pane(HWND pane, HWND tab_control) {
     if (!pane) return;
@@ -90,6 +102,13 @@ void park_pane(HWND pane, HWND tab_control) {
     GetWindowRect(pane, &r);
     MapWindowPoints(nullptr, tab_control, reinterpret_cast<POINT*>(&r), 2);
     MoveWindow(pane, r.left, scaled(parked_y), r.right - r.left, r.bottom - r.top, TRUE);
+    set_reachable_by_tab(pane, false);
+}
+
+void bring_pane_into_view(HWND pane) {
+    if (!pane) return;
+    move_pane(pane, scaled(pane_place.top));
+    set_reachable_by_tab(pane, true);
 }
 
 }  // namespace
@@ -100,11 +119,11 @@ void show_pane(HWND tab_control, int index) {
     const HWND picker = c->picker ? c->picker->window : nullptr;
     const HWND ruler = c->ruler ? c->ruler->window : nullptr;
     if (index == ruler_tab) {
-        move_pane(ruler, scaled(pane_place.top));
+        bring_pane_into_view(ruler);
         if (ruler) PostMessageW(ruler, MSG_RULER_REFRESH, 0, 0);
         park_pane(picker, tab_control);
     } else if (index == picker_tab) {
-        move_pane(picker, scaled(pane_place.top));
+        bring_pane_into_view(picker);
         if (picker) PostMessageW(picker, MSG_PICKER_REFRESH, 0, 0);
         park_pane(ruler, tab_control);
     }

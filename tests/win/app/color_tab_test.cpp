@@ -90,6 +90,8 @@ struct colour_tab : testing_support::program_test {
     // they must leave. A rejected keystroke leaves the text as it was, so
     // an arrow key after it shows when it has been handled: the caret
     // moves one step from where the rejection put it, and back again.
+    static std::string narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
+
     void keys(const std::string& what, int id, const std::wstring& want, int want_caret) {
         const bool unchanged = text(id) == want;
         xdotool(what);
@@ -103,7 +105,7 @@ struct colour_tab : testing_support::program_test {
             ASSERT_TRUE(wait_until([&] { return caret(id) == want_caret; }));
         } else {
             ASSERT_TRUE(wait_until([&] { return text(id) == want; }))
-                << what << ": the field shows \"" << std::string(text(id).begin(), text(id).end()) << "\"";
+                << what << ": the field shows \"" << narrow(text(id)) << "\"";
         }
         EXPECT_EQ(text(id), want) << what;
         EXPECT_EQ(caret(id), want_caret) << what;

@@ -257,6 +257,33 @@ TEST_F(main_window_test, CommandsSwitchTabsWithTheWrapRuleAndTheirCode) {
     }
 }
 
+// Tab and Shift+Tab walk the controls the way IsDialogMessage does; the
+// other tab's pane is parked out of sight but stays visible and enabled,
+// and none of its controls may take the focus.
+TEST_F(main_window_test, TabNeverMovesTheFocusIntoTheParkedPane) {
+    for (int start_tab : {0, 1}) {
+        open("[common]\r\ntabindex=" + std::to_string(start_tab) + "\r\n");
+        for (int tab : {start_tab, 1 - start_tab, start_tab}) {
+            if (selected_tab() != tab) command(IDA_NEXT_TAB, 1);
+            ASSERT_EQ(selected_tab(), tab);
+            const HWND shown = FindWindowExW(tabs(), nullptr, tab == 0 ? L"class_cruler" : L"class_cpicker", nullptr);
+            const HWND parked = FindWindowExW(tabs(), nullptr, tab == 0 ? L"class_cpicker" : L"class_cruler", nullptr);
+            ASSERT_TRUE(shown && parked);
+            for (BOOL backwards : {FALSE, TRUE}) {
+                // From the first control Tab reaches, either way round.
+                HWND at = GetNextDlgTabItem(main, nullptr, FALSE);
+                int reached_shown = 0;
+                for (int step = 0; at && step < 60; ++step, at = GetNextDlgTabItem(main, at, backwards)) {
+                    EXPECT_FALSE(IsChild(parked, at)) << "tab " << tab << ", step " << step;
+                    reached_shown += IsChild(shown, at) ? 1 : 0;
+                }
+                EXPECT_GT(reached_shown, 0) << "tab " << tab << ": the shown pane's controls are reached";
+            }
+        }
+        DestroyWindow(main);
+    }
+}
+
 TEST_F(main_window_test, RefusedTabIndexIsPutRightByTheFirstTabCommand) {
     open("[common]\r\ntabindex=5\r\n");
     command(IDA_CTRL_F1, 1);

@@ -76,12 +76,19 @@ struct colour_tab : testing_support::program_test {
     // the end of its text.
     void focus(int id) {
         const RECT r = screen_rect(field_window(id));
-        testing_support::x_click({r.right - 4, (r.top + r.bottom) / 2});
-        ASSERT_TRUE(wait_until([&] {
+        auto focused = [&] {
             GUITHREADINFO info = {};
             info.cbSize = sizeof info;
             return GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info) && info.hwndFocus == field_window(id);
-        })) << "the click never focused field " << id;
+        };
+        // A click that comes while the program is still busy with its
+        // start can be taken for the activation only: click again.
+        bool done = false;
+        for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+            testing_support::x_click({r.right - 4, (r.top + r.bottom) / 2});
+            done = wait_until(focused, 3000);
+        }
+        ASSERT_TRUE(done) << "three clicks never focused field " << id;
         xdotool("key End");
         ASSERT_TRUE(wait_until([&] { return caret(id) == int(text(id).size()); }));
     }

@@ -2,22 +2,14 @@
 
 #include "ruler/core/desktop_layout.h"
 #include "ui/handles.h"
+#include "ui/monitors.h"
 
 namespace corvelle {
 
-namespace {
-
-BOOL CALLBACK add_monitor(HMONITOR, HDC, LPRECT r, LPARAM list) {
-    reinterpret_cast<std::vector<pixel_rect>*>(list)->push_back({int(r->left), int(r->top), int(r->right), int(r->bottom)});
-    return TRUE;
-}
-
-}  // namespace
-
 desktop current_desktop() {
     desktop d;
-    EnumDisplayMonitors(nullptr, nullptr, add_monitor, reinterpret_cast<LPARAM>(&d.monitors));
-    if (d.monitors.empty()) d.monitors.push_back({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    for (const monitor_areas& m : every_monitor())
+        d.monitors.push_back({m.bounds.left, m.bounds.top, m.bounds.right, m.bounds.bottom});
     d.bounds = virtual_screen_of(d.monitors);
     return d;
 }

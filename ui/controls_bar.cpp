@@ -32,8 +32,6 @@ namespace corvelle {
 
 namespace {
 
-// The seventh letter is the Cyrillic es, as the class has always been named.
-constexpr const wchar_t* bar_class = L"class_\u0441controlsbar";
 constexpr COLORREF field_frame = 0x00B6A97F;
 
 struct place {
@@ -234,7 +232,7 @@ std::unique_ptr<controls_bar_window> create_controls_bar(HINSTANCE instance, HWN
     bar->params->target = target;
     bar->params->copy_action = copy_action;
     bar->params->editable = editable ? 1 : 0;
-    window_record r = window_record::make(window_object::procedure<controls_bar>, bar_class, instance);
+    window_record r = window_record::make(window_object::procedure<controls_bar>, controls_bar_class, instance);
     r.register_class();
     r.title = L"Toolbar";
     r.ex_style = WS_EX_CONTROLPARENT;

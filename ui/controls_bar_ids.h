@@ -5,6 +5,10 @@
 
 namespace corvelle {
 
+// The bar's window class. The seventh letter is the Cyrillic es, as the
+// class has always been named.
+constexpr const wchar_t* controls_bar_class = L"class_\u0441controlsbar";
+
 // Either pane -> its controls bar: rewrite the value fields (refresh_fields).
 constexpr unsigned MSG_FIELDS_REFRESH = 21634;  // 0x5482
 

@@ -17,11 +17,11 @@ monitor_areas areas_of(HMONITOR monitor) {
     return {area_of(info.rcMonitor), area_of(info.rcWork)};
 }
 
-BOOL CALLBACK add_work_area(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
+BOOL CALLBACK add_monitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
     MONITORINFO info = {};
     info.cbSize = sizeof info;
     if (GetMonitorInfoW(monitor, &info))
-        reinterpret_cast<std::vector<desktop_rect>*>(areas)->push_back(area_of(info.rcWork));
+        reinterpret_cast<std::vector<monitor_areas>*>(list)->push_back({area_of(info.rcMonitor), area_of(info.rcWork)});
     return TRUE;
 }
 
@@ -35,9 +35,16 @@ monitor_areas monitor_of_rect(const RECT& r) { return areas_of(MonitorFromRect(&
 
 monitor_areas primary_monitor() { return areas_of(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY)); }
 
+std::vector<monitor_areas> every_monitor() {
+    std::vector<monitor_areas> monitors;
+    EnumDisplayMonitors(nullptr, nullptr, add_monitor, reinterpret_cast<LPARAM>(&monitors));
+    if (monitors.empty()) monitors.push_back(areas_of(nullptr));
+    return monitors;
+}
+
 std::vector<desktop_rect> work_areas_of_monitors() {
     std::vector<desktop_rect> areas;
-    EnumDisplayMonitors(nullptr, nullptr, add_work_area, reinterpret_cast<LPARAM>(&areas));
+    for (const monitor_areas& m : every_monitor()) areas.push_back(m.work);
     return areas;
 }
 

@@ -19,6 +19,9 @@ monitor_areas monitor_of_window(HWND window);
 // The monitor the rectangle lies on most, or the one nearest to it.
 monitor_areas monitor_of_rect(const RECT& r);
 monitor_areas primary_monitor();
+// Every monitor of the desktop; the primary screen alone when the system
+// lists none.
+std::vector<monitor_areas> every_monitor();
 std::vector<desktop_rect> work_areas_of_monitors();
 
 }  // namespace corvelle

@@ -29,7 +29,6 @@ using bench::pump;
 namespace {
 
 constexpr int rounds = 30, keys_per_round = 50, warm_up_rounds = 2;
-constexpr const wchar_t* bar_class = L"class_\u0441controlsbar";
 
 // Which field is typed into, in which mode of the picker.
 struct keystroke_case {
@@ -61,7 +60,7 @@ struct colour_tab {
         controls.reset(create_color_controls(instance, pane->window));
         pane->params.controls = controls.get();
         SendMessageW(pane->window, MSG_PANE_INIT, 0, 0);
-        bar = FindWindowExW(pane->window, nullptr, bar_class, nullptr);
+        bar = FindWindowExW(pane->window, nullptr, controls_bar_class, nullptr);
         return bar != nullptr;
     }
     ~colour_tab() {

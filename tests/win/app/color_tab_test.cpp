@@ -31,7 +31,6 @@ using testing_support::xdotool;
 
 testing::Environment* const desktop = testing::AddGlobalTestEnvironment(new testing_support::keep_desktop);
 
-constexpr const wchar_t* bar_class = L"class_\u0441controlsbar";
 enum field : int {
     hue = IDC_FIELD_HUE, saturation = IDC_FIELD_SATURATION, brightness = IDC_FIELD_BRIGHTNESS, red = IDC_FIELD_RED,
     green = IDC_FIELD_GREEN, blue = IDC_FIELD_BLUE, cyan = IDC_FIELD_CYAN, magenta = IDC_FIELD_MAGENTA,
@@ -50,7 +49,7 @@ struct colour_tab : testing_support::program_test {
     void open(const std::string& keys = "") {
         ASSERT_NE(start_with(testing_support::program_ini(1, keys)), nullptr);
         ASSERT_NE(pane = picker_pane(), nullptr);
-        bar = FindWindowExW(pane, nullptr, bar_class, nullptr);
+        bar = FindWindowExW(pane, nullptr, controls_bar_class, nullptr);
         controller = GetDlgItem(pane, IDC_CONTROLLER);
         ASSERT_NE(bar, nullptr);
         ASSERT_NE(controller, nullptr);

@@ -40,7 +40,6 @@ using testing_support::xdotool;
 
 testing::Environment* const desktop = testing::AddGlobalTestEnvironment(new testing_support::keep_desktop);
 
-constexpr const wchar_t* bar_class = L"class_\u0441controlsbar";
 
 std::string clipboard() { return testing_support::host_shell("xclip -o -selection clipboard"); }
 
@@ -71,7 +70,7 @@ struct journey : testing_support::program_test {
         xdotool("mouseup 1");
         program_test::TearDown();
     }
-    HWND bar_of(HWND pane) const { return FindWindowExW(pane, nullptr, bar_class, nullptr); }
+    HWND bar_of(HWND pane) const { return FindWindowExW(pane, nullptr, controls_bar_class, nullptr); }
     // The colour's red, green and blue fields and its HTML field in a bar.
     std::string shown_in(HWND bar, COLORREF c, const std::string& code) const {
         const std::wstring want[] = {std::to_wstring(GetRValue(c)), std::to_wstring(GetGValue(c)),

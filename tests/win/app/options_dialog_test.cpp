@@ -35,7 +35,6 @@ using testing_support::x_click_window;
 
 testing::Environment* const desktop = testing::AddGlobalTestEnvironment(new testing_support::keep_desktop);
 
-constexpr const wchar_t* bar_class = L"class_\u0441controlsbar";
 
 std::wstring text_of(HWND w) {
     wchar_t buffer[128] = {};
@@ -78,7 +77,7 @@ struct options_dialog : testing_support::program_test {
     }
     // Ends the program normally, so that it writes its settings.
     void end_program() { ASSERT_EQ(close_program(), 0u); }
-    HWND bar_of(HWND pane) const { return FindWindowExW(pane, nullptr, bar_class, nullptr); }
+    HWND bar_of(HWND pane) const { return FindWindowExW(pane, nullptr, corvelle::controls_bar_class, nullptr); }
 };
 
 TEST_F(options_dialog, AboutOpensWithoutButtonsAndTheOptionsTabShowsThem) {

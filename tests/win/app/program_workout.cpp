@@ -31,7 +31,6 @@ namespace testing_support {
 
 namespace {
 
-constexpr const wchar_t* bar_class = L"class_\u0441controlsbar";
 
 std::wstring ini_path() { return build_folder() + L"\\corvo.ini"; }
 
@@ -172,7 +171,7 @@ program_workout::program_workout() {
         ruler_pane_ = tabs.ruler->window;
         view_ = tabs.ruler->params.view;
     }
-    if (tabs.picker) bar_ = FindWindowExW(tabs.picker->window, nullptr, bar_class, nullptr);
+    if (tabs.picker) bar_ = FindWindowExW(tabs.picker->window, nullptr, corvelle::controls_bar_class, nullptr);
 }
 
 program_workout::~program_workout() {

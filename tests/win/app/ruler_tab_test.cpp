@@ -272,7 +272,7 @@ TEST_F(ruler_tab, EyedropperColourReachesEveryPlaceAndRulerSizesAreCopied) {
     ASSERT_NE(swatch, nullptr);
     const POINT s = centre_of(swatch);
     EXPECT_TRUE(wait_until([&] { return screen_pixel(s.x, s.y) == picked; }));
-    HWND bar = FindWindowExW(pane, nullptr, L"class_\u0441controlsbar", nullptr);
+    HWND bar = FindWindowExW(pane, nullptr, controls_bar_class, nullptr);
     wchar_t html[16];
     swprintf(html, 16, L"#%02X%02X%02X", GetRValue(picked), GetGValue(picked), GetBValue(picked));
     HWND html_field = GetDlgItem(bar, IDC_FIELD_HTML);

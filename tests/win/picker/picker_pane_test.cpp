@@ -5,6 +5,7 @@
 #include "picker/picker_pane.h"
 #include "tessel/tessel.h"
 #include "ui/color_controls.h"
+#include "ui/controls_bar_ids.h"
 #include "ui/pane_messages.h"
 #include "ui/pane_settings.h"
 #include "wait.h"
@@ -20,7 +21,6 @@ namespace {
 using namespace corvelle;
 using testing_support::pump_messages;
 
-constexpr const wchar_t* bar_class = L"class_\u0441controlsbar";
 
 struct PickerPane : testing::Test {
     HMODULE library = LoadLibraryW(L"tessel.dll");
@@ -60,7 +60,7 @@ struct PickerPane : testing::Test {
     COLORREF saved() const { return COLORREF(settings[currentcolor_index]); }
     std::wstring field(int id) const {
         wchar_t text[32] = {};
-        GetWindowTextW(GetDlgItem(FindWindowExW(pane->window, nullptr, bar_class, nullptr), id), text, 32);
+        GetWindowTextW(GetDlgItem(FindWindowExW(pane->window, nullptr, controls_bar_class, nullptr), id), text, 32);
         return text;
     }
     static std::wstring code_of(COLORREF c) {

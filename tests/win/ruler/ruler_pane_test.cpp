@@ -8,6 +8,7 @@
 #include "ruler/ruler_messages.h"
 #include "ruler/ruler_pane.h"
 #include "ruler/ruler_toolbar_ids.h"
+#include "ui/controls_bar_ids.h"
 #include "ui/pane_messages.h"
 #include "ui/window_record.h"
 #include "wait.h"
@@ -242,7 +243,7 @@ bool fail_that_class(const window_record& r) { return r.class_name && lstrcmpiW(
 // A child that cannot be made is shown in its box and left out; the pane
 // carries on without it and everything it does still works.
 TEST_F(RulerPane, AChildThatCannotBeMadeIsLeftOut) {
-    const wchar_t* children[] = {L"class_prtoolbar", L"class_cvwell", L"class_\u0441controlsbar", L"class_ruler",
+    const wchar_t* children[] = {L"class_prtoolbar", L"class_cvwell", controls_bar_class, L"class_ruler",
                                  L"mon", L"class_fsrulertoolbar", L"STATIC"};
     for (const wchar_t* child : children) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(child)));

@@ -33,8 +33,11 @@ int saturated_int(LPARAM v) {
     return int(std::clamp<LONG_PTR>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// The host places its slider at this point of the grandparent's client
-// area; the pieces are the parts of the themed body around the frame.
+// At 96 DPI the host places its slider at this point of the grandparent's
+// client area; the pieces are the parts of the themed body around the frame.
+// At other DPIs the host's layout grows, so the pieces are the parts round
+// the frame actually laid out, taken from where the slider stands.
+constexpr int host_dpi = 96;
 constexpr POINT host_origin = {277, 28};
 struct piece_rect { int x, y, width, height; };
 constexpr std::array<piece_rect, 4> background_pieces = {{
@@ -228,7 +231,7 @@ private:
         if (themed_ && !captured_) capture_background(dc);
         fill_system(dc, client_rect_, COLOR_BTNFACE);
         for (size_t i = 0; i < pieces_.size(); ++i) {
-            const piece_rect& r = background_pieces[i];
+            const piece_rect& r = piece_places_[i];
             if (pieces_[i] && pieces_[i]->valid()) BitBlt(dc, r.x, r.y, r.width, r.height, pieces_[i]->dc(), 0, 0, SRCCOPY);
         }
         draw_frame(dc, l.frame.left, l.frame.top, l.frame.right, l.frame.bottom, frame_grey_only);
@@ -268,14 +271,25 @@ private:
             fill_system(image.get(), {0, 0, width, height}, COLOR_BTNFACE);
             SendMessageA(grandparent, WM_PRINTCLIENT, WPARAM(image.get()), PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
         }
+        POINT origin = host_origin;
+        piece_places_ = background_pieces;
+        if (GetDeviceCaps(compatible, LOGPIXELSY) != host_dpi) {
+            origin = {0, 0};
+            if (grandparent) MapWindowPoints(window_, grandparent, &origin, 1);
+            const std::array<box, 4> parts =
+                slider_background_parts(surface_.layout(), client_rect_.right, client_rect_.bottom);
+            for (size_t i = 0; i < parts.size(); ++i)
+                piece_places_[i] = {parts[i].left, parts[i].top, parts[i].right - parts[i].left,
+                                    parts[i].bottom - parts[i].top};
+        }
         for (size_t i = 0; i < pieces_.size(); ++i) {
-            const piece_rect& r = background_pieces[i];
+            const piece_rect& r = piece_places_[i];
+            if (r.width <= 0 || r.height <= 0) continue;
             pieces_[i].reset(new (std::nothrow) background_piece(compatible, r.width, r.height));
             if (!pieces_[i] || !pieces_[i]->valid()) continue;
             fill_system(pieces_[i]->dc(), {0, 0, r.width, r.height}, COLOR_BTNFACE);
             if (selected)
-                BitBlt(pieces_[i]->dc(), 0, 0, r.width, r.height, image.get(), host_origin.x + r.x, host_origin.y + r.y,
-                       SRCCOPY);
+                BitBlt(pieces_[i]->dc(), 0, 0, r.width, r.height, image.get(), origin.x + r.x, origin.y + r.y, SRCCOPY);
         }
     }
 
@@ -283,6 +297,7 @@ private:
     const bool themed_;
     bool captured_ = false;
     std::array<std::unique_ptr<background_piece>, background_pieces.size()> pieces_;
+    std::array<piece_rect, background_pieces.size()> piece_places_ = background_pieces;
 
     std::optional<strip_key> strip_drawn_;  // none until made, and after a resize
     uint8_t mode_ = MODE_RED;

@@ -52,6 +52,13 @@ strip_layout gradient_layout(int cx, int cy, uint32_t flags, int marker_size) {
     return layout_with_margin(cx, cy, flags, marker_size, 3 * marker_size + 1);
 }
 
+std::array<box, 4> slider_background_parts(const strip_layout& layout, int cx, int cy) {
+    const box& f = layout.frame;
+    const int left = std::clamp(f.left + 1, 0, cx), right = std::clamp(f.right, left, cx);
+    const int top = std::clamp(f.top + 1, 0, cy), bottom = std::clamp(f.bottom, top, cy);
+    return {{{0, 0, left, cy}, {right, 0, cx, cy}, {left, 0, right, top}, {left, bottom, right, cy}}};
+}
+
 bool strip_reversed(uint32_t flags, bool inverted) {
     return inverted ? (flags & TSS_HORIZONTAL) != 0 : (flags & TSS_REVERSE) != 0;
 }

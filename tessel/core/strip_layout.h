@@ -58,6 +58,12 @@ void place_strip(const pixel* strip, const strip_layout& layout, const pixel_vie
 
 // ---- Slider ----
 
+// The parts of a cx x cy slider that show the themed background: left,
+// right, top and bottom of the frame's inside, the frame's own line
+// included (it is drawn over them). Right and bottom exclusive; empty
+// parts have no width or height.
+std::array<box, 4> slider_background_parts(const strip_layout& layout, int cx, int cy);
+
 // Range end and key steps that a colour mode sets; nothing for MODE_PLAIN
 // and unknown modes, which keep the current range.
 struct mode_range { int max, small_step, big_step; };

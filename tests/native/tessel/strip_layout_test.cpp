@@ -413,3 +413,18 @@ TEST(GradientDrag, CrowdedStripsNeverPassANeighbourOrLeaveTheScale) {
 }
 
 }  // namespace
+
+TEST(SliderBackground, PartsAreTheBorderRoundTheFramesInside) {
+    using parts = std::array<tessel::box, 4>;
+    // The host's slider: the four pieces it has always shown.
+    EXPECT_EQ(tessel::slider_background_parts(tessel::slider_layout(74, 266, 0x7200, 6), 74, 266),
+              (parts{{{0, 0, 8, 266}, {66, 0, 74, 266}, {8, 0, 66, 4}, {8, 262, 66, 266}}}));
+    // Grown with the layout at another DPI: the same margins along a longer border.
+    EXPECT_EQ(tessel::slider_background_parts(tessel::slider_layout(93, 333, 0x7200, 6), 93, 333),
+              (parts{{{0, 0, 8, 333}, {85, 0, 93, 333}, {8, 0, 85, 4}, {8, 329, 85, 333}}}));
+    // Too small for a frame: nothing reaches outside the window.
+    for (const tessel::box& b : tessel::slider_background_parts(tessel::slider_layout(3, 2, 0x7200, 6), 3, 2)) {
+        EXPECT_TRUE(b.left >= 0 && b.left <= b.right && b.right <= 3) << b.left << ".." << b.right;
+        EXPECT_TRUE(b.top >= 0 && b.top <= b.bottom && b.bottom <= 2) << b.top << ".." << b.bottom;
+    }
+}

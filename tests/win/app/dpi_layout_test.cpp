@@ -3,10 +3,12 @@
 // inside its parent, no two overlap and no text is cut. run-tests.sh runs
 // it at 96, 120 and 144 DPI.
 #include "app_runner.h"
+#include "pattern_window.h"
 #include "processes.h"
 #include "wait.h"
 
 #include "res/resource_ids.h"
+#include "ui/color_controls.h"
 #include "settings/options_dialog_ids.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +157,26 @@ private:
     int parents_ = 0;
 };
 
+// The slider's margins beside its frame show the tab control's body as the
+// pane round it does: each row of its outer columns matches the pane's
+// pixel just outside, but for the rows where a marker's outline runs.
+void expect_slider_on_the_tab_body(HWND slider) {
+    ASSERT_NE(slider, nullptr);
+    const RECT r = window_rect(slider);
+    int differing = 0;
+    ASSERT_TRUE(wait_until([&] {
+        differing = 0;
+        for (int y = r.top; y < r.bottom; ++y) {
+            using testing_support::screen_pixel;
+            const COLORREF marker = GetSysColor(COLOR_WINDOWTEXT);
+            const COLORREF left = screen_pixel(r.left, y), right = screen_pixel(r.right - 1, y);
+            differing += left != marker && left != screen_pixel(r.left - 1, y);
+            differing += right != marker && right != screen_pixel(r.right, y);
+        }
+        return differing == 0;
+    })) << differing << " rows of the slider's margins differ from the body beside them";
+}
+
 TEST(dpi_layout, NoControlIsCutOverlappingOrOutsideItsParent) {
     SetProcessDPIAware();
     const int dpi = screen_dpi();
@@ -186,6 +208,7 @@ TEST(dpi_layout, NoControlIsCutOverlappingOrOutsideItsParent) {
             return pane && inside(p, t);
         })) << "the pane comes into view";
         check.tree(pane, false);
+        if (command == IDM_VIEW_PICKER) expect_slider_on_the_tab_body(GetDlgItem(pane, corvelle::IDC_SLIDER));
         screenshot(command == IDM_VIEW_PICKER ? "colour_tab" : "ruler_tab");
         EXPECT_TRUE(inside(window_rect(tabs), client_on_screen(main)));
     }

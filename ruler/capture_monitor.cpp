@@ -1,6 +1,7 @@
 #include "ruler/capture_monitor.h"
 
 #include "ruler/core/desktop_layout.h"
+#include "ui/dpi.h"
 #include "ruler/ruler_messages.h"
 #include "ui/handles.h"
 #include "ui/window_object.h"
@@ -118,7 +119,7 @@ void area_frame::repaint(HDC dc) const {
 // ---------------------------------------------------------------------------
 
 void lens_placer::init(int border) {
-    width_ = height_ = lens_size(border);
+    width_ = height_ = lens_size(border, scaled(capture_view_picture_span));
     // The overlay has just shown the frozen picture afresh: no lens is on it.
     shown_.reset();
 }
@@ -194,7 +195,7 @@ void capture_monitor::start(int zoom, int border) {
     const pixel_rect& b = screen_.layout().bounds;
     SetWindowPos(overlay_, HWND_TOPMOST, b.left, b.top, screen_.width(), screen_.height(), SWP_NOACTIVATE);
     zoom_ = zoom;
-    e_ = capture_area_size(zoom, border);
+    e_ = capture_area_size(zoom, border, scaled(capture_view_picture_span));
     frame_.init(e_);
     Sleep(settle_ms);  // the windows under the hidden program windows repaint
     SetCursor(nullptr);

@@ -3,6 +3,7 @@
 #include "res/resource_ids.h"
 #include "ruler/auto_scroll_worker.h"
 #include "ruler/bitmap_file_loader.h"
+#include "ruler/core/capture_area.h"
 #include "ruler/core/selection_geometry.h"
 #include "ruler/core/side_ruler_tiles.h"
 #include "ruler/fullscreen_toolbar.h"
@@ -31,7 +32,7 @@ namespace {
 
 constexpr COLORREF outline_colour = 0x00640000;
 // The view's place and size in the ruler pane, at 96 DPI.
-constexpr int windowed_x = 5, windowed_y = 5, windowed_size = 256;
+constexpr int windowed_x = 5, windowed_y = 5, windowed_size = capture_view_picture_span;
 
 HBITMAP load_corner(HINSTANCE instance, int id) {
     return static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, ruler::corner_size,

@@ -17,9 +17,9 @@ int lens_band(int lens_extent) { return lens_extent + 2 * lens_frame_width + len
 
 }  // namespace
 
-int capture_area_size(int zoom, int border) { return zoom > 0 ? lens_size(border) / zoom : 0; }
+int capture_area_size(int zoom, int border, int span) { return zoom > 0 ? lens_size(border, span) / zoom : 0; }
 
-int lens_size(int border) { return capture_view_picture_span - 2 * border; }
+int lens_size(int border, int span) { return span - 2 * border; }
 
 pixel_rect capture_area_at(pixel_point pointer, int e, int screen_width, int screen_height) {
     return capture_area_at(pointer, e, {0, 0, screen_width, screen_height});

@@ -6,8 +6,9 @@
 
 namespace corvelle {
 
-// The capture view's picture area across in windowed mode, before the
-// side rulers take their border.
+// The capture view's picture area across in windowed mode at 96 DPI, before
+// the side rulers take their border; at other DPIs the view grows with the
+// layout and the span with it.
 constexpr int capture_view_picture_span = 256;
 constexpr int capture_pointer_offset = 5;  // the area sits a little below-right of the pointer
 constexpr int capture_frame_margin = 1;    // the frame lies this far outside the area
@@ -15,10 +16,10 @@ constexpr int lens_frame_width = 1;
 constexpr int lens_screen_margin = 3;
 
 // e: the screen pixels the capture view's picture area shows across at this
-// zoom, 256 - 2 * border divided by the zoom and truncated.
-int capture_area_size(int zoom, int border);
+// zoom, span - 2 * border divided by the zoom and truncated.
+int capture_area_size(int zoom, int border, int span);
 // The lens is as large as the capture view's picture area.
-int lens_size(int border);
+int lens_size(int border, int span);
 
 // The area of size e at the pointer: the pointer moved by the offset, its
 // centre kept between e / 2 and screen size - e / 2 on each axis. The

@@ -21,9 +21,13 @@ TEST(CaptureAreaSize, FollowsZoomAndBorder) {
         {1, 15, 226}, {2, 15, 113}, {4, 15, 56}, {8, 15, 28}, {16, 15, 14},
         {1, 0, 256},  {2, 0, 128},  {4, 0, 64},  {8, 0, 32},  {16, 0, 16},
     };
-    for (const row& r : rows) EXPECT_EQ(capture_area_size(r.zoom, r.border), r.e) << r.zoom << " b" << r.border;
-    EXPECT_EQ(lens_size(15), 226);
-    EXPECT_EQ(lens_size(0), 256);
+    for (const row& r : rows)
+        EXPECT_EQ(capture_area_size(r.zoom, r.border, capture_view_picture_span), r.e) << r.zoom << " b" << r.border;
+    EXPECT_EQ(lens_size(15, capture_view_picture_span), 226);
+    EXPECT_EQ(lens_size(0, capture_view_picture_span), 256);
+    // The view grown to 320 at 120 DPI: what it shows, the frame takes in.
+    EXPECT_EQ(capture_area_size(2, 15, 320), 145);
+    EXPECT_EQ(lens_size(15, 320), 290);
 }
 
 TEST(CaptureAreaAt, StaysOnTheScreenAndFollowsThePointer) {

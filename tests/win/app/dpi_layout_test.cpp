@@ -209,6 +209,14 @@ TEST(dpi_layout, NoControlIsCutOverlappingOrOutsideItsParent) {
         })) << "the pane comes into view";
         check.tree(pane, false);
         if (command == IDM_VIEW_PICKER) expect_slider_on_the_tab_body(GetDlgItem(pane, corvelle::IDC_SLIDER));
+        if (command == IDM_VIEW_RULER) {
+            // The capture view grows with the layout; capture mode's frame
+            // and lens follow its size (the capture monitor's test).
+            RECT view = {};
+            GetClientRect(FindWindowExW(pane, nullptr, L"class_ruler", nullptr), &view);
+            EXPECT_EQ(view.right, MulDiv(256, dpi, 96));
+            EXPECT_EQ(view.bottom, MulDiv(256, dpi, 96));
+        }
         screenshot(command == IDM_VIEW_PICKER ? "colour_tab" : "ruler_tab");
         EXPECT_TRUE(inside(window_rect(tabs), client_on_screen(main)));
     }

@@ -5,6 +5,7 @@
 #include "monitors.h"
 #include "pattern_window.h"
 #include "ruler/capture_monitor.h"
+#include "ui/dpi.h"
 #include "wait.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@ std::ostream& operator<<(std::ostream& os, const pixel_rect& r) {
 }  // namespace corvelle
 
 namespace {
+
+// As the program's manifest makes it: every size below is in screen pixels.
+[[maybe_unused]] const bool dpi_aware = SetProcessDPIAware();
 
 using namespace corvelle;
 using testing_support::pattern;
@@ -270,6 +274,20 @@ TEST_F(CaptureMonitor, WithoutRulersAtZoom16TheLensKeepsItsSideBetweenRuns) {
     const pixel_rect bottom_right = {w - 16, h - 16, w, h};
     EXPECT_EQ(screen_mismatches({bottom_right, left_lens(256)}), "") << "bottom-right corner";
     EXPECT_EQ(monitor.end(), bottom_right);
+}
+
+// At any DPI the view's window grows with the layout (256 at 96 DPI): the
+// frame takes in what its picture area shows and the lens is that area's
+// size. run-tests.sh runs this case again at 120 and 144 DPI.
+TEST_F(CaptureMonitor, TheFrameAndLensAreThoseOfTheViewAtThisDpi) {
+    const int span = MulDiv(256, corvelle::screen_dpi(), 96), lens = span - 30;
+    const int e = lens / 2, across = e - e % 2;  // odd areas are one pixel narrower
+    point_at(w / 2, h / 2);
+    monitor.start(2, 15);
+    const pixel_rect middle = {w / 2 + 5 - across / 2, h / 2 + 5 - across / 2, w / 2 + 5 + across / 2,
+                               h / 2 + 5 + across / 2};
+    EXPECT_EQ(screen_mismatches({middle, right_lens(lens)}), "") << "at " << corvelle::screen_dpi() << " DPI";
+    EXPECT_EQ(monitor.end(), middle);
 }
 
 TEST_F(CaptureMonitor, AtZoomOneTheLensIsAPlainCopy) {

@@ -16,7 +16,7 @@ TEST(Magnify, EachPixelBecomesABlockAndNothingElseIsWritten) {
     std::vector<std::uint32_t> source(src_stride * 4);
     for (std::size_t i = 0; i < source.size(); ++i) source[i] = 0x00100000u + std::uint32_t(i);
     constexpr std::uint32_t sentinel = 0xDEADBEEF;
-    for (int zoom : {1, 2, 3, 4, 16}) {
+    for (int zoom : {1, 2, 3, 4, 8, 16}) {
         const int stride = w * zoom + 3;
         std::vector<std::uint32_t> target(std::size_t(stride) * (h * zoom + 2), sentinel);
         magnify({source.data() + src_stride + 2, src_stride}, w, h, {target.data() + stride + 1, stride}, zoom);

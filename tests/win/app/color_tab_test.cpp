@@ -228,7 +228,7 @@ TEST_F(colour_tab, HtmlFormatOutsideTheRangeIsShownAndCopiedAsFormatZero) {
         focus(red);
         keys("key BackSpace", red, L"25", 2);
         EXPECT_EQ(text(html), L"#199933") << format;
-        const RECT button = screen_rect(GetDlgItem(bar, 9000));
+        const RECT button = screen_rect(GetDlgItem(bar, IDC_COPY_BUTTON));
         xdotool("mousemove " + std::to_string((button.left + button.right) / 2) + " " +
                 std::to_string((button.top + button.bottom) / 2) + " sleep 0.2 click 1");
         EXPECT_TRUE(wait_until([] { return host_shell("xclip -o -selection clipboard") == "#199933"; }))

@@ -7,6 +7,7 @@
 #include "processes.h"
 #include "wait.h"
 
+#include "app/messages.h"
 #include "res/resource_ids.h"
 #include "ui/color_controls.h"
 #include "settings/options_dialog_ids.h"
@@ -193,7 +194,7 @@ TEST(dpi_layout, NoControlIsCutOverlappingOrOutsideItsParent) {
     const DWORD pid = app.start();
     HWND main = app.main_window(pid);
     ASSERT_NE(main, nullptr);
-    HWND tabs = GetDlgItem(main, 1500);
+    HWND tabs = GetDlgItem(main, corvelle::IDC_MAINTAB);
     ASSERT_NE(tabs, nullptr);
 
     // Each tab shows its own pane; the other is parked out of sight.

@@ -33,7 +33,7 @@ std::vector<std::uint8_t> read_whole_file(const std::wstring& path) {
     return bytes;
 }
 
-HBITMAP dib_of(const bitmap_pixels& picture) {
+bitmap_handle dib_of(const bitmap_pixels& picture) {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = picture.width;
@@ -42,21 +42,18 @@ HBITMAP dib_of(const bitmap_pixels& picture) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bitmap || !bits) {
-        if (bitmap) DeleteObject(bitmap);
-        return nullptr;
-    }
+    bitmap_handle bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap || !bits) return {};
     std::memcpy(bits, picture.pixels.data(), picture.pixels.size() * sizeof(picture.pixels[0]));
     return bitmap;
 }
 
 }  // namespace
 
-HBITMAP load_bitmap_file(const std::wstring& path) {
+bitmap_handle load_bitmap_file(const std::wstring& path) {
     const std::vector<std::uint8_t> bytes = read_whole_file(path);
     const std::optional<bitmap_pixels> picture = read_bitmap_file(bytes.data(), bytes.size());
-    return picture ? dib_of(*picture) : nullptr;
+    return picture ? dib_of(*picture) : bitmap_handle();
 }
 
 }  // namespace corvelle

@@ -2,6 +2,8 @@
 // bytes are checked by read_bitmap_file first, so a damaged file never
 // reaches the system's loader.
 #pragma once
+#include "ui/handles.h"
+
 #include <windows.h>
 
 #include <string>
@@ -10,6 +12,6 @@ namespace corvelle {
 
 // A 32-bit DIB section of the picture at its own size, or null when the
 // file is missing, unreadable, damaged or of a kind not read.
-HBITMAP load_bitmap_file(const std::wstring& path);
+bitmap_handle load_bitmap_file(const std::wstring& path);
 
 }  // namespace corvelle

@@ -49,9 +49,9 @@ std::wstring tutorial_path() {
 }
 
 // A damaged file counts as missing: the view shows black.
-HBITMAP load_tutorial() {
+bitmap_handle load_tutorial() {
     const std::wstring path = tutorial_path();
-    return path.empty() ? nullptr : load_bitmap_file(path);
+    return path.empty() ? bitmap_handle() : load_bitmap_file(path);
 }
 
 bool alt_held() { return (GetAsyncKeyState(VK_MENU) & 0x8000) != 0; }
@@ -475,7 +475,7 @@ private:
         border = effective_border(params->full_screen, params->border);
         corner_windowed.reset(load_corner(instance, IDB_CORNER_ENLARGE));
         corner_full_screen.reset(load_corner(instance, IDB_CORNER_RESTORE));
-        tutorial.reset(load_tutorial());
+        tutorial = load_tutorial();
         painter.thickness = ruler::ruler_thickness;
         painter.width = params->width;
         painter.height = params->height;

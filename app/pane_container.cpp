@@ -22,9 +22,13 @@ namespace {
 constexpr RECT pane_place = {9, 29, 9 + 548, 29 + 266};
 constexpr int parked_y = 400;
 
+// A window's own size is scaled alone, as the pane's children are scaled
+// from its origin: scaling its two edges could make it a pixel smaller than
+// they reach.
 void move_pane(HWND pane, int y) {
-    const RECT place = scaled(pane_place);
-    if (pane) MoveWindow(pane, place.left, y, place.right - place.left, place.bottom - place.top, TRUE);
+    if (pane)
+        MoveWindow(pane, scaled(pane_place.left), y, scaled(pane_place.right - pane_place.left),
+                   scaled(pane_place.bottom - pane_place.top), TRUE);
 }
 
 }  // namespace

@@ -548,7 +548,9 @@ HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* par
 }
 
 RECT windowed_view_place() {
-    return scaled(RECT{windowed_x, windowed_y, windowed_x + windowed_size, windowed_y + windowed_size});
+    // Its size scaled alone, as the view's own size is when it leaves full screen.
+    const int x = scaled(windowed_x), y = scaled(windowed_y), size = scaled(windowed_size);
+    return {x, y, x + size, y + size};
 }
 
 void set_auto_scroll_step_hook(HWND view, std::function<void()> hook) {

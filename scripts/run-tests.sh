@@ -18,9 +18,10 @@ WINEPREFIX=${WINEPREFIX:-$root/$build/wineprefix} scripts/test-env.sh bash -c "
   ctest --test-dir '$build/x64' --output-on-failure -R '^tray_test$'
   ctest --test-dir '$build/x86' --output-on-failure -R '^tray_test$'
 "
-# The layout at 120 and 144 DPI, each in a session of its own: Wine reads
-# the DPI when its server starts, and every later program would see it.
-for dpi in 120 144; do
+# The layout at 120, 144, 168 and 192 DPI (125 to 200 %), each in a session
+# of its own: Wine reads the DPI when its server starts, and every later
+# program would see it.
+for dpi in 120 144 168 192; do
   for dir in "$build/x64" "$build/x86"; do
     WINEPREFIX=${WINEPREFIX:-$root/$build/wineprefix} scripts/test-env.sh bash -c "
       set -e

@@ -1,7 +1,7 @@
 // The layout at the screen's DPI, read from outside the running program:
 // on both tabs and both pages of the options dialog every control lies
 // inside its parent, no two overlap and no text is cut. run-tests.sh runs
-// it at 96, 120 and 144 DPI.
+// it at 96, 120, 144, 168 and 192 DPI.
 #include "app_runner.h"
 #include "pattern_window.h"
 #include "processes.h"

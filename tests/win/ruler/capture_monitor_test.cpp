@@ -278,7 +278,7 @@ TEST_F(CaptureMonitor, WithoutRulersAtZoom16TheLensKeepsItsSideBetweenRuns) {
 
 // At any DPI the view's window grows with the layout (256 at 96 DPI): the
 // frame takes in what its picture area shows and the lens is that area's
-// size. run-tests.sh runs this case again at 120 and 144 DPI.
+// size. run-tests.sh runs this case again at 120, 144, 168 and 192 DPI.
 TEST_F(CaptureMonitor, TheFrameAndLensAreThoseOfTheViewAtThisDpi) {
     const int span = MulDiv(256, corvelle::screen_dpi(), 96), lens = span - 30;
     const int e = lens / 2, across = e - e % 2;  // odd areas are one pixel narrower

@@ -1,8 +1,8 @@
 #include "ruler/capture_monitor.h"
 
 #include "ruler/core/desktop_layout.h"
-#include "ui/dpi.h"
 #include "ruler/ruler_messages.h"
+#include "ui/dpi.h"
 #include "ui/handles.h"
 #include "ui/window_object.h"
 #include "ui/window_record.h"
@@ -118,8 +118,8 @@ void area_frame::repaint(HDC dc) const {
 
 // ---------------------------------------------------------------------------
 
-void lens_placer::init(int border) {
-    width_ = height_ = lens_size(border, scaled(capture_view_picture_span));
+void lens_placer::init(int border, int span) {
+    width_ = height_ = lens_size(border, span);
     // The overlay has just shown the frozen picture afresh: no lens is on it.
     shown_.reset();
 }
@@ -195,11 +195,13 @@ void capture_monitor::start(int zoom, int border) {
     const pixel_rect& b = screen_.layout().bounds;
     SetWindowPos(overlay_, HWND_TOPMOST, b.left, b.top, screen_.width(), screen_.height(), SWP_NOACTIVATE);
     zoom_ = zoom;
-    e_ = capture_area_size(zoom, border, scaled(capture_view_picture_span));
+    // The view's picture span, grown with the layout at this DPI.
+    const int span = scaled(capture_view_picture_span);
+    e_ = capture_area_size(zoom, border, span);
     frame_.init(e_);
     Sleep(settle_ms);  // the windows under the hidden program windows repaint
     SetCursor(nullptr);
-    lens_.init(border);
+    lens_.init(border, span);
     screen_.grab();
     ShowWindow(overlay_, SW_SHOW);
     SetFocus(overlay_);  // so that Escape reaches it

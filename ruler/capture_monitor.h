@@ -76,7 +76,7 @@ private:
 class lens_placer {
 public:
     explicit lens_placer(const frozen_screen& screen) : screen_(screen) {}
-    void init(int border);
+    void init(int border, int span);  // span: the view's picture across
     // Moves the lens out of the area's way within the area's monitor if
     // need be, then draws it; both in overlay coordinates.
     void place_and_draw(HDC dc, const pixel_rect& area, const pixel_rect& monitor);

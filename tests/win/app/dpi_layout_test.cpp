@@ -163,13 +163,13 @@ private:
 // pixel just outside, but for the rows where a marker's outline runs.
 void expect_slider_on_the_tab_body(HWND slider) {
     ASSERT_NE(slider, nullptr);
+    using testing_support::screen_pixel;
     const RECT r = window_rect(slider);
+    const COLORREF marker = GetSysColor(COLOR_WINDOWTEXT);
     int differing = 0;
     ASSERT_TRUE(wait_until([&] {
         differing = 0;
         for (int y = r.top; y < r.bottom; ++y) {
-            using testing_support::screen_pixel;
-            const COLORREF marker = GetSysColor(COLOR_WINDOWTEXT);
             const COLORREF left = screen_pixel(r.left, y), right = screen_pixel(r.right - 1, y);
             differing += left != marker && left != screen_pixel(r.left - 1, y);
             differing += right != marker && right != screen_pixel(r.right, y);

@@ -40,7 +40,6 @@ using testing_support::xdotool;
 
 testing::Environment* const desktop = testing::AddGlobalTestEnvironment(new testing_support::keep_desktop);
 
-
 std::string clipboard() { return testing_support::host_shell("xclip -o -selection clipboard"); }
 
 // Nothing on the clipboard, so that the next copy shows.

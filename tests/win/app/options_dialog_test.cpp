@@ -35,7 +35,6 @@ using testing_support::x_click_window;
 
 testing::Environment* const desktop = testing::AddGlobalTestEnvironment(new testing_support::keep_desktop);
 
-
 std::wstring text_of(HWND w) {
     wchar_t buffer[128] = {};
     SendMessageW(w, WM_GETTEXT, 128, reinterpret_cast<LPARAM>(buffer));

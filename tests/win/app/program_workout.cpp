@@ -31,7 +31,6 @@ namespace testing_support {
 
 namespace {
 
-
 std::wstring ini_path() { return build_folder() + L"\\corvo.ini"; }
 
 BOOL CALLBACK count_child(HWND, LPARAM count) {

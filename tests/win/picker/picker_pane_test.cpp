@@ -21,7 +21,6 @@ namespace {
 using namespace corvelle;
 using testing_support::pump_messages;
 
-
 struct PickerPane : testing::Test {
     HMODULE library = LoadLibraryW(L"tessel.dll");
     testing_support::host_window tab_control{600, 320};

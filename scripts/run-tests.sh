@@ -35,7 +35,7 @@ for dpi in 120 144 168 192; do
   done
 done
 # The tests labelled monitors again on several monitors, each layout in a
-# session of its own (the stand-in Xinerama of tests/monitors; Wine reads
+# session of its own (the stand-in Xinerama of tools/stand_in_xinerama; Wine reads
 # the layout when its server starts): a monitor right of the primary, one
 # left of it, and two of different sizes offset vertically.
 layouts=(

@@ -28,7 +28,7 @@ for n in $(seq 91 140); do
 done
 [ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
 # CORVELLE_HEADS gives a layout of several monitors ("WxH+X+Y,...", the
-# primary first; see tests/monitors): Wine then reads it from the stand-in
+# primary first; see tools/stand_in_xinerama): Wine then reads it from the stand-in
 # Xinerama, since the display offers no RandR. CORVELLE_SCREEN must hold
 # the whole layout.
 xvfb_args=()

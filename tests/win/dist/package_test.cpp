@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app_runner.h"
+#include "files.h"
 #include "processes.h"
 #include "wait.h"
 
@@ -28,17 +29,6 @@ namespace {
 const wchar_t* const program_files[] = {L"corvelle.exe", L"tessel.dll", L"help.chm", L"tutor.dat"};
 
 bool exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-std::string file_bytes(const std::wstring& path) {
-    std::string bytes;
-    FILE* f = _wfopen(path.c_str(), L"rb");
-    if (!f) return bytes;
-    char chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
-    std::fclose(f);
-    return bytes;
-}
 
 std::wstring known_folder(int csidl) {
     wchar_t path[MAX_PATH] = {};

@@ -1,4 +1,5 @@
 #include "app_runner.h"
+#include "files.h"
 
 #include "wait.h"
 
@@ -88,16 +89,7 @@ app_runner::~app_runner() {
 
 bool app_runner::ini_exists() const { return GetFileAttributesW(ini_path().c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-std::string app_runner::ini_bytes() const {
-    std::string bytes;
-    FILE* f = _wfopen(ini_path().c_str(), L"rb");
-    if (!f) return bytes;
-    char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
-    std::fclose(f);
-    return bytes;
-}
+std::string app_runner::ini_bytes() const { return file_bytes(ini_path()); }
 
 std::wstring app_runner::ini_value(const wchar_t* key) const {
     WritePrivateProfileStringW(nullptr, nullptr, nullptr, ini_path().c_str());  // drop cached copies

@@ -1,5 +1,6 @@
 #include "processes.h"
 
+#include "files.h"
 #include "wait.h"
 
 #include <cstdio>
@@ -104,13 +105,7 @@ std::string host_shell(const std::string& script, DWORD timeout_ms) {
     const std::wstring out_name = windows_name_of_host_file(out);
     if (!wait_until([&] { return GetFileAttributesW(out_name.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeout_ms))
         return "<timeout>";
-    std::string result;
-    if (FILE* r = _wfopen(out_name.c_str(), L"rb")) {
-        char chunk[4096];
-        size_t n;
-        while ((n = std::fread(chunk, 1, sizeof chunk, r)) > 0) result.append(chunk, n);
-        std::fclose(r);
-    }
+    const std::string result = file_bytes(out_name);
     DeleteFileW(out_name.c_str());
     DeleteFileW(script_name.c_str());
     return result;

@@ -2,7 +2,7 @@
 
 #include "app/core/tray_rules.h"
 #include "app/main_window.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 
 #include <cstring>
 #include <string>

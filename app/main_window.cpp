@@ -11,7 +11,7 @@
 #include "ui/module_path.h"
 #include "ui/monitors.h"
 #include "ui/creation_error.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 #include "ui/pane_messages.h"
 #include "ui/window_object.h"
 #include "ui/winexception.h"

@@ -1,7 +1,7 @@
 #include "app/menus.h"
 
 #include "res/resource_ids.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 
 namespace corvelle {
 

@@ -6,7 +6,7 @@
 #include "ui/color_controls.h"
 #include "ui/controls_bar.h"
 #include "ui/creation_error.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 #include "ui/pane_messages.h"
 #include "ui/pane_settings.h"
 #include "ui/theme_brush.h"

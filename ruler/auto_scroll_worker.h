@@ -11,7 +11,7 @@
 #include <windows.h>
 
 #include "ruler/core/auto_scroll.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 
 namespace corvelle {
 

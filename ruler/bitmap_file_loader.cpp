@@ -1,7 +1,7 @@
 #include "ruler/bitmap_file_loader.h"
 
 #include "ruler/core/bitmap_file.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 
 #include <cstdint>
 #include <cstring>

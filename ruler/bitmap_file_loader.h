@@ -2,7 +2,7 @@
 // bytes are checked by read_bitmap_file first, so a damaged file never
 // reaches the system's loader.
 #pragma once
-#include "ui/handles.h"
+#include "handles/handles.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 #include "ruler/core/desktop_layout.h"
 #include "ruler/ruler_messages.h"
 #include "ui/dpi.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 #include "ui/window_object.h"
 #include "ui/window_record.h"
 

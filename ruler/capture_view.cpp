@@ -12,7 +12,7 @@
 #include "ruler/side_ruler_painter.h"
 #include "ruler/view_cursors.h"
 #include "ui/dpi.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 #include "ui/module_path.h"
 #include "ui/monitors.h"
 #include "ui/window_object.h"

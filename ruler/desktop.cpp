@@ -1,7 +1,7 @@
 #include "ruler/desktop.h"
 
 #include "ruler/core/desktop_layout.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 #include "ui/monitors.h"
 
 namespace corvelle {

@@ -6,7 +6,7 @@
 #include "ruler/toolbar_parts.h"
 #include "ui/core/color_record.h"
 #include "ui/creation_error.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 #include "ui/dpi.h"
 #include "ui/framed_edit.h"
 #include "ui/icon_button.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/handles.h"
+#include "handles/handles.h"
 
 namespace corvelle {
 

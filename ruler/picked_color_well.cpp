@@ -1,7 +1,7 @@
 #include "ruler/picked_color_well.h"
 
 #include "ui/dpi.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 #include "ui/window_object.h"
 #include "ui/window_record.h"
 

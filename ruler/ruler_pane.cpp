@@ -13,7 +13,7 @@
 #include "ui/controls_bar_ids.h"
 #include "ui/creation_error.h"
 #include "ui/dpi.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 #include "ui/pane_messages.h"
 #include "ui/pane_settings.h"
 #include "ui/theme_brush.h"

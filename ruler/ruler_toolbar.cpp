@@ -5,7 +5,7 @@
 #include "ruler/toolbar_parts.h"
 #include "ui/app_theme.h"
 #include "ui/dpi.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 #include "ui/framed_edit.h"
 #include "ui/icon_button.h"
 #include "ui/theme_brush.h"

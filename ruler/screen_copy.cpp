@@ -2,7 +2,7 @@
 
 #include "ruler/core/magnify.h"
 #include "ruler/desktop.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 
 #include <cstddef>
 

@@ -7,7 +7,7 @@
 
 #include "ruler/core/side_ruler_tiles.h"
 #include "ruler/memory_picture.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 
 namespace corvelle {
 

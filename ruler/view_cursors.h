@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "ruler/core/view_tools.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 
 namespace corvelle {
 

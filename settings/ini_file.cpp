@@ -1,7 +1,7 @@
 #include "settings/ini_file.h"
 
 #include "settings/core/ini_encoding.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 #include "ui/module_path.h"
 
 namespace corvelle {

@@ -6,7 +6,7 @@
 #include "settings/options_dialog_ids.h"
 #include "ui/dpi.h"
 #include "ui/dialog.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 #include "ui/monitors.h"
 #include "ui/theme_brush.h"
 

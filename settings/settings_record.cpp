@@ -1,7 +1,7 @@
 #include "settings/settings_record.h"
 
 #include "settings/core/autostart_value.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 #include "ui/module_path.h"
 
 #include <iterator>

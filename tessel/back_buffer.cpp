@@ -1,5 +1,7 @@
 #include "tessel/back_buffer.h"
 
+#include <utility>
+
 namespace tessel {
 
 bool back_buffer::resize(int cx, int cy) {
@@ -14,18 +16,12 @@ bool back_buffer::resize(int cx, int cy) {
     info.bmiHeader.biCompression = BI_RGB;
     info.bmiHeader.biSizeImage = DWORD(cx) * DWORD(cy) * 4;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bitmap || !bits) {
-        if (bitmap) DeleteObject(bitmap);
-        return false;
-    }
+    corvelle::bitmap_handle bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap || !bits) return false;
     if (!memory_) memory_.reset(CreateCompatibleDC(nullptr));
-    if (!memory_) {
-        DeleteObject(bitmap);
-        return false;
-    }
-    bitmap_.reset(bitmap);
-    selected_.emplace(memory_.get(), bitmap);
+    if (!memory_) return false;
+    bitmap_ = std::move(bitmap);
+    selected_.emplace(memory_.get(), bitmap_.get());
     bits_ = static_cast<uint32_t*>(bits);
     width_ = cx;
     height_ = cy;

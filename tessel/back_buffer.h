@@ -1,7 +1,7 @@
 // The off-screen picture of the picker, slider and gradient: a 32-bit
 // bottom-up DIB section the size of the client area, pixels 0x00RRGGBB.
 #pragma once
-#include "tessel/gdi_holders.h"
+#include "handles/handles.h"
 
 #include <cstdint>
 #include <optional>
@@ -46,9 +46,9 @@ private:
     // the next; making and selecting them anew made each paint slower.
     // Declared in the order of making, so the bitmap is deselected before
     // it is deleted.
-    memory_dc memory_{nullptr};
-    gdi_object<HBITMAP> bitmap_;
-    std::optional<selection> selected_;
+    corvelle::memory_dc memory_;
+    corvelle::bitmap_handle bitmap_;
+    std::optional<corvelle::selection> selected_;
     uint32_t* bits_ = nullptr;
     int width_ = 0;
     int height_ = 0;

@@ -1,6 +1,6 @@
 // Process-wide state of tessel.dll and its class registration.
 #pragma once
-#include <windows.h>
+#include "handles/handles.h"
 
 namespace tessel {
 
@@ -9,7 +9,7 @@ struct library_state {
     bool registered = false;
     int attach_count = 0;
     HCURSOR picker_drag_cursor = nullptr;
-    bool picker_cursor_owned = false;  // loaded from our resources, destroyed on unload
+    corvelle::cursor_handle owned_drag_cursor;  // ours, from our resources: destroyed on unload
     // How many classes, from the start of control_classes, are registered:
     // they go in its order and the first failure stops the rest.
     int classes_registered = 0;

@@ -94,8 +94,8 @@ public:
                 under_ring_.put_back(buffer_);
             under_ring_.save(buffer_, ring_bounds(centre));
             IntersectClipRect(dc, field.left, field.top, field.right + 1, field.bottom + 1);
-            gdi_object<HPEN> pen(CreatePen(PS_SOLID, 1, ring));
-            selection selected(dc, pen.get());
+            corvelle::pen_handle pen(CreatePen(PS_SOLID, 1, ring));
+            corvelle::selection selected(dc, pen.get());
             const int mx = centre.x, my = centre.y;
             Arc(dc, mx - 5, my - 5, mx + 6, my + 6, mx, my - 5, mx, my - 5);
         });

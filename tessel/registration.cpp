@@ -16,9 +16,9 @@ HCURSOR cursor_of(const control_class& kind, HINSTANCE module) {
     const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
     if (kind.cursor != class_cursor::picker_drag) return arrow;
     library_state& lib = library();
-    lib.picker_drag_cursor = LoadCursorA(module, MAKEINTRESOURCEA(TESSEL_CURSOR_DRAG));
-    lib.picker_cursor_owned = lib.picker_drag_cursor != nullptr;
-    if (lib.picker_cursor_owned) return nullptr;  // the picker sets its own cursor on every move
+    lib.owned_drag_cursor.reset(LoadCursorA(module, MAKEINTRESOURCEA(TESSEL_CURSOR_DRAG)));
+    lib.picker_drag_cursor = lib.owned_drag_cursor.get();
+    if (lib.owned_drag_cursor) return nullptr;  // the picker sets its own cursor on every move
     lib.picker_drag_cursor = LoadCursorA(nullptr, IDC_CROSS);
     return arrow;
 }
@@ -26,9 +26,8 @@ HCURSOR cursor_of(const control_class& kind, HINSTANCE module) {
 void release_cursor_of(const control_class& kind) {
     if (kind.cursor != class_cursor::picker_drag) return;
     library_state& lib = library();
-    if (lib.picker_cursor_owned) DestroyCursor(lib.picker_drag_cursor);
+    lib.owned_drag_cursor.reset();
     lib.picker_drag_cursor = nullptr;
-    lib.picker_cursor_owned = false;
 }
 
 bool register_one(HINSTANCE module, const control_class& kind) {

@@ -3,7 +3,7 @@
 #include "tessel/core/strip_layout.h"
 #include "tessel/core/strips.h"
 #include "tessel/drawing.h"
-#include "tessel/gdi_holders.h"
+#include "handles/handles.h"
 #include "tessel/strip_control.h"
 #include "tessel/tessel.h"
 
@@ -19,14 +19,12 @@ namespace tessel {
 namespace {
 
 bool app_themed() {
-    HMODULE uxtheme = LoadLibraryA("UxTheme.dll");
+    const corvelle::module_handle uxtheme(LoadLibraryA("UxTheme.dll"));
     if (!uxtheme) return false;
     using is_app_themed = BOOL(WINAPI*)();
-    const auto is_themed =
-        reinterpret_cast<is_app_themed>(reinterpret_cast<void (*)()>(GetProcAddress(uxtheme, "IsAppThemed")));
-    const bool themed = is_themed && is_themed();
-    FreeLibrary(uxtheme);
-    return themed;
+    const auto is_themed = reinterpret_cast<is_app_themed>(
+        reinterpret_cast<void (*)()>(GetProcAddress(uxtheme.get(), "IsAppThemed")));
+    return is_themed && is_themed();
 }
 
 int saturated_int(LPARAM v) {
@@ -51,7 +49,7 @@ constexpr std::array<piece_rect, 4> background_pieces = {{
 class background_piece {
 public:
     background_piece(HDC compatible, int width, int height)
-        : dc_(compatible), bitmap_(CreateCompatibleBitmap(compatible, width, height)) {
+        : dc_(CreateCompatibleDC(compatible)), bitmap_(CreateCompatibleBitmap(compatible, width, height)) {
         if (dc_ && bitmap_) selected_.emplace(dc_.get(), bitmap_.get());
     }
     bool valid() const { return selected_.has_value(); }
@@ -60,9 +58,9 @@ public:
 private:
     // Declared in the order of making; destroyed the other way round, so
     // the bitmap is deselected before it and the DC are deleted.
-    memory_dc dc_;
-    gdi_object<HBITMAP> bitmap_;
-    std::optional<selection> selected_;
+    corvelle::memory_dc dc_;
+    corvelle::bitmap_handle bitmap_;
+    std::optional<corvelle::selection> selected_;
 };
 
 class slider : public strip_control {
@@ -261,10 +259,10 @@ private:
         RECT bounds = {};
         if (grandparent) GetWindowRect(grandparent, &bounds);
         const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
-        memory_dc image(compatible);
-        gdi_object<HBITMAP> image_bitmap(width > 0 && height > 0 ? CreateCompatibleBitmap(compatible, width, height)
-                                                                 : nullptr);
-        std::optional<selection> selected;
+        corvelle::memory_dc image(CreateCompatibleDC(compatible));
+        corvelle::bitmap_handle image_bitmap(
+            width > 0 && height > 0 ? CreateCompatibleBitmap(compatible, width, height) : nullptr);
+        std::optional<corvelle::selection> selected;
         if (image && image_bitmap) {
             selected.emplace(image.get(), image_bitmap.get());
             // A window that prints nothing leaves the plain button face.

@@ -1,7 +1,7 @@
 #include "tessel/well.h"
 
 #include "tessel/drawing.h"
-#include "tessel/gdi_holders.h"
+#include "handles/handles.h"
 #include "tessel/tessel.h"
 
 #include <algorithm>
@@ -41,10 +41,10 @@ public:
 
     void paint(const PAINTSTRUCT& ps) override {
         const RECT& r = client_rect_;
-        gdi_object<HBRUSH> brush(CreateSolidBrush(colour_));
+        corvelle::brush_handle brush(CreateSolidBrush(colour_));
         {
-            selection selected_brush(ps.hdc, brush.get());
-            selection selected_pen(ps.hdc, GetStockObject(NULL_PEN));
+            corvelle::selection selected_brush(ps.hdc, brush.get());
+            corvelle::selection selected_pen(ps.hdc, GetStockObject(NULL_PEN));
             Rectangle(ps.hdc, 2, 2, r.right, r.bottom);
         }
         draw_frame(ps.hdc, r.left, r.top, r.right, r.bottom, frame_grey_only);

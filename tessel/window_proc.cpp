@@ -36,11 +36,8 @@ LRESULT dispatch(control_base& object, HWND window, UINT message, WPARAM wparam,
         case WM_SETFOCUS: object.focus_gained(); return 0;
         case WM_KILLFOCUS: object.focus_lost(); return 0;
         case WM_PAINT: {
-            PAINTSTRUCT ps;
-            if (BeginPaint(window, &ps)) {
-                object.paint(ps);
-                EndPaint(window, &ps);
-            }
+            corvelle::paint_scope scope(window);
+            if (scope.dc()) object.paint(scope.info());
             return 0;
         }
         case WM_SYSCOLORCHANGE:

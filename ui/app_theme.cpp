@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "ui/handles.h"
+#include "handles/handles.h"
 
 namespace corvelle {
 

@@ -10,7 +10,7 @@
 #include "ui/core/value_slots.h"
 #include "ui/dpi.h"
 #include "ui/creation_error.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 #include "ui/framed_edit.h"
 #include "ui/icon_button.h"
 #include "ui/pane_messages.h"

@@ -1,6 +1,6 @@
 #include "ui/dpi.h"
 
-#include "ui/handles.h"
+#include "handles/handles.h"
 
 namespace corvelle {
 

@@ -3,7 +3,7 @@
 #include "ui/framed_edit.h"
 
 #include "ui/widget_messages.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 #include "ui/widgets.h"
 #include "ui/window_object.h"
 

@@ -2,7 +2,7 @@
 // its own notifications before the toolbar sees the mouse.
 #include "ui/icon_button.h"
 
-#include "ui/handles.h"
+#include "handles/handles.h"
 #include "ui/widget_messages.h"
 #include "ui/dpi.h"
 #include "ui/widgets.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <windows.h>
 
-#include "ui/handles.h"
+#include "handles/handles.h"
 
 namespace corvelle {
 

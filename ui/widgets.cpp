@@ -1,7 +1,7 @@
 #include "ui/widgets.h"
 
 #include "ui/dpi.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 #include "ui/winexception.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "program_workout.h"
 #include "wait.h"
 
-#include "ui/handles.h"
+#include "handles/handles.h"
 
 #include <gtest/gtest.h>
 

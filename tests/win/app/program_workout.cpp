@@ -19,7 +19,7 @@
 #include "ui/color_controls.h"
 #include "ui/controls_bar_ids.h"
 #include "ui/dpi.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 
 #include <commctrl.h>
 #include <psapi.h>

@@ -15,7 +15,7 @@ struct main_window;
 
 namespace testing_support {
 
-// The holders' live objects by kind (ui/handles.h).
+// The holders' live objects by kind (handles/handles.h).
 struct handle_tally {
     long gdi_objects, memory_dcs, window_dcs, kernel_handles, user_objects, other, total;
     static handle_tally now();

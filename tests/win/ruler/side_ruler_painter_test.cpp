@@ -1,7 +1,7 @@
 // The side ruler painter drawing with the program's own tiles into a DIB.
 #include "app_runner.h"
 #include "ruler/side_ruler_painter.h"
-#include "ui/handles.h"
+#include "handles/handles.h"
 
 #include <gtest/gtest.h>
 

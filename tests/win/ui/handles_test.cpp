@@ -1,7 +1,7 @@
-// The holders of ui/handles.h and their live counts: each kind counted
+// The holders of handles/handles.h and their live counts: each kind counted
 // while held, a move or a replacement counted once, a handle leaked on
 // purpose (release() without freeing) left counted.
-#include "ui/handles.h"
+#include "handles/handles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Owners of GDI objects, device contexts and kernel handles: each frees
 // what it holds when it goes, so no path of a paint or a teardown can leak
-// one. Move-only; an empty holder frees nothing.
+// one. Move-only; an empty holder frees nothing. Header only: the program
+// and the library use the same holders, each module with its own counts.
 #pragma once
 #include <windows.h>
 

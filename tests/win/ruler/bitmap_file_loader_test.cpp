@@ -198,4 +198,33 @@ TEST(BitmapFileLoader, ShowsFilesTheSystemWritesAsTheSystemDrawsThem) {
     }
 }
 
+// Run-length data that leaves pixels unset (a move, an early end of the
+// picture or of the data): the system's loader gives them the palette's
+// first colour in the DIB section it makes of the file, and so does ours.
+TEST(BitmapFileLoader, FillsRunLengthGapsAsTheSystemLoadsThem) {
+    const std::vector<bytes> runs = {
+        {1, 1, 0, 2, 5, 2, 2, 2, 0, 1},  // a move right and up
+        {3, 1, 0, 1},                    // an early end of the picture
+        {0, 0, 4, 2, 0, 0},              // the data ends without one
+    };
+    for (const bytes& data : runs) {
+        bytes info;
+        append(info, header_of<BITMAPINFOHEADER>(8, BI_RLE8));
+        auto* header = reinterpret_cast<BITMAPINFOHEADER*>(info.data());
+        header->biClrUsed = 3;
+        header->biSizeImage = DWORD(data.size());  // the system reads no run-length data without it
+        for (RGBQUAD c : {RGBQUAD{30, 20, 10, 0}, RGBQUAD{0, 0, 255, 0}, RGBQUAD{255, 0, 0, 0}}) append(info, c);
+        const std::wstring path = written(file_of(info, data));
+        const bitmap_handle ours = load_bitmap_file(path);
+        const bitmap_handle system(static_cast<HBITMAP>(
+            LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+        DeleteFileW(path.c_str());
+        ASSERT_TRUE(ours);
+        ASSERT_TRUE(system);
+        const std::vector<std::uint32_t> shown = pixels_of(ours.get());
+        EXPECT_EQ(shown, pixels_of(system.get()));
+        EXPECT_EQ(shown.front(), 0x0A141Eu);  // the top row is left to colour 0 in every case
+    }
+}
+
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "res/resource_ids.h"
 #include "ruler/auto_scroll_worker.h"
-#include "ruler/bitmap_file_loader.h"
 #include "ruler/core/capture_area.h"
 #include "ruler/core/selection_geometry.h"
 #include "ruler/core/side_ruler_tiles.h"
@@ -10,6 +9,7 @@
 #include "ruler/ruler_messages.h"
 #include "ruler/screen_copy.h"
 #include "ruler/side_ruler_painter.h"
+#include "ruler/tutorial_picture.h"
 #include "ruler/view_cursors.h"
 #include "ui/dpi.h"
 #include "handles/handles.h"
@@ -46,12 +46,6 @@ HBITMAP load_corner(HINSTANCE instance, int id) {
 std::wstring tutorial_path() {
     const std::wstring folder = module_folder(nullptr);
     return folder.empty() ? std::wstring() : folder + L"\\tutor.dat";
-}
-
-// A damaged file counts as missing: the view shows black.
-bitmap_handle load_tutorial() {
-    const std::wstring path = tutorial_path();
-    return path.empty() ? bitmap_handle() : load_bitmap_file(path);
 }
 
 bool alt_held() { return (GetAsyncKeyState(VK_MENU) & 0x8000) != 0; }
@@ -103,7 +97,7 @@ class capture_view : public window_object {
     pixel_rect hand_view = {};
     bitmap_handle corner_windowed;
     bitmap_handle corner_full_screen;
-    bitmap_handle tutorial;
+    tutorial_picture tutorial;  // a damaged file counts as missing: the view shows black
     std::unique_ptr<auto_scroll_worker> worker;  // last, so it is stopped first
 
 public:
@@ -172,9 +166,10 @@ private:
         return outline;
     }
 
-    void paint_tutorial(HDC dc) const {
-        const SIZE s = bitmap_size(tutorial.get());
-        draw_bitmap(dc, tutorial.get(), 0, 0);
+    // Grown with the view, so that at any DPI it fills the view as at 96;
+    // the eyedropper picks what is shown.
+    void paint_tutorial(HDC dc) {
+        const SIZE s = tutorial.draw(dc, width(), height(), windowed_size);
         const int saved = SaveDC(dc);
         ExcludeClipRect(dc, 0, 0, s.cx, s.cy);
         RECT all = {0, 0, width(), height()};
@@ -475,7 +470,7 @@ private:
         border = effective_border(params->full_screen, params->border);
         corner_windowed.reset(load_corner(instance, IDB_CORNER_ENLARGE));
         corner_full_screen.reset(load_corner(instance, IDB_CORNER_RESTORE));
-        tutorial = load_tutorial();
+        tutorial.load(tutorial_path());
         painter.thickness = ruler::ruler_thickness;
         painter.width = params->width;
         painter.height = params->height;

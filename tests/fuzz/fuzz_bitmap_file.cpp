@@ -1,7 +1,8 @@
 // Hands arbitrary bytes to the bitmap file reader. libFuzzer gives it a
 // heap buffer of exactly their size, so AddressSanitizer reports any read
 // past the end; the checks below catch a picture whose size disagrees with
-// its pixels or breaks the cap.
+// its pixels or breaks the cap. Masks, run-length escapes and every
+// header version are reached through the same entry.
 #include "ruler/core/bitmap_file.h"
 
 #include <cstddef>
@@ -16,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         p.height > corvelle::bitmap_file_max_side)
         std::abort();
     if (p.pixels.size() != std::size_t(p.width) * std::size_t(p.height)) std::abort();
-    // Every pixel came from the file: a picture cannot hold more pixels
-    // than its bytes have bits.
-    if (p.pixels.size() > size * 8) std::abort();
+    // Run-length data may leave most of a picture to its first colour, so
+    // only the cap bounds the pixels.
+    if (p.pixels.size() * 4 > corvelle::bitmap_file_max_pixel_bytes) std::abort();
     for (std::uint32_t v : p.pixels)
         if (v >> 24) std::abort();  // colours only, no top byte
     return 0;

@@ -262,8 +262,7 @@ constexpr uint32_t tutor_background = opaque(0xF4F6FA);
 constexpr uint32_t tutor_text = opaque(0x202020);
 constexpr uint32_t tutor_accent = opaque(0x0078D7);
 constexpr uint32_t tutor_selection = opaque(0xDCEBF9);
-constexpr uint32_t button_face = opaque(0xE1E1E1);
-constexpr uint32_t button_border = opaque(0xADADAD);
+constexpr uint32_t screen_border = opaque(0xADADAD);
 
 void fill_rect(argb_image& img, int x0, int y0, int x1, int y1, uint32_t colour) {
     for (int y = std::max(y0, 0); y <= std::min(y1, img.height - 1); ++y)
@@ -330,24 +329,32 @@ void draw_centred_text(argb_image& img, int y, const std::string& text, uint32_t
 
 }  // namespace
 
+// The capture button's own icon, laid over the picture by its coverage.
+void draw_icon(argb_image& img, const argb_image& icon, int x0, int y0) {
+    for (int y = 0; y < icon.height; ++y)
+        for (int x = 0; x < icon.width; ++x) {
+            const uint32_t src = icon.at(x, y), dst = img.at(x0 + x, y0 + y), a = src >> 24;
+            auto mix = [&](int shift) { return ((src >> shift & 0xFF) * a + (dst >> shift & 0xFF) * (255 - a) + 127) / 255; };
+            img.at(x0 + x, y0 + y) = 0xFF000000u | mix(16) << 16 | mix(8) << 8 | mix(0);
+        }
+}
+
 argb_image draw_tutor_picture() {
     argb_image img(256, 256, tutor_background);
-    draw_centred_text(img, 12, "Getting started", tutor_text, 2);
+    draw_centred_text(img, 6, "Getting started", tutor_text, 2);
 
-    // The button, with the pointer pressing it.
-    const int bx0 = 48, by0 = 40, bx1 = 207, by1 = 67;
-    fill_rect(img, bx0, by0, bx1, by1, button_face);
-    frame_rect(img, bx0, by0, bx1, by1, tutor_accent);
-    frame_rect(img, bx0 + 1, by0 + 1, bx1 - 1, by1 - 1, button_border);
-    const std::string label = "Capture Screen Area";
-    draw_text(img, bx0 + (bx1 - bx0 + 1 - text_width(label)) / 2, by0 + (by1 - by0 + 1 - glyph_height) / 2, label,
-              tutor_text);
-    draw_pointer(img, 192, 52);
+    // No button here, nothing to click: the toolbar's target icon itself,
+    // and an arrow to the right edge, beside which the real one stands.
+    draw_icon(img, draw_target_icon(), tutor_icon_x, tutor_icon_y);
+    const int arrow_y = tutor_icon_y + 24;
+    draw_arrow(img, tutor_icon_x + 52, arrow_y, 252, arrow_y, tutor_accent);
+    const char* const words[] = {"Press the target", "button to the right", "and drag over", "the screen."};
+    for (int i = 0; i < 4; ++i) draw_text(img, 12, tutor_icon_y + 6 + 10 * i, words[i], tutor_text);
 
     // A piece of screen with the area dragged over it, corner to corner.
     const int sx0 = 24, sy0 = 84, sx1 = 231, sy1 = 179;
     fill_rect(img, sx0, sy0, sx1, sy1, opaque(0xFFFFFF));
-    frame_rect(img, sx0, sy0, sx1, sy1, button_border);
+    frame_rect(img, sx0, sy0, sx1, sy1, screen_border);
     const int ax0 = 64, ay0 = 100, ax1 = 192, ay1 = 162;
     fill_rect(img, ax0, ay0, ax1, ay1, tutor_selection);
     for (int x = ax0; x <= ax1; ++x)
@@ -357,7 +364,7 @@ argb_image draw_tutor_picture() {
     draw_arrow(img, ax0 + 10, ay0 + 8, ax1 - 12, ay1 - 8, tutor_accent);
     draw_pointer(img, ax1, ay1);
 
-    draw_text(img, 40, 194, "1. Press Capture Screen Area.", tutor_text);
+    draw_text(img, 40, 194, "1. Press the target button.", tutor_text);
     draw_text(img, 40, 210, "2. Drag over the screen.", tutor_text);
     draw_text(img, 40, 226, "3. Release the mouse button.", tutor_text);
     return img;

@@ -33,9 +33,13 @@ mono_image draw_hand_cursor();
 // with its lens at the top-left and a plus (zoom_in) or minus inside it.
 mono_image draw_zoom_cursor(bool zoom_in);
 
-// The picture the capture view shows before the first capture, 256 x 256:
-// the Capture Screen Area button being pressed, an area dragged over a
-// piece of screen and the three steps written out below.
+// The picture the capture view shows before the first capture, 256 x 256,
+// with nothing in it that looks clickable: the capture button's target
+// icon at (tutor_icon_x, tutor_icon_y) with an arrow to the picture's right
+// edge (the button stands to the right of the view) and the words "Press
+// the target button to the right and drag over the screen", an area
+// dragged over a piece of screen and the three steps written out below.
+constexpr int tutor_icon_x = 146, tutor_icon_y = 26;
 argb_image draw_tutor_picture();
 
 // Ruler toolbar button icons, dark outlines round light fills, drawn

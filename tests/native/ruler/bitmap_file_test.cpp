@@ -51,6 +51,43 @@ bytes bitmap_file(int width, int height, int bits, std::uint32_t header_size = 4
 }
 std::size_t pixels_at(const bytes& b) { return b[10] | b[11] << 8 | b[12] << 16 | std::size_t(b[13]) << 24; }
 
+// Palette colour i of the run-length files: distinct, and never black.
+std::uint32_t colour(int i) { return 0x102030u + std::uint32_t(i) * 0x010101u; }
+
+// A bottom-up 8- or 4-bit run-length file holding data after a full palette.
+bytes run_length_file(int width, int height, int bits, const bytes& data) {
+    bytes b = bitmap_file(1, 1, bits);
+    b.resize(pixels_at(b));
+    for (int i = 0; i < 1 << bits; ++i) put32(b, 14 + 40 + 4 * std::size_t(i), colour(i));
+    b.insert(b.end(), data.begin(), data.end());
+    put32(b, 2, std::uint32_t(b.size()));
+    put32(b, 18, std::uint32_t(width));
+    put32(b, 22, std::uint32_t(height));
+    put32(b, 30, bits == 8 ? 1 : 2);
+    return b;
+}
+
+// A one-row 16- or 32-bit file with colour masks: after a 40-byte header
+// (compression 3, or 6 with an alpha mask too) or inside a longer one.
+bytes masked_file(int bits, std::uint32_t header, std::uint32_t compression, const std::vector<std::uint32_t>& masks,
+                  const std::vector<std::uint32_t>& pixels) {
+    const int width = int(pixels.size());
+    const std::size_t after = header == 40 ? 4 * (compression == 6 ? 4 : 3) : 0;
+    bytes b = bitmap_file(width, 1, bits, header);
+    b.insert(b.begin() + 14 + header, after, 0);
+    put32(b, 2, std::uint32_t(b.size()));
+    put32(b, 10, std::uint32_t(14 + header + after));
+    put32(b, 30, compression);
+    for (std::size_t i = 0; i < masks.size(); ++i) put32(b, 14 + 40 + 4 * i, masks[i]);
+    for (int x = 0; x < width; ++x) {
+        if (bits == 16)
+            put16(b, pixels_at(b) + 2 * std::size_t(x), pixels[std::size_t(x)]);
+        else
+            put32(b, pixels_at(b) + 4 * std::size_t(x), pixels[std::size_t(x)]);
+    }
+    return b;
+}
+
 // What a damaged file looks like from outside: each case is a sound file
 // with one claim broken, and none of them may be read.
 TEST(BitmapFile, RefusesEveryClaimTheBytesDoNotBack) {
@@ -96,10 +133,10 @@ TEST(BitmapFile, RefusesEveryClaimTheBytesDoNotBack) {
         {"negative width", with(sound, [](bytes& b) { put32(b, 18, std::uint32_t(-3)); })},
         {"height INT_MIN", with(sound, [](bytes& b) { put32(b, 22, std::uint32_t(INT_MIN)); })},
         {"wider than the cap", with(bitmap_file(bitmap_file_max_side + 1, 1, 8), [](bytes&) {})},
+        {"more pixels than the cap", run_length_file(8192, 4097, 8, {0, 1})},
         {"taller than the cap", with(bitmap_file(1, -(bitmap_file_max_side + 1), 8), [](bytes&) {})},
         {"two planes", with(sound, [](bytes& b) { put16(b, 26, 2); })},
-        {"run-length compressed", with(bitmap_file(4, 4, 8), [](bytes& b) { put32(b, 30, 1); })},
-        {"bit fields", with(bitmap_file(4, 4, 32), [](bytes& b) { put32(b, 30, 3); })},
+        {"bit fields with no room for the masks", with(bitmap_file(4, 4, 32), [](bytes& b) { put32(b, 30, 3); })},
         {"PNG inside", with(sound, [](bytes& b) { put32(b, 30, 5); })},
         {"2 bits per pixel", with(bitmap_file(4, 4, 8), [](bytes& b) { put16(b, 28, 2); })},
         {"0 bits per pixel", with(sound, [](bytes& b) { put16(b, 28, 0); })},
@@ -119,7 +156,7 @@ TEST(BitmapFile, AcceptsEveryHeaderVersionAndTheSizeLimits) {
         std::uint32_t header;
     };
     const row rows[] = {
-        {1, 1, 24, 40},   {3, 2, 24, 52},  {3, 2, 24, 56},  {3, 2, 24, 108}, {3, 2, 24, 124},
+        {1, 1, 24, 40},   {3, 2, 24, 52},  {4, -3, 16, 124}, {2, -2, 32, 108},  {3, 2, 24, 56},  {3, 2, 24, 108}, {3, 2, 24, 124},
         {5, 3, 8, 12},    {9, 1, 1, 12},   {3, 3, 24, 12},  {7, -4, 4, 40},  {2, 2, 16, 40},
         {bitmap_file_max_side, 1, 1, 40},  {1, -bitmap_file_max_side, 8, 40},
     };
@@ -199,6 +236,111 @@ TEST(BitmapFile, ReadsEachDepth) {
         ASSERT_TRUE(read) << r.what;
         EXPECT_EQ(read->pixels, r.pixels) << r.what;
     }
+}
+
+// Masks of any width are widened to 8 bits by the top bits and one more
+// copy of them below; wider fields keep their top 8 bits.
+TEST(BitmapFile, ReadsColourMasksOfAnyWidthWhereverTheHeaderKeepsThem) {
+    const std::vector<std::uint32_t> m565 = {0xF800, 0x07E0, 0x001F}, m10 = {0x3FF00000, 0xFFC00, 0x3FF};
+    struct row {
+        const char* what;
+        bytes file;
+        std::vector<std::uint32_t> pixels;
+    };
+    const row rows[] = {
+        {"5-6-5 after the header", masked_file(16, 40, 3, m565, {0xF800, 0x07E0, 0x0400, 0x8A31}),
+         {0xFF0000, 0x00FF00, 0x008200, 0x8C458C}},
+        {"5-5-5 as masks", masked_file(16, 40, 3, {0x7C00, 0x03E0, 0x001F}, {0x7C00, 16 << 5}), {0xFF0000, 0x008400}},
+        {"3-3-2: short fields", masked_file(16, 40, 3, {0xE0, 0x1C, 0x03}, {0xA9, 0xFF}), {0xB44850, 0xFCFCF0}},
+        {"4-4-4 high in the word", masked_file(16, 40, 3, {0xF000, 0x0F00, 0x00F0}, {0x8F1A}), {0x88FF11}},
+        {"10-10-10", masked_file(32, 40, 3, m10, {0x3FF80155}), {0xFF8055}},
+        {"blue high, red low, in a V4 header", masked_file(32, 108, 3, {0xFF, 0xFF00, 0xFF0000}, {0x80112233}),
+         {0x332211}},
+        {"8-8-8 in a V5 header", masked_file(32, 124, 3, {0xFF0000, 0xFF00, 0xFF, 0xFF000000u}, {0x7F445566}),
+         {0x445566}},
+        {"alpha bit fields after the header", masked_file(32, 40, 6, {0xFF00, 0xFF0000, 0xFF000000u, 0xFF}, {0x11223344}),
+         {0x332211}},
+        {"masks in a 52-byte header", masked_file(16, 52, 3, m565, {0x001F}), {0x0000FF}},
+        {"a V5 header without bit fields ignores its masks", masked_file(32, 124, 0, {0xFF, 0xFF00, 0xFF0000}, {0x00AABBCC}),
+         {0xAABBCC}},
+    };
+    for (const row& r : rows) {
+        const auto read = read_bitmap_file(r.file.data(), r.file.size());
+        ASSERT_TRUE(read) << r.what;
+        EXPECT_EQ(read->pixels, r.pixels) << r.what;
+    }
+}
+
+TEST(BitmapFile, RefusesMasksThatCannotBeRead) {
+    const std::vector<std::uint32_t> m565 = {0xF800, 0x07E0, 0x001F};
+    auto with = [](bytes b, auto change) {
+        change(b);
+        return b;
+    };
+    struct damage {
+        const char* what;
+        bytes file;
+    };
+    const damage cases[] = {
+        {"a zero mask", masked_file(16, 40, 3, {0xF800, 0, 0x001F}, {0})},
+        {"overlapping masks", masked_file(16, 40, 3, {0xFC00, 0x07E0, 0x001F}, {0})},
+        {"a mask with a gap", masked_file(16, 40, 3, {0xF800, 0x05E0, 0x001F}, {0})},
+        {"a mask past 16 bits", masked_file(16, 40, 3, {0x1F800, 0x07E0, 0x001F}, {0})},
+        {"masks at 24 bits", with(masked_file(16, 40, 3, m565, {0, 0}), [](bytes& b) { put16(b, 28, 24); })},
+        {"masks at 8 bits", with(masked_file(16, 40, 3, m565, {0, 0}), [](bytes& b) { put16(b, 28, 8); })},
+        {"pixels over the masks", with(masked_file(16, 40, 3, m565, {0}), [](bytes& b) { put32(b, 10, 14 + 40 + 8); })},
+        {"masks past the end", with(masked_file(32, 40, 3, m565, {0}), [](bytes& b) { b.resize(60); })},
+        {"run-length top-down", run_length_file(2, -2, 8, {0, 1})},
+        {"run-length 8 at 4 bits", with(run_length_file(2, 2, 4, {0, 1}), [](bytes& b) { put32(b, 30, 1); })},
+        {"run-length 4 at 8 bits", with(run_length_file(2, 2, 8, {0, 1}), [](bytes& b) { put32(b, 30, 2); })},
+        {"run-length at 24 bits", with(bitmap_file(2, 2, 24), [](bytes& b) { put32(b, 30, 1); })},
+    };
+    for (const damage& d : cases) EXPECT_FALSE(read_bitmap_file(d.file.data(), d.file.size())) << d.what;
+}
+
+// Run-length rows go bottom-up; pixels no run reaches keep colour 0.
+TEST(BitmapFile, ReadsRunLengthDataAndClipsWhatFallsOutside) {
+    const std::uint32_t z = colour(0);
+    struct row {
+        const char* what;
+        int width, height, bits;
+        bytes data;
+        std::vector<std::uint32_t> pixels;  // top row first
+    };
+    auto c = [](int i) { return colour(i); };
+    const row rows[] = {
+        {"runs, end of line, end of picture", 4, 2, 8, {2, 1, 2, 2, 0, 0, 4, 3, 0, 1},
+         {c(3), c(3), c(3), c(3), c(1), c(1), c(2), c(2)}},
+        {"a literal run padded to a word", 4, 1, 8, {0, 3, 5, 6, 7, 0, 1, 9, 0, 1}, {c(5), c(6), c(7), c(9)}},
+        {"a move right and up", 4, 2, 8, {1, 1, 0, 2, 2, 1, 1, 2, 0, 1}, {z, z, z, c(2), c(1), z, z, z}},
+        {"a run past the row's end", 3, 1, 8, {2, 4, 3, 5, 1, 6, 0, 1}, {c(4), c(4), c(5)}},
+        {"a literal run past the row's end", 2, 1, 8, {0, 4, 1, 2, 3, 4, 0, 1}, {c(1), c(2)}},
+        {"data ending without an end", 3, 2, 8, {2, 7}, {z, z, z, c(7), c(7), z}},
+        {"a literal run cut short", 3, 1, 8, {1, 8, 0, 4, 1, 2}, {c(8), z, z}},
+        {"a move with no room for its bytes", 2, 1, 8, {1, 3, 0, 2, 1}, {c(3), z}},
+        {"a move past the top", 2, 2, 8, {0, 2, 0, 5, 1, 3}, {z, z, z, z}},
+        {"a move past the right edge", 3, 2, 8, {0, 2, 9, 0, 1, 3, 0, 0, 1, 4}, {c(4), z, z, z, z, z}},
+        {"an end of line past the top", 1, 2, 8, {0, 0, 0, 0, 1, 5}, {z, z}},
+        {"4 bits: indices by turns", 5, 1, 4, {5, 0x12, 0, 1}, {c(1), c(2), c(1), c(2), c(1)}},
+        {"4 bits: a literal run", 5, 1, 4, {0, 5, 0x34, 0x56, 0x70, 0, 0, 1}, {c(3), c(4), c(5), c(6), c(7)}},
+        {"4 bits: a literal run from an odd column", 4, 1, 4, {1, 0x9F, 0, 3, 0xAB, 0xC0, 0, 1},
+         {c(9), c(10), c(11), c(12)}},
+    };
+    for (const row& r : rows) {
+        const bytes f = run_length_file(r.width, r.height, r.bits, r.data);
+        const auto read = read_bitmap_file(f.data(), f.size());
+        ASSERT_TRUE(read) << r.what;
+        EXPECT_EQ(read->pixels, r.pixels) << r.what;
+    }
+}
+
+// The cap holds an 8K screen: a run-length file of a few bytes may claim it.
+TEST(BitmapFile, ReadsAPictureAsLargeAsAnEightKScreen) {
+    const bytes f = run_length_file(7680, 4320, 8, {0, 1});
+    const auto read = read_bitmap_file(f.data(), f.size());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->pixels.size(), std::size_t(7680) * 4320);
+    EXPECT_EQ(read->pixels.back(), colour(0));
 }
 
 }  // namespace

@@ -114,4 +114,38 @@ TEST(CaptureViewPictures, TutorPictureIsA256Square24BitBitmapFile) {
     EXPECT_EQ(file.size(), 54u + 256 * 256 * 3);
 }
 
+// Nothing in the tutorial picture may pass for a push button: no grey
+// button face, no framed box; the capture button's own icon stands there
+// instead, with an arrow from it to the picture's right edge, where the
+// real button is.
+TEST(CaptureViewPictures, TutorPictureShowsTheTargetIconAndNoButton) {
+    const argb_image picture = draw_tutor_picture();
+    const uint32_t button_face = 0xFFE1E1E1, background = picture.at(0, 0);
+    int faces = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) faces += picture.at(x, y) == button_face;
+    EXPECT_EQ(faces, 0) << "pixels of a button's face";
+
+    const argb_image icon = draw_target_icon();
+    int opaque = 0, differ = 0;
+    for (int y = 0; y < icon.height; ++y)
+        for (int x = 0; x < icon.width; ++x) {
+            if (icon.at(x, y) >> 24 != 0xFF) continue;
+            ++opaque;
+            differ += picture.at(tutor_icon_x + x, tutor_icon_y + y) != icon.at(x, y);
+        }
+    EXPECT_GT(opaque, 200);
+    EXPECT_EQ(differ, 0) << "icon pixels not shown as the button shows them";
+
+    // Along the icon's middle row, right of the icon, an unbroken line to
+    // within a few pixels of the edge, in one colour that is not the
+    // background's.
+    const int row = tutor_icon_y + icon.height / 2, from = tutor_icon_x + icon.width + 6;
+    const uint32_t arrow = picture.at(from, row);
+    EXPECT_NE(arrow, background);
+    int reach = from;
+    while (reach + 1 < picture.width && picture.at(reach + 1, row) == arrow) ++reach;
+    EXPECT_GE(reach, picture.width - 6);
+}
+
 }  // namespace

@@ -857,4 +857,67 @@ TEST_F(TutorialPicture, DamagedFilesGiveBlackAndAWholeView) {
     }
 }
 
+// A 256 x 256 picture, the shipped one's size: left half one colour,
+// right half another.
+std::string halves_bitmap_file(COLORREF left, COLORREF right) {
+    const int side = 256, offset = 54, size = offset + side * side * 3;
+    std::string b(size_t(size), '\0');
+    auto put32 = [&](int at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[size_t(at + i)] = char(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, uint32_t(size));
+    put32(10, offset);
+    put32(14, 40);
+    put32(18, side);
+    put32(22, side);
+    b[26] = 1;
+    b[28] = 24;
+    for (int i = 0; i < side * side; ++i) {
+        const COLORREF c = i % side < side / 2 ? left : right;
+        const size_t at = size_t(offset + 3 * i);
+        b[at] = char(GetBValue(c));
+        b[at + 1] = char(GetGValue(c));
+        b[at + 2] = char(GetRValue(c));
+    }
+    return b;
+}
+
+// A view grown with the DPI (384 at 144 DPI) shows the picture grown as
+// much, filling it, and the eyedropper picks what it shows; at its 96-DPI
+// size the picture stands pixel for pixel.
+TEST_F(TutorialPicture, GrowsWithTheViewAndStandsAsItIsAtItsOwnSize) {
+    const COLORREF red = RGB(200, 0, 0), blue = RGB(0, 0, 200);
+    struct row {
+        int size;
+        std::vector<POINT> left, right;  // points well inside each half
+    };
+    const row rows[] = {
+        {256, {{0, 0}, {127, 255}}, {{128, 0}, {255, 255}}},
+        {384, {{0, 0}, {188, 383}, {100, 300}}, {{196, 0}, {383, 383}, {300, 100}}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.size);
+        params.width = params.height = r.size;
+        make_in_folder(halves_bitmap_file(red, blue));
+        // A host large enough to show the whole view on screen.
+        SetWindowPos(host.hwnd(), HWND_TOP, 20, 20, r.size + 20, r.size + 20, SWP_SHOWWINDOW);
+        pump_messages();
+        const pixel_grid g = read_window_pixels(view);
+        for (POINT p : r.left) EXPECT_EQ(g.at(p.x, p.y), red) << p.x << ", " << p.y;
+        for (POINT p : r.right) EXPECT_EQ(g.at(p.x, p.y), blue) << p.x << ", " << p.y;
+        tool = TOOL_EYEDROPPER;
+        const POINT inside = {r.size * 3 / 4, r.size / 2};  // in the right half, off the bands
+        press(inside.x, inside.y);
+        release(inside.x, inside.y);
+        pump_messages();
+        const auto picks = logged(MSG_COLOR_PICKED);
+        ASSERT_FALSE(picks.empty());
+        EXPECT_EQ(COLORREF(picks.back().lparam), blue);
+        DestroyWindow(view);
+        SetCurrentDirectoryW(previous.c_str());
+    }
+}
+
 }  // namespace

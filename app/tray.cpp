@@ -73,8 +73,10 @@ void on_shell_restart(main_window& w) {
     if (r.drop_old_icon) set_tray_icon(w, false);
     if (r.add_icon) set_tray_icon(w, true);
     if (r.hide_if_icon && w.trayicon) ShowWindow(w.window, SW_HIDE);
-    // Hidden in an icon that is gone: back to the taskbar, still minimised.
-    if (!w.trayicon && !IsWindowVisible(w.window)) ShowWindow(w.window, SW_SHOWMINNOACTIVE);
+    // Hidden in an icon the new shell refused: back to the taskbar, still
+    // minimised. (A window not shown yet is left to start-up.)
+    if (r.drop_old_icon && w.minimized && !w.trayicon && !IsWindowVisible(w.window))
+        ShowWindow(w.window, SW_SHOWMINNOACTIVE);
 }
 
 void on_size(main_window& w, WPARAM size_type) {

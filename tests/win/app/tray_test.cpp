@@ -337,4 +337,25 @@ TEST_F(tray, AfterARefusalTheStartingShellGetsTheIconTheSettingsWant) {
     }
 }
 
+// Hidden in its icon when a shell starts that refuses icons: the window
+// comes back to the taskbar, minimised, rather than staying out of reach.
+TEST_F(tray, AHiddenWindowWhoseIconTheStartingShellRefusesReturnsToTheTaskbar) {
+    make_folder(on_desktop("trayalways=0\r\ntrayminimize=1\r\n"));
+    ASSERT_NE(start(), nullptr);
+    PostMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(wait_until([&] { return minimised_and_hidden(main); }));
+
+    testing_support::refusing_tray refusing;
+    ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), refusing.window());
+    ASSERT_TRUE(testing_support::broadcast_taskbar_created());
+    EXPECT_GT(refusing.requests(), 0) << "the icon was never asked for";
+    EXPECT_TRUE(IsIconic(main));
+    EXPECT_TRUE(IsWindowVisible(main)) << "hidden with no icon to bring it back";
+
+    PostMessageW(main, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(wait_until([&] { return shown_normally(main); }));
+    EXPECT_EQ(close_program(), 0u);
+    EXPECT_EQ(app->ini_value(L"trayminimize"), L"1");
+}
+
 }  // namespace

@@ -195,6 +195,10 @@ private:
     }
 
     LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override {
+        if (message != 0 && message == shell_restart_message()) {
+            on_shell_restart(w);
+            return 0;
+        }
         switch (message) {
             case WM_DESTROY:
                 on_destroy();

@@ -37,6 +37,9 @@ struct main_window {
     bool close_after_dialog = false;    // a close waits for the dialog to return
     bool minimized = false;
     bool trayicon = false;
+    // The shell refused the icon: this run minimises as if both tray
+    // settings were off, while the settings keep the user's choice.
+    bool tray_refused = false;
     main_window_start* start = nullptr;
     bool in_shell_call = false;  // a close now would destroy the window under the shell's call
     bool saved_at_session_end = false;

@@ -27,13 +27,16 @@ options_params params_from(const main_window& w, int page) {
 void apply(main_window& w, const options_params& p) {
     settings_record& s = w.settings;
     if (p.autostart != s.autostart) s.set_autostart(p.autostart);
+    // A changed tray setting asks the shell afresh after a refused icon.
+    if (p.trayalways != s.trayalways || p.trayminimize != s.trayminimize) w.tray_refused = false;
     s.trayminimize = p.trayminimize;
     s.defzoom() = p.defzoom;
     s.trayalways = p.trayalways;
     s.copyaction() = p.copyaction;
     s.siderulers = p.siderulers;
-    if (s.trayalways && !w.trayicon) set_tray_icon(w, true);
-    if (!s.trayalways && w.trayicon) set_tray_icon(w, false);
+    const tray_state tray = tray_in_effect(w);
+    if (tray.trayalways && !w.trayicon) set_tray_icon(w, true);
+    if (!tray.trayalways && w.trayicon) set_tray_icon(w, false);
     s.htmlformat() = p.htmlformat;
     PostMessageW(w.tabs.control.window, MSG_SETTINGS_CHANGED, 0, 0);
     InvalidateRect(w.window, nullptr, TRUE);

@@ -1,6 +1,5 @@
 #include "app/tray.h"
 
-#include "app/core/tray_rules.h"
 #include "app/main_window.h"
 #include "app/menus.h"
 #include "app/messages.h"
@@ -49,16 +48,39 @@ bool set_tray_icon(main_window& w, bool on) {
         w.trayicon = true;
         return true;
     }
-    // No notification area: minimise normally from now on.
+    // No notification area (yet): minimise normally until the shell
+    // starts again or the user changes the tray settings.
     w.trayicon = false;
-    w.settings.trayalways = false;
-    w.settings.trayminimize = false;
+    w.tray_refused = true;
     return false;
 }
 
+tray_state tray_in_effect(const main_window& w) {
+    return tray_in_effect({w.settings.trayalways, w.settings.trayminimize, w.tray_refused}, w.trayicon);
+}
+
+UINT shell_restart_message() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}
+
+void on_shell_restart(main_window& w) {
+    w.tray_refused = false;
+    const shell_restart_response r =
+        respond_to_shell_restart({w.settings.trayalways, w.settings.trayminimize, w.trayicon}, w.minimized);
+    // A repeated broadcast of the same shell finds the icon still there,
+    // and an add would then fail.
+    if (r.drop_old_icon) set_tray_icon(w, false);
+    if (r.add_icon) set_tray_icon(w, true);
+    if (r.hide_if_icon && w.trayicon) ShowWindow(w.window, SW_HIDE);
+    // Hidden in an icon the new shell refused: back to the taskbar, still
+    // minimised. (A window not shown yet is left to start-up.)
+    if (r.drop_old_icon && w.minimized && !w.trayicon && !IsWindowVisible(w.window))
+        ShowWindow(w.window, SW_SHOWMINNOACTIVE);
+}
+
 void on_size(main_window& w, WPARAM size_type) {
-    const size_response r =
-        respond_to_size(int(size_type), {w.settings.trayalways, w.settings.trayminimize, w.trayicon});
+    const size_response r = respond_to_size(int(size_type), tray_in_effect(w));
     if (r.set_minimized) w.minimized = r.minimized_value;
     if (r.add_icon) set_tray_icon(w, true);
     if (r.hide_if_icon && w.trayicon) ShowWindow(w.window, SW_HIDE);

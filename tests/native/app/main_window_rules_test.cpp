@@ -96,6 +96,52 @@ TEST(RespondToSize, FollowsTheTrayTable) {
     }
 }
 
+// A refused icon rests both settings for the run; the icon's presence is
+// passed on as it is.
+TEST(TrayInEffect, ARefusalRestsBothSettings) {
+    struct row { bool always, minimize, refused, icon, always_now, minimize_now; };
+    const row rows[] = {
+        {true, true, false, true, true, true},
+        {true, false, false, false, true, false},
+        {false, true, false, false, false, true},
+        {true, true, true, false, false, false},
+        {false, true, true, false, false, false},
+    };
+    for (const row& r : rows) {
+        const auto got = corvelle::tray_in_effect({r.always, r.minimize, r.refused}, r.icon);
+        const std::string name = std::to_string(r.always) + std::to_string(r.minimize) + " refused " +
+                                 std::to_string(r.refused);
+        EXPECT_EQ(got.trayalways, r.always_now) << name;
+        EXPECT_EQ(got.trayminimize, r.minimize_now) << name;
+        EXPECT_EQ(got.trayicon, r.icon) << name;
+    }
+}
+
+// A starting shell: the icon the settings want, the old one dropped first,
+// and a window minimised with trayminimize hidden in it.
+TEST(RespondToShellRestart, AddsTheIconTheSettingsWant) {
+    struct row { bool always, minimize, icon, minimized, drop, add, hide; };
+    const row rows[] = {
+        {false, false, false, false, false, false, false},
+        {false, false, false, true, false, false, false},
+        {true, false, false, false, false, true, false},
+        {true, false, true, true, true, true, false},
+        {false, true, false, false, false, false, false},
+        {false, true, false, true, false, true, true},
+        {false, true, true, true, true, true, true},
+        {true, true, true, false, true, true, false},
+        {true, true, false, true, false, true, true},
+    };
+    for (const row& r : rows) {
+        const auto got = corvelle::respond_to_shell_restart({r.always, r.minimize, r.icon}, r.minimized);
+        const std::string name = std::to_string(r.always) + std::to_string(r.minimize) + std::to_string(r.icon) +
+                                 " minimised " + std::to_string(r.minimized);
+        EXPECT_EQ(got.drop_old_icon, r.drop) << name;
+        EXPECT_EQ(got.add_icon, r.add) << name;
+        EXPECT_EQ(got.hide_if_icon, r.hide) << name;
+    }
+}
+
 TEST(AfterCopyAction, OneMinimisesTwoClosesAnythingElseNothing) {
     using corvelle::after_copy;
     EXPECT_EQ(corvelle::after_copy_action(1), after_copy::minimize);

@@ -3,6 +3,7 @@
 // way the shell keys it: by its window and identifier.
 #include "program_fixture.h"
 #include "remote.h"
+#include "stand_in_tray.h"
 #include "wait.h"
 
 #include "app/messages.h"
@@ -213,54 +214,148 @@ TEST_F(tray, TheOptionsCheckBoxAddsAndRemovesTheIconAtOnce) {
     EXPECT_EQ(app->ini_value(L"trayminimize"), L"1");
 }
 
-// A notification area that refuses every icon, found first by the shell
-// functions because it is the topmost window of its class.
-class refusing_tray {
-public:
-    refusing_tray() {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = proc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"Shell_TrayWnd";
-        RegisterClassW(&wc);
-        window_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"Shell_TrayWnd", nullptr, WS_POPUP, 0, 0, 0, 0,
-                                  nullptr, nullptr, wc.hInstance, nullptr);
-    }
-    ~refusing_tray() { DestroyWindow(window_); }
-    HWND window() const { return window_; }
-    static int requests;
+// Returns once main has handled what was sent or posted to it before -
+// unless it is inside a call to the shell then, which answers sent
+// messages while it waits.
+bool settle(HWND main) { return SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr) != 0; }
 
-private:
-    static LRESULT CALLBACK proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-        if (m == WM_COPYDATA) {
-            ++requests;
-            return FALSE;
-        }
-        return DefWindowProcW(w, m, wp, lp);
-    }
-    HWND window_;
-};
-int refusing_tray::requests = 0;
+// Minimises as the minimise box does.
+bool minimise(HWND main) {
+    PostMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    return wait_until([&] { return IsIconic(main) != FALSE; }) && settle(main);
+}
 
-TEST_F(tray, WithoutANotificationAreaBothTraySettingsGoOffAndTheWindowMinimisesNormally) {
-    refusing_tray tray;
-    ASSERT_NE(tray.window(), nullptr);
-    ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), tray.window()) << "the real notification area would answer";
-    refusing_tray::requests = 0;
+// The tray boxes of the options dialog must show these; then the box named
+// (0 for none) is clicked and the dialog closed with OK.
+void options_round(HWND main, DWORD pid, const testing_support::app_runner& app, bool always_shown,
+                   bool minimize_shown, int click_box) {
+    PostMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_OPTIONS, 0), 0);
+    HWND dialog = app.wait_window(pid, L"#32770", L"Corvelle Options");
+    ASSERT_NE(dialog, nullptr);
+    auto checked = [&](int box) { return SendMessageW(GetDlgItem(dialog, box), BM_GETCHECK, 0, 0) == BST_CHECKED; };
+    EXPECT_EQ(checked(IDC_TRAYALWAYS), always_shown);
+    EXPECT_EQ(checked(IDC_TRAYMINIMIZE), minimize_shown);
+    if (click_box) {
+        const bool before = checked(click_box);
+        PostMessageW(GetDlgItem(dialog, click_box), BM_CLICK, 0, 0);
+        ASSERT_TRUE(wait_until([&] { return checked(click_box) != before; }));
+    }
+    PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    ASSERT_TRUE(wait_until([&] { return !IsWindow(dialog); }));
+}
+
+// At logon the shell may not have its notification area yet. The refusal
+// makes this run minimise normally and shows nothing, but the user's
+// choice stays: the options show it and the file keeps it.
+TEST_F(tray, ARefusedIconMinimisesNormallyAndKeepsTheUsersTraySettings) {
+    testing_support::refusing_tray refusing;
+    ASSERT_NE(refusing.window(), nullptr);
+    ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), refusing.window()) << "the real notification area would answer";
 
     make_folder(on_desktop("trayalways=1\r\ntrayminimize=1\r\n"));
     ASSERT_NE(start(), nullptr);
-    EXPECT_TRUE(wait_until([&] { return refusing_tray::requests > 0; })) << "the icon was never asked for";
+    EXPECT_TRUE(wait_until([&] { return refusing.requests() > 0; })) << "the icon was never asked for";
 
-    PostMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    ASSERT_TRUE(wait_until([&] { return IsIconic(main) != FALSE; }));
-    SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+    ASSERT_TRUE(minimise(main));
     EXPECT_TRUE(IsWindowVisible(main)) << "hidden with no icon to bring it back";
     EXPECT_EQ(app->windows_of(pid).size(), 1u) << "no message is shown";
+    PostMessageW(main, WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_TRUE(wait_until([&] { return shown_normally(main); }));
+
+    // The user turns "Minimize to system tray" off and on again: the second
+    // change asks the shell afresh, and the choice is kept although the
+    // shell refuses again.
+    options_round(main, pid, *app, true, true, IDC_TRAYMINIMIZE);
+    const int asked = refusing.requests();
+    options_round(main, pid, *app, true, false, IDC_TRAYMINIMIZE);
+    EXPECT_TRUE(wait_until([&] { return refusing.requests() > asked; })) << "a changed setting asks for the icon again";
+    ASSERT_TRUE(settle(main));
+    ASSERT_TRUE(minimise(main));
+    EXPECT_TRUE(IsWindowVisible(main)) << "refused again, yet hidden";
 
     ASSERT_EQ(close_program(), 0u);
-    EXPECT_EQ(app->ini_value(L"trayalways"), L"0");
-    EXPECT_EQ(app->ini_value(L"trayminimize"), L"0");
+    EXPECT_EQ(app->ini_value(L"trayalways"), L"1");
+    EXPECT_EQ(app->ini_value(L"trayminimize"), L"1");
+}
+
+// Once the shell (re)starts, it broadcasts "TaskbarCreated": the program
+// then adds the icon its settings want, and hides in it as usual from then
+// on. A second broadcast (a shell that restarts again) re-adds the icon
+// without losing track of it.
+TEST_F(tray, AfterARefusalTheStartingShellGetsTheIconTheSettingsWant) {
+    struct row { int always, minimize; bool minimised, icon, hidden; };
+    const row rows[] = {
+        {1, 1, false, true, false},
+        {1, 1, true, true, true},
+        {0, 1, true, true, true},
+        {0, 1, false, false, false},
+        {1, 0, true, true, false},
+        {0, 0, true, false, false},
+    };
+    for (const row& r : rows) {
+        const std::string name = "trayalways " + std::to_string(r.always) + ", trayminimize " +
+                                 std::to_string(r.minimize) + (r.minimised ? ", minimised" : "");
+        testing_support::refusing_tray refusing;
+        ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), refusing.window()) << name;
+        make_folder(on_desktop("trayalways=" + std::to_string(r.always) + "\r\ntrayminimize=" +
+                               std::to_string(r.minimize) + "\r\n"));
+        ASSERT_NE(start(), nullptr) << name;
+        if (r.minimised) {
+            ASSERT_TRUE(minimise(main)) << name;
+        }
+        const bool asked = r.always || (r.minimize && r.minimised);
+        EXPECT_TRUE(wait_until([&] { return (refusing.requests() > 0) == asked; })) << name;
+        ASSERT_TRUE(settle(main)) << name;  // the refusal has been answered
+        EXPECT_TRUE(IsWindowVisible(main)) << name << ": refused, yet hidden";
+
+        refusing.remove();
+        ASSERT_NE(FindWindowW(L"Shell_TrayWnd", nullptr), nullptr) << name << ": Wine's notification area";
+        for (int broadcast = 1; broadcast <= 2; ++broadcast) {
+            const std::string at = name + ", broadcast " + std::to_string(broadcast);
+            ASSERT_TRUE(testing_support::broadcast_taskbar_created()) << at;
+            EXPECT_EQ(has_icon(main), r.icon) << at;
+            EXPECT_EQ(IsWindowVisible(main) == FALSE, r.hidden) << at;
+            EXPECT_EQ(IsIconic(main) != FALSE, r.minimised) << at;
+        }
+
+        // Restorable and minimisable as the settings say, now with the shell.
+        if (r.minimised) {
+            if (r.hidden) PostMessageW(main, MSG_TRAY, 0, WM_LBUTTONDOWN);
+            else PostMessageW(main, WM_SYSCOMMAND, SC_RESTORE, 0);
+            ASSERT_TRUE(wait_until([&] { return shown_normally(main); })) << name;
+        }
+        ASSERT_TRUE(minimise(main)) << name;
+        // With trayminimize the icon is added inside the minimise: wait for the hide.
+        EXPECT_TRUE(wait_until([&] { return (IsWindowVisible(main) == FALSE) == (r.minimize == 1); }))
+            << name << ": minimised again";
+        EXPECT_EQ(has_icon(main), r.always || r.minimize) << name << ": minimised again";
+
+        EXPECT_EQ(close_program(), 0u) << name;
+        EXPECT_FALSE(has_icon(main)) << name << ": the icon outlived the program";
+        EXPECT_EQ(app->ini_value(L"trayalways"), std::to_wstring(r.always)) << name;
+        EXPECT_EQ(app->ini_value(L"trayminimize"), std::to_wstring(r.minimize)) << name;
+    }
+}
+
+// Hidden in its icon when a shell starts that refuses icons: the window
+// comes back to the taskbar, minimised, rather than staying out of reach.
+TEST_F(tray, AHiddenWindowWhoseIconTheStartingShellRefusesReturnsToTheTaskbar) {
+    make_folder(on_desktop("trayalways=0\r\ntrayminimize=1\r\n"));
+    ASSERT_NE(start(), nullptr);
+    PostMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(wait_until([&] { return minimised_and_hidden(main); }));
+
+    testing_support::refusing_tray refusing;
+    ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), refusing.window());
+    ASSERT_TRUE(testing_support::broadcast_taskbar_created());
+    EXPECT_GT(refusing.requests(), 0) << "the icon was never asked for";
+    EXPECT_TRUE(IsIconic(main));
+    EXPECT_TRUE(IsWindowVisible(main)) << "hidden with no icon to bring it back";
+
+    PostMessageW(main, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(wait_until([&] { return shown_normally(main); }));
+    EXPECT_EQ(close_program(), 0u);
+    EXPECT_EQ(app->ini_value(L"trayminimize"), L"1");
 }
 
 }  // namespace

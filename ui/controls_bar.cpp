@@ -104,6 +104,7 @@ class controls_bar : public window_object {
         if (!params->controls || !params->colour_settings) return;
         const colorref current = colorref(current_colour(*params->controls));
         params->colour_settings[currentcolor_index] = int(current);
+        if (params->moved_by_user) slots.end_hold();
         const picker_hsb hsb = {int(SendMessageW(picker(), TSM_GETHUE, 0, 0)), int(SendMessageW(picker(), TSM_GETSATURATION, 0, 0)),
                                 int(SendMessageW(picker(), TSM_GETBRIGHTNESS, 0, 0))};
         refresh_fields(slots, record, current, hsb, setting(htmlformat_index));
@@ -154,9 +155,9 @@ class controls_bar : public window_object {
     void apply(const field_apply& a) {
         if (!params->controls) return;
         switch (a.target) {
-            case apply_target::picker_hue: SendMessageW(picker(), TSM_SETHUE, 0, a.value); break;
-            case apply_target::picker_saturation: SendMessageW(picker(), TSM_SETSATURATION, 0, a.value); break;
-            case apply_target::picker_brightness: SendMessageW(picker(), TSM_SETBRIGHTNESS, 0, a.value); break;
+            case apply_target::picker_hue: set_picker_value(*params->controls, TSM_SETHUE, a.value); break;
+            case apply_target::picker_saturation: set_picker_value(*params->controls, TSM_SETSATURATION, a.value); break;
+            case apply_target::picker_brightness: set_picker_value(*params->controls, TSM_SETBRIGHTNESS, a.value); break;
             case apply_target::controller_color: give_colour(*params->controls, COLORREF(a.color)); break;
         }
     }

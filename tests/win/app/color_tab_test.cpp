@@ -273,6 +273,65 @@ TEST_F(colour_tab, TypingSaturationLeavesHueAndBrightnessAsShown) {
     EXPECT_EQ(text(brightness), shown_brightness);
 }
 
+// A typed H, S or B value is held as shown only until the user moves a
+// control. On a grey, on black or on white a move can change hue or
+// saturation without changing the colour; the fields then follow the
+// controls all the same (hue mode on #808080: S typed, then the hue slider
+// dragged, left H at 0).
+TEST_F(colour_tab, AControlTheUserMovesEndsTheHoldOfTypedValues) {
+    enum move { slider_drag, slider_key, field_click, field_key };
+    const struct row {
+        const char* what;
+        const char* ini;
+        int typed;
+        const char* keys;  // into the typed field, at the end of its text
+        move how;
+    } rows[] = {
+        {"hue mode, grey, S typed, slider dragged", "currentcolor=8421504\r\nhsbrgb=3\r\n", saturation, "type 0", slider_drag},
+        {"hue mode, grey, H typed, slider key", "currentcolor=8421504\r\nhsbrgb=3\r\n", hue, "type 0", slider_key},
+        {"hue mode, white, B typed, slider key", "currentcolor=16777215\r\nhsbrgb=3\r\n", brightness, "key BackSpace", slider_key},
+        {"brightness mode, black, S typed, field clicked", "currentcolor=0\r\nhsbrgb=5\r\n", saturation, "type 5", field_click},
+        {"brightness mode, black, H typed, field key", "currentcolor=0\r\nhsbrgb=5\r\n", hue, "type 9", field_key},
+        {"saturation mode, white, H typed, field key", "currentcolor=16777215\r\nhsbrgb=4\r\n", hue, "type 4", field_key},
+        {"hue mode, #3B6980, S typed, field clicked", "currentcolor=8415547\r\nhsbrgb=3\r\n", saturation, "key BackSpace type 5", field_click},
+    };
+    for (const row& r : rows) {
+        open(r.ini);
+        const HWND picker = GetDlgItem(pane, IDC_PICKER_FIELD), slider = GetDlgItem(pane, IDC_SLIDER);
+        focus(r.typed);
+        const std::wstring typed_before = text(r.typed);
+        xdotool(r.keys);
+        ASSERT_TRUE(wait_until([&] { return text(r.typed) != typed_before; })) << r.what;
+        const std::wstring typed = text(r.typed);
+        const COLORREF before = colour();
+        auto hsb = [&] {
+            return std::vector<int>{int(SendMessageW(picker, TSM_GETHUE, 0, 0)), int(SendMessageW(picker, TSM_GETSATURATION, 0, 0)),
+                                    int(SendMessageW(picker, TSM_GETBRIGHTNESS, 0, 0))};
+        };
+        // A field stands for its number as it reads ("00" for 0).
+        auto shown = [&] {
+            return std::vector<int>{_wtoi(text(hue).c_str()), _wtoi(text(saturation).c_str()), _wtoi(text(brightness).c_str())};
+        };
+        const std::vector<int> held = hsb();
+        const RECT f = screen_rect(picker), s = screen_rect(slider);
+        const int sx = (s.left + s.right) / 2;
+        switch (r.how) {
+            case slider_drag: x_drag({sx, s.top + 40}, {sx, s.top + 120}); break;
+            case slider_key: PostMessageW(slider, WM_KEYDOWN, VK_PRIOR, 0); break;
+            case field_click: testing_support::x_click({f.left + 60, f.top + 50}); break;
+            case field_key: PostMessageW(picker, WM_KEYDOWN, VK_PRIOR, 0); break;  // x and y at their largest
+        }
+        ASSERT_TRUE(wait_until([&] { return hsb() != held; })) << r.what << ": the move changed nothing";
+        const bool same_colour = colour() == before;
+        const bool followed = wait_until([&] { return shown() == hsb(); });
+        EXPECT_TRUE(followed) << r.what << " (typed " << narrow(typed) << ", colour " << (same_colour ? "unchanged" : "changed")
+                              << "): H " << narrow(text(hue)) << " S " << narrow(text(saturation)) << " B "
+                              << narrow(text(brightness)) << ", the controls " << hsb()[0] << " " << hsb()[1] << " "
+                              << hsb()[2];
+        app->end_all();
+    }
+}
+
 // The program's tooltip controls with at least the six field tools; the
 // ruler tab's read-only bar and toolbar have some too.
 struct tooltip_search {

@@ -144,10 +144,15 @@ class controls_bar : public window_object {
         const std::wstring text(line, size_t(length > 0 ? length : 0));
         const field_update update = validate_field(
             id, text, caret_of_selection(int(start), int(end)), setting(htmlformat_index), record, slots,
-            [&](const field_apply& a) { apply(a); }, picker_holds_hsb());
+            [&](const field_apply& a) { apply(a); }, picker_holds_hsb(), selection_before_change(id));
         if (update.outcome == field_outcome::unchanged) return;
         SetWindowTextW(field, update.text.c_str());
-        SendMessageW(field, EM_SETSEL, WPARAM(update.caret), LPARAM(update.caret));
+        SendMessageW(field, EM_SETSEL, WPARAM(update.anchor), LPARAM(update.caret));
+    }
+
+    std::optional<edit_selection> selection_before_change(int id) const {
+        if (!is_value_field(id)) return std::nullopt;
+        return fields[size_t(id - IDC_FIELD_FIRST)].selection_before_change();
     }
 
     // The colour controls notify the pane before this returns, and its

@@ -332,6 +332,89 @@ TEST_F(colour_tab, AControlTheUserMovesEndsTheHoldOfTypedValues) {
     }
 }
 
+// Puts a text on the clipboard, for a paste into the program.
+bool put_on_clipboard(const std::wstring& text) {
+    if (!OpenClipboard(nullptr)) return false;
+    EmptyClipboard();
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    bool put = false;
+    if (memory) {
+        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        GlobalUnlock(memory);
+        put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        if (!put) GlobalFree(memory);
+    }
+    CloseClipboard();
+    return put;
+}
+
+// A refused key or paste leaves the text, the selection and the caret's
+// side of it as they were, as a standard edit does, and the next key lands
+// where a standard edit puts it (G "0" selected, q refused, then 9 gave
+// 90). The caret's side shows in where Shift+arrow moves the selection.
+TEST_F(colour_tab, RefusedKeyLeavesTextSelectionAndCaretAsTheyWere) {
+    open("currentcolor=8421504\r\n");
+    ASSERT_TRUE(put_on_clipboard(L"9q"));
+    const struct {
+        int id;
+        const wchar_t* text;
+        int largest;  // -1: the HTML field
+    } kinds[] = {{hue, L"123", 359}, {saturation, L"10", 100}, {brightness, L"100", 100}, {red, L"123", 255},
+                 {green, L"0", 255}, {blue, L"12", 255},       {cyan, L"10", 100},        {magenta, L"100", 100},
+                 {yellow, L"10", 100}, {black, L"10", 100},    {html, L"#A0B", -1}};
+    // What a standard edit makes of a key over the selection, and whether
+    // the field takes it as it is (a CMYK field rewrites "05" as "5").
+    const auto put = [](const std::wstring& text, int a, int c, wchar_t key) {
+        return text.substr(0, size_t(std::min(a, c))) + key + text.substr(size_t(std::max(a, c)));
+    };
+    const auto takes = [](const std::wstring& t, const std::wstring& before, int largest) {
+        if (largest >= 0) return t.size() <= 3 && _wtoi(t.c_str()) <= largest && (t.size() == 1 || t[0] != L'0');
+        // A longer code without '#' would get one put back.
+        const bool hash = !t.empty() && t[0] == L'#';
+        return t.find(L'#', 1) == std::wstring::npos && t.size() - hash <= 6 && (hash || t.size() <= before.size());
+    };
+    int row = 0;
+    for (const auto& k : kinds) {
+        focus(k.id);
+        const HWND field = field_window(k.id);
+        const std::wstring text = k.text;
+        const int n = int(text.size());
+        const int selections[][2] = {{0, 1}, {n / 2, std::min(n, n / 2 + 1)}, {n, n - 1}, {n, 0}, {0, 0}, {n / 2, n / 2}, {n, n}};
+        for (const auto& sel : selections) {
+            const int a = sel[0], c = sel[1], lo = std::min(a, c);
+            const std::string what = std::to_string(k.id) + " \"" + narrow(text) + "\" selection " + std::to_string(a) + "," +
+                                     std::to_string(c) + (row % 2 ? ", paste" : ", q");
+            SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+            ASSERT_TRUE(wait_until([&] { return this->text(k.id) == text; })) << what << ": " << narrow(this->text(k.id));
+            SendMessageW(field, EM_SETSEL, WPARAM(a), LPARAM(c));
+            xdotool(row++ % 2 ? "key ctrl+v" : "type q");
+            // Shift+arrow moves the caret's end of the selection only.
+            const bool right = c < n;
+            const auto sel_is = [&](int from, int to) {
+                DWORD s0 = 0, s1 = 0;
+                SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&s0), reinterpret_cast<LPARAM>(&s1));
+                return int(s0) == std::min(from, to) && int(s1) == std::max(from, to);
+            };
+            xdotool(right ? "key shift+Right" : "key shift+Left");
+            EXPECT_TRUE(wait_until([&] { return sel_is(a, right ? c + 1 : c - 1); }, 2000)) << what << ": after the arrow";
+            xdotool(right ? "key shift+Left" : "key shift+Right");
+            EXPECT_TRUE(wait_until([&] { return sel_is(a, c); }, 2000)) << what << ": the selection";
+            EXPECT_EQ(this->text(k.id), text) << what;
+            // The next key a field takes lands as in a standard edit.
+            for (const wchar_t key : std::wstring(L"5190")) {
+                const std::wstring want = put(text, a, c, key);
+                if (want == text || !takes(want, text, k.largest)) continue;
+                xdotool(std::string("type ") + char(key));
+                EXPECT_TRUE(wait_until([&] { return this->text(k.id) == want; }, 2000))
+                    << what << ", then " << char(key) << ": \"" << narrow(this->text(k.id)) << "\", wanted \"" << narrow(want) << '"';
+                EXPECT_TRUE(sel_is(lo + 1, lo + 1)) << what << ", then " << char(key);
+                break;
+            }
+        }
+    }
+}
+
 // The program's tooltip controls with at least the six field tools; the
 // ruler tab's read-only bar and toolbar have some too.
 struct tooltip_search {

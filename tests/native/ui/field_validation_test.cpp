@@ -161,6 +161,10 @@ TEST(ValidateHtmlField, Table) {
         {"'#' of #FF deleted", 0, L"#FF", L"FF", 0, A, L"FF", 0, L"#FF0000"},
         {"digit typed after FF (m > n)", 0, L"FF", L"FF0", 3, A, L"#FF0", 4, L"#FF0000"},
         {"digit deleted from a short code", 0, L"#FF0", L"#FF", 3, A, L"#FF", 3, L"#FF0000"},
+        // A short code without '#' edited at its own length (m = n, n != 7) gets none back.
+        {"digit replaced in a short code without '#'", 0, L"FF00", L"FF0A", 4, A, L"FF0A", 4, L"#FF0A00"},
+        {"'#'-less code, format 2", 2, L"ff00", L"fa00", 2, A, L"fa00", 2, L"#fa0000"},
+        {"'#'-less code, a selected digit replaced, format 2", 2, L"ab", L"Cb", 1, A, L"cb", 1, L"#cb0000"},
         // A second '#' next to the first is removed; the caret keeps its index.
         {"'#' typed before '#'", 0, L"#FF0000", L"##FF0000", 1, A, L"#FF0000", 1, L"#FF0000"},
         {"'#' typed after '#'", 0, L"#FF0000", L"##FF0000", 2, A, L"#FF0000", 2, L"#FF0000"},

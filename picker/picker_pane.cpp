@@ -66,17 +66,19 @@ class picker_pane : public window_object {
         setting_mode = false;
     }
 
-    void hand_over_and_refresh_fields() const {
+    void hand_over_and_refresh_fields(bool moved_by_user = false) const {
         if (!bar) return;
         bar->params->colour_settings = params->colour_settings;
         bar->params->controls = params->controls;
+        bar->params->moved_by_user = moved_by_user;
         SendMessageW(bar->window, MSG_FIELDS_REFRESH, 0, 0);
+        bar->params->moved_by_user = false;
     }
 
     // Without controls the saved colour stays as it was read.
-    void refresh_from_controller() const {
+    void refresh_from_controller(bool moved_by_user = false) const {
         if (params->controls) setting(currentcolor_index) = int(current_colour(*params->controls));
-        hand_over_and_refresh_fields();
+        hand_over_and_refresh_fields(moved_by_user);
     }
 
     void apply_stored_colour_and_mode() {
@@ -115,8 +117,12 @@ class picker_pane : public window_object {
             case WM_PAINT: theme.paint_background(window(), parent); return 0;
             case WM_NOTIFY:
                 if (wparam != WPARAM(IDC_CONTROLLER)) break;
-                if (params->controls) params->controls->kept.notified();
-                refresh_from_controller();
+                if (!params->controls) {
+                    refresh_from_controller();
+                    return 1;
+                }
+                params->controls->kept.notified();
+                refresh_from_controller(moved_by_user(*params->controls));
                 return 1;
             case WM_COMMAND: return on_command(wparam);
             case WM_CTLCOLORSTATIC:

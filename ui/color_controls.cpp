@@ -44,17 +44,38 @@ COLORREF controller_answer(const color_controls& set) {
     return COLORREF(SendMessageW(set.controller.window, TSM_GETCOLOR, 0, 0));
 }
 
+// Marks a set of the program's for as long as the controls may notify.
+class program_set {
+public:
+    explicit program_set(color_controls& set) : set_(set) { ++set_.program_sets; }
+    ~program_set() { --set_.program_sets; }
+    program_set(const program_set&) = delete;
+    program_set& operator=(const program_set&) = delete;
+
+private:
+    color_controls& set_;
+};
+
 }  // namespace
 
 COLORREF current_colour(color_controls& set) { return set.kept.current(controller_answer(set)); }
 
+bool moved_by_user(const color_controls& set) { return set.program_sets == 0; }
+
+void set_picker_value(color_controls& set, UINT message, int value) {
+    const program_set own(set);
+    SendMessageW(set.picker.window, message, 0, value);
+}
+
 void give_colour(color_controls& set, COLORREF colour) {
+    const program_set own(set);
     set.kept.giving(colour);
     SendMessageW(set.controller.window, TSM_SETCOLOR, 0, LPARAM(colour));
     set.kept.given(controller_answer(set));
 }
 
 void set_mode_keeping_colour(color_controls& set, int mode) {
+    const program_set own(set);
     const COLORREF colour = current_colour(set);
     // The controls pass through other colours while they change mode.
     set.kept.giving(colour);

@@ -18,6 +18,9 @@ constexpr int IDC_SLIDER = 7003;
 struct color_controls {
     window_record controller, picker, slider, well;
     kept_colour kept;  // the colour last given to them, as given
+    // The program's own sets under way: a notification that comes while
+    // none is reports a control the user moved.
+    int program_sets = 0;
 };
 
 // Creates the slider, the controller, the well and the picker field on
@@ -30,6 +33,11 @@ color_controls* create_color_controls(HINSTANCE instance, HWND pane);
 COLORREF current_colour(color_controls& set);
 // TSM_SETCOLOR to the controller, the colour kept as given.
 void give_colour(color_controls& set, COLORREF colour);
+// TSM_SETHUE, TSM_SETSATURATION or TSM_SETBRIGHTNESS to the picker field.
+void set_picker_value(color_controls& set, UINT message, int value);
+// Whether the controller's notification now comes from a control the user
+// moved (a drag, click or key), not from a set of the program's.
+bool moved_by_user(const color_controls& set);
 // TSM_SETMODE to the controller (mode with its flags); the colour stays
 // the one shown before, given again in the new mode.
 void set_mode_keeping_colour(color_controls& set, int mode);

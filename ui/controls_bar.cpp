@@ -104,6 +104,7 @@ class controls_bar : public window_object {
         if (!params->controls || !params->colour_settings) return;
         const colorref current = colorref(current_colour(*params->controls));
         params->colour_settings[currentcolor_index] = int(current);
+        if (params->moved_by_user) slots.end_hold();
         const picker_hsb hsb = {int(SendMessageW(picker(), TSM_GETHUE, 0, 0)), int(SendMessageW(picker(), TSM_GETSATURATION, 0, 0)),
                                 int(SendMessageW(picker(), TSM_GETBRIGHTNESS, 0, 0))};
         refresh_fields(slots, record, current, hsb, setting(htmlformat_index));
@@ -143,10 +144,15 @@ class controls_bar : public window_object {
         const std::wstring text(line, size_t(length > 0 ? length : 0));
         const field_update update = validate_field(
             id, text, caret_of_selection(int(start), int(end)), setting(htmlformat_index), record, slots,
-            [&](const field_apply& a) { apply(a); }, picker_holds_hsb());
+            [&](const field_apply& a) { apply(a); }, picker_holds_hsb(), selection_before_change(id));
         if (update.outcome == field_outcome::unchanged) return;
         SetWindowTextW(field, update.text.c_str());
-        SendMessageW(field, EM_SETSEL, WPARAM(update.caret), LPARAM(update.caret));
+        SendMessageW(field, EM_SETSEL, WPARAM(update.anchor), LPARAM(update.caret));
+    }
+
+    std::optional<edit_selection> selection_before_change(int id) const {
+        if (!is_value_field(id)) return std::nullopt;
+        return fields[size_t(id - IDC_FIELD_FIRST)].selection_before_change();
     }
 
     // The colour controls notify the pane before this returns, and its
@@ -154,9 +160,9 @@ class controls_bar : public window_object {
     void apply(const field_apply& a) {
         if (!params->controls) return;
         switch (a.target) {
-            case apply_target::picker_hue: SendMessageW(picker(), TSM_SETHUE, 0, a.value); break;
-            case apply_target::picker_saturation: SendMessageW(picker(), TSM_SETSATURATION, 0, a.value); break;
-            case apply_target::picker_brightness: SendMessageW(picker(), TSM_SETBRIGHTNESS, 0, a.value); break;
+            case apply_target::picker_hue: set_picker_value(*params->controls, TSM_SETHUE, a.value); break;
+            case apply_target::picker_saturation: set_picker_value(*params->controls, TSM_SETSATURATION, a.value); break;
+            case apply_target::picker_brightness: set_picker_value(*params->controls, TSM_SETBRIGHTNESS, a.value); break;
             case apply_target::controller_color: give_colour(*params->controls, COLORREF(a.color)); break;
         }
     }

@@ -21,6 +21,9 @@ struct controls_bar_params {
     // Set by the owning pane before every MSG_FIELDS_REFRESH.
     int* colour_settings = nullptr;   // hsbrgb, htmlformat, currentcolor (pane_setting order)
     color_controls* controls = nullptr;
+    // The refresh follows a control the user moved: typed values are no
+    // longer held as shown.
+    bool moved_by_user = false;
 };
 
 struct controls_bar_window {

@@ -33,12 +33,50 @@ void paint_frame(HWND window, const edit_frame& frame) {
     SetBkMode(dc.get(), previous_mode);
 }
 
+// The messages by which the edit changes its own text: keys, clipboard,
+// undo, set texts (an IME result comes as characters or a composition).
+bool may_change_text(UINT msg) {
+    switch (msg) {
+        case WM_CHAR:
+        case WM_KEYDOWN:
+        case WM_PASTE:
+        case WM_CUT:
+        case WM_CLEAR:
+        case WM_UNDO:
+        case EM_UNDO:
+        case EM_REPLACESEL:
+        case WM_SETTEXT:
+        case WM_IME_CHAR:
+        case WM_IME_COMPOSITION: return true;
+        default: return false;
+    }
+}
+
+// EM_GETSEL answers the ends in order; the caret's side is where the
+// edit put its caret (only the focused edit has it: else the end).
+edit_selection selection_of(HWND edit) {
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    edit_selection sel{int(start), int(end)};
+    POINT caret = {};
+    if (start != end && GetFocus() == edit && GetCaretPos(&caret)) {
+        const LRESULT at_start = SendMessageW(edit, EM_POSFROMCHAR, start, 0);
+        if (caret.x == short(LOWORD(at_start))) sel = {int(end), int(start)};
+    }
+    return sel;
+}
+
 // The edit's messages go here first, then to the edit's own procedure.
 class frame_subclass : public window_object {
 public:
     const edit_frame* frame = nullptr;  // none once the owner has let go of it
+    // The selection before the change the edit is making now; the parent's
+    // EN_UPDATE handler comes inside that change.
+    std::optional<edit_selection> before_change;
 
 private:
+    int depth_ = 0;  // messages being handled: those sent during a change are part of it
+
     LRESULT on_message(UINT msg, WPARAM wparam, LPARAM lparam) override {
         switch (msg) {
             case MSG_FRAME_INIT: frame = reinterpret_cast<const edit_frame*>(lparam); return 0;
@@ -48,7 +86,11 @@ private:
                 return 0;
             default: break;
         }
-        return pass_on(msg, wparam, lparam);
+        if (depth_ == 0 && may_change_text(msg)) before_change = selection_of(window());
+        ++depth_;
+        const LRESULT result = pass_on(msg, wparam, lparam);
+        if (--depth_ == 0) before_change.reset();
+        return result;
     }
 };
 
@@ -70,6 +112,12 @@ void framed_edit::detach() {
     if (!frame || !record.window || !IsWindow(record.window)) return;
     if (auto* data = window_object::of<frame_subclass>(record.window); data && data->frame == frame.get())
         data->frame = nullptr;
+}
+
+std::optional<edit_selection> framed_edit::selection_before_change() const {
+    if (!record.window) return std::nullopt;
+    const auto* data = window_object::of<frame_subclass>(record.window);
+    return data ? data->before_change : std::nullopt;
 }
 
 void framed_edit::set_editable(unsigned char editable) {

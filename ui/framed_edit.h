@@ -2,9 +2,11 @@
 // outer line in the frame colour and an inner line in the fill colour
 // while the field is editable, in COLOR_BTNFACE while it is not.
 #pragma once
+#include "ui/core/edit_selection.h"
 #include "ui/window_record.h"
 
 #include <memory>
+#include <optional>
 
 namespace corvelle {
 
@@ -34,6 +36,10 @@ public:
     ~framed_edit();
 
     HWND window() const { return record.window; }
+    // While the edit changes its text (a key, a paste, a set text: its
+    // parent's EN_UPDATE comes then), the selection it had before; nothing
+    // at other times.
+    std::optional<edit_selection> selection_before_change() const;
     // Sets the frame's editable flag and repaints the frame.
     void set_editable(unsigned char editable);
 

@@ -134,7 +134,7 @@ std::optional<field_apply> apply_as_shown(int id, const std::wstring& text, colo
 
 field_update validate_field(int id, const std::wstring& text, int caret, int htmlformat, color_record& record,
                             value_slots& slots, const std::function<void(const field_apply&)>& send,
-                            bool picker_holds_hsb) {
+                            bool picker_holds_hsb, const std::optional<edit_selection>& before) {
     if (sets_black_generation(id)) record.black_generation = true;
     const std::optional<value_field> field = find_value_field(id);
     if (!field) return {field_outcome::unchanged, text, caret};
@@ -143,6 +143,7 @@ field_update validate_field(int id, const std::wstring& text, int caret, int htm
     field_check check = id == IDC_FIELD_HTML ? validate_html_field(slot, text, caret, htmlformat)
                                              : validate_number_field(slot, text, caret, field->largest);
     if (check.outcome == field_outcome::unchanged) return {field_outcome::unchanged, text, caret};
+    if (check.outcome == field_outcome::rejected && before) return {check.outcome, slot, before->caret, before->anchor};
     if (check.accepted()) {
         slot = check.slot_text;
         slots.hold(model_of_slot(field->slot));

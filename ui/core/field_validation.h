@@ -11,6 +11,7 @@
 
 #include "ui/controls_bar_ids.h"
 #include "ui/core/color_record.h"
+#include "ui/core/edit_selection.h"
 #include "ui/core/value_slots.h"
 
 namespace corvelle {
@@ -111,11 +112,12 @@ std::optional<field_apply> apply_field(int id, const std::wstring& text, color_r
 struct field_update {
     field_outcome outcome;  // unchanged also for an id outside 8000..8010
     // accepted, rejected: SetWindowTextW(field, text), then
-    // EM_SETSEL(caret, caret). For accepted, `text` is the slot after the
+    // EM_SETSEL(anchor, caret). For accepted, `text` is the slot after the
     // value was applied: the refresh that applying causes may have
-    // rewritten it ("07" in cyan becomes "7").
+    // rewritten it ("07" in cyan becomes "7"), and anchor = caret.
     std::wstring text;
     int caret;
+    int anchor = caret;
 };
 
 // The whole validation of one EN_UPDATE of field `id` while the focus is
@@ -139,8 +141,12 @@ struct field_update {
 // them (`picker_holds_hsb`, its hue, saturation and brightness modes, where
 // it keeps the other two as shown), otherwise the colour of the three as
 // shown (colour_of_hsb) goes to the controller.
+// A rejected change leaves the field as a standard edit leaves a key it
+// refuses: the slot's text with `before`, the selection the field had
+// before the change (caret and anchor where they were), when it is known;
+// else an empty selection one position before `caret`.
 field_update validate_field(int id, const std::wstring& text, int caret, int htmlformat, color_record& record,
                             value_slots& slots, const std::function<void(const field_apply&)>& send,
-                            bool picker_holds_hsb = true);
+                            bool picker_holds_hsb = true, const std::optional<edit_selection>& before = std::nullopt);
 
 }  // namespace corvelle

@@ -53,6 +53,11 @@ struct value_slots {
         held_colour_known = false;
     }
 
+    // A control the user moved shows what the controls hold: on a grey, on
+    // black or on white it can move hue or saturation without changing the
+    // colour, so the colour alone cannot tell.
+    void end_hold() { hold(value_model::none); }
+
     std::wstring& operator[](int slot) { return texts[size_t(slot)]; }
     const std::wstring& operator[](int slot) const { return texts[size_t(slot)]; }
 };
@@ -86,7 +91,8 @@ struct picker_hsb {
 //    except that an empty slot stays empty while that number is 0.
 // A held model (value_slots::hold) keeps its slots through the refreshes
 // of the colour its entry gave; C, M, Y slots are still written as plain
-// numbers ("07" becomes "7"). Any other colour ends the hold.
+// numbers ("07" becomes "7"). Any other colour ends the hold, and so does
+// a control the user moved (end_hold, before that move's refresh).
 // Step 7 (SetWindowTextW of the fields from the slots, in slot order) is
 // the window side's.
 void refresh_fields(value_slots& slots, color_record& record, colorref current, picker_hsb hsb, int htmlformat);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include <map>
@@ -160,6 +161,10 @@ TEST(ValidateHtmlField, Table) {
         {"'#' of #FF deleted", 0, L"#FF", L"FF", 0, A, L"FF", 0, L"#FF0000"},
         {"digit typed after FF (m > n)", 0, L"FF", L"FF0", 3, A, L"#FF0", 4, L"#FF0000"},
         {"digit deleted from a short code", 0, L"#FF0", L"#FF", 3, A, L"#FF", 3, L"#FF0000"},
+        // A short code without '#' edited at its own length (m = n, n != 7) gets none back.
+        {"digit replaced in a short code without '#'", 0, L"FF00", L"FF0A", 4, A, L"FF0A", 4, L"#FF0A00"},
+        {"'#'-less code, format 2", 2, L"ff00", L"fa00", 2, A, L"fa00", 2, L"#fa0000"},
+        {"'#'-less code, a selected digit replaced, format 2", 2, L"ab", L"Cb", 1, A, L"cb", 1, L"#cb0000"},
         // A second '#' next to the first is removed; the caret keeps its index.
         {"'#' typed before '#'", 0, L"#FF0000", L"##FF0000", 1, A, L"#FF0000", 1, L"#FF0000"},
         {"'#' typed after '#'", 0, L"#FF0000", L"##FF0000", 2, A, L"#FF0000", 2, L"#FF0000"},
@@ -563,6 +568,56 @@ TEST(ValidateField, Format2AbcOverTheSelection) {
     EXPECT_EQ(bar.field[8003], L"171");
     EXPECT_EQ(bar.field[8004], L"192");
     EXPECT_EQ(bar.field[8005], L"0");
+}
+
+// A refused key or paste leaves the field as a standard edit leaves a key
+// it refuses: the text, the selection and the caret's side of it as they
+// were ("0" selected, q refused, then 9 must give 9, not 90).
+TEST(ValidateField, RefusedChangeLeavesTextAndSelectionAsTheyWere) {
+    struct kind {
+        int id;
+        const wchar_t* shown;
+    };
+    const kind kinds[] = {{8000, L"123"}, {8001, L"100"}, {8002, L"50"},  {8003, L"0"},   {8004, L"255"}, {8005, L"12"},
+                          {8006, L"100"}, {8007, L"7"},   {8008, L"10"},  {8009, L"100"}, {8010, L"#A0B1C2"}, {8010, L"#F0"}};
+    // What a standard edit makes of `typed` put over the selection.
+    const auto put = [](const std::wstring& text, edit_selection sel, const std::wstring& typed) {
+        const size_t lo = size_t(std::min(sel.anchor, sel.caret)), hi = size_t(std::max(sel.anchor, sel.caret));
+        return std::make_pair(text.substr(0, lo) + typed + text.substr(hi), int(lo + typed.size()));
+    };
+    for (const kind& k : kinds) {
+        const int n = int(std::wstring(k.shown).size());
+        const edit_selection selections[] = {
+            {0, 1}, {1, 0}, {n / 2, n / 2 + 1 > n ? n : n / 2 + 1}, {n - 1, n}, {n, n - 1},
+            {0, n}, {n, 0}, {0, 0}, {n / 2, n / 2}, {n, n},
+        };
+        for (const edit_selection& before : selections)
+            for (const wchar_t* refused : {L"q", L"9q", L"-"}) {
+                value_slots slots;
+                color_record record;
+                slots[find_value_field(k.id)->slot] = k.shown;
+                const auto [text, caret] = put(k.shown, before, refused);
+                int sent = 0;
+                const field_update u = validate_field(k.id, text, caret, 0, record, slots,
+                                                      [&](const field_apply&) { ++sent; }, true, before);
+                const std::string what = std::to_string(k.id) + " \"" + std::string(text.begin(), text.end()) +
+                                         "\" from selection " + std::to_string(before.anchor) + "," +
+                                         std::to_string(before.caret);
+                EXPECT_EQ(u.outcome, field_outcome::rejected) << what;
+                EXPECT_EQ(u.text, k.shown) << what;
+                EXPECT_EQ((edit_selection{u.anchor, u.caret}), before) << what;
+                EXPECT_EQ(sent, 0) << what;
+            }
+    }
+    // Accepted changes still put an empty selection where the caret was.
+    value_slots slots;
+    color_record record;
+    slots[slot_green] = L"0";
+    const field_update u = validate_field(8004, L"9", 1, 0, record, slots, nullptr, true, edit_selection{0, 1});
+    EXPECT_EQ(u.outcome, field_outcome::accepted);
+    EXPECT_EQ(u.text, L"9");
+    EXPECT_EQ(u.anchor, 1);
+    EXPECT_EQ(u.caret, 1);
 }
 
 TEST(ValidateField, OtherIdsAreIgnored) {

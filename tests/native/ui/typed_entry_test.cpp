@@ -53,6 +53,13 @@ struct linked_bar {
         }
         refresh();
     }
+    // The user moves a control (drag, click or key in the picker field or
+    // the slider): the controller notifies outside any set of the program's.
+    void user_moves(const tessel::components& moved) {
+        picker = moved;
+        slots.end_hold();
+        refresh();
+    }
     void type(int id, const std::wstring& text) {
         const bool hsb_modes = mode == MODE_HUE || mode == MODE_SATURATION || mode == MODE_BRIGHTNESS;
         validate_field(id, text, int(text.size()), 0, record, slots, [this](const field_apply& a) { send(a); }, hsb_modes);
@@ -105,6 +112,52 @@ TEST(TypedEntry, SaturationInRedModeIsTheColourOfTheShownHueAndBrightness) {
     bar.picker.z = 0;
     bar.refresh();
     EXPECT_EQ(bar.slots[slot_red], L"0");
+}
+
+// Where a move changes H, S or B without changing the colour (greys, black,
+// white in the hue, saturation and brightness modes), the fields typed
+// before follow the controls again; so they do after a move that changes
+// the colour.
+TEST(TypedEntry, AControlTheUserMovesEndsTheHold) {
+    const int H = 8000, S = 8001, B = 8002;
+    enum component { hue, saturation, brightness };
+    struct row {
+        const char* what;
+        int mode;
+        colorref start;
+        component moved;
+        int to;
+    };
+    const row rows[] = {
+        {"hue slider on grey", MODE_HUE, 0x808080, hue, 113},
+        {"hue across the field on grey", MODE_SATURATION, 0x808080, hue, 250},
+        {"hue across the field on grey, brightness mode", MODE_BRIGHTNESS, 0x808080, hue, 40},
+        {"hue slider on black", MODE_HUE, 0x000000, hue, 200},
+        {"saturation slider on black", MODE_SATURATION, 0x000000, saturation, 60},
+        {"hue across the field on black", MODE_BRIGHTNESS, 0x000000, hue, 300},
+        {"saturation across the field on black", MODE_BRIGHTNESS, 0x000000, saturation, 75},
+        {"saturation across the field on black, hue mode", MODE_HUE, 0x000000, saturation, 30},
+        {"hue slider on white", MODE_HUE, 0xFFFFFF, hue, 90},
+        {"hue across the field on white", MODE_SATURATION, 0xFFFFFF, hue, 180},
+        {"a move that changes the colour", MODE_HUE, 0x80693B, hue, 10},
+    };
+    for (const row& w : rows)
+        for (const int typed : {H, S, B}) {
+            linked_bar bar(w.mode, w.start);
+            const std::wstring shown = bar.slots[find_value_field(typed)->slot];
+            bar.type(typed, L"");
+            bar.type(typed, shown);
+            const tessel::components moved = w.moved == hue          ? tessel::set_hue(w.mode, bar.picker, w.to)
+                                             : w.moved == saturation ? tessel::set_saturation(w.mode, bar.picker, w.to)
+                                                                     : tessel::set_brightness(w.mode, bar.picker, w.to);
+            bar.user_moves(moved);
+            const int want[] = {tessel::hue_degrees(w.mode, moved), tessel::saturation_percent(w.mode, moved),
+                                tessel::brightness_percent(w.mode, moved)};
+            ASSERT_EQ(want[w.moved], w.to) << w.what;
+            const value_slot hsb[] = {slot_hue, slot_saturation, slot_brightness};
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(bar.slots[hsb[i]], std::to_wstring(want[i])) << w.what << ", typed " << typed << ", slot " << hsb[i];
+        }
 }
 
 // What the program computes for whole H, S, B is what the picker field

@@ -273,6 +273,148 @@ TEST_F(colour_tab, TypingSaturationLeavesHueAndBrightnessAsShown) {
     EXPECT_EQ(text(brightness), shown_brightness);
 }
 
+// A typed H, S or B value is held as shown only until the user moves a
+// control. On a grey, on black or on white a move can change hue or
+// saturation without changing the colour; the fields then follow the
+// controls all the same (hue mode on #808080: S typed, then the hue slider
+// dragged, left H at 0).
+TEST_F(colour_tab, AControlTheUserMovesEndsTheHoldOfTypedValues) {
+    enum move { slider_drag, slider_key, field_click, field_key };
+    const struct row {
+        const char* what;
+        const char* ini;
+        int typed;
+        const char* keys;  // into the typed field, at the end of its text
+        move how;
+    } rows[] = {
+        {"hue mode, grey, S typed, slider dragged", "currentcolor=8421504\r\nhsbrgb=3\r\n", saturation, "type 0", slider_drag},
+        {"hue mode, grey, H typed, slider key", "currentcolor=8421504\r\nhsbrgb=3\r\n", hue, "type 0", slider_key},
+        {"hue mode, white, B typed, slider key", "currentcolor=16777215\r\nhsbrgb=3\r\n", brightness, "key BackSpace", slider_key},
+        {"brightness mode, black, S typed, field clicked", "currentcolor=0\r\nhsbrgb=5\r\n", saturation, "type 5", field_click},
+        {"brightness mode, black, H typed, field key", "currentcolor=0\r\nhsbrgb=5\r\n", hue, "type 9", field_key},
+        {"saturation mode, white, H typed, field key", "currentcolor=16777215\r\nhsbrgb=4\r\n", hue, "type 4", field_key},
+        {"hue mode, #3B6980, S typed, field clicked", "currentcolor=8415547\r\nhsbrgb=3\r\n", saturation, "key BackSpace type 5", field_click},
+    };
+    for (const row& r : rows) {
+        open(r.ini);
+        const HWND picker = GetDlgItem(pane, IDC_PICKER_FIELD), slider = GetDlgItem(pane, IDC_SLIDER);
+        focus(r.typed);
+        const std::wstring typed_before = text(r.typed);
+        xdotool(r.keys);
+        ASSERT_TRUE(wait_until([&] { return text(r.typed) != typed_before; })) << r.what;
+        const std::wstring typed = text(r.typed);
+        const COLORREF before = colour();
+        auto hsb = [&] {
+            return std::vector<int>{int(SendMessageW(picker, TSM_GETHUE, 0, 0)), int(SendMessageW(picker, TSM_GETSATURATION, 0, 0)),
+                                    int(SendMessageW(picker, TSM_GETBRIGHTNESS, 0, 0))};
+        };
+        // A field stands for its number as it reads ("00" for 0).
+        auto shown = [&] {
+            return std::vector<int>{_wtoi(text(hue).c_str()), _wtoi(text(saturation).c_str()), _wtoi(text(brightness).c_str())};
+        };
+        const std::vector<int> held = hsb();
+        const RECT f = screen_rect(picker), s = screen_rect(slider);
+        const int sx = (s.left + s.right) / 2;
+        switch (r.how) {
+            case slider_drag: x_drag({sx, s.top + 40}, {sx, s.top + 120}); break;
+            case slider_key: PostMessageW(slider, WM_KEYDOWN, VK_PRIOR, 0); break;
+            case field_click: testing_support::x_click({f.left + 60, f.top + 50}); break;
+            case field_key: PostMessageW(picker, WM_KEYDOWN, VK_PRIOR, 0); break;  // x and y at their largest
+        }
+        ASSERT_TRUE(wait_until([&] { return hsb() != held; })) << r.what << ": the move changed nothing";
+        const bool same_colour = colour() == before;
+        const bool followed = wait_until([&] { return shown() == hsb(); });
+        EXPECT_TRUE(followed) << r.what << " (typed " << narrow(typed) << ", colour " << (same_colour ? "unchanged" : "changed")
+                              << "): H " << narrow(text(hue)) << " S " << narrow(text(saturation)) << " B "
+                              << narrow(text(brightness)) << ", the controls " << hsb()[0] << " " << hsb()[1] << " "
+                              << hsb()[2];
+        app->end_all();
+    }
+}
+
+// Puts a text on the clipboard, for a paste into the program.
+bool put_on_clipboard(const std::wstring& text) {
+    if (!OpenClipboard(nullptr)) return false;
+    EmptyClipboard();
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    bool put = false;
+    if (memory) {
+        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        GlobalUnlock(memory);
+        put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        if (!put) GlobalFree(memory);
+    }
+    CloseClipboard();
+    return put;
+}
+
+// A refused key or paste leaves the text, the selection and the caret's
+// side of it as they were, as a standard edit does, and the next key lands
+// where a standard edit puts it (G "0" selected, q refused, then 9 gave
+// 90). The caret's side shows in where Shift+arrow moves the selection.
+TEST_F(colour_tab, RefusedKeyLeavesTextSelectionAndCaretAsTheyWere) {
+    open("currentcolor=8421504\r\n");
+    ASSERT_TRUE(put_on_clipboard(L"9q"));
+    const struct {
+        int id;
+        const wchar_t* text;
+        int largest;  // -1: the HTML field
+    } kinds[] = {{hue, L"123", 359}, {saturation, L"10", 100}, {brightness, L"100", 100}, {red, L"123", 255},
+                 {green, L"0", 255}, {blue, L"12", 255},       {cyan, L"10", 100},        {magenta, L"100", 100},
+                 {yellow, L"10", 100}, {black, L"10", 100},    {html, L"#A0B", -1}};
+    // What a standard edit makes of a key over the selection, and whether
+    // the field takes it as it is (a CMYK field rewrites "05" as "5").
+    const auto put = [](const std::wstring& text, int a, int c, wchar_t key) {
+        return text.substr(0, size_t(std::min(a, c))) + key + text.substr(size_t(std::max(a, c)));
+    };
+    const auto takes = [](const std::wstring& t, const std::wstring& before, int largest) {
+        if (largest >= 0) return t.size() <= 3 && _wtoi(t.c_str()) <= largest && (t.size() == 1 || t[0] != L'0');
+        // A longer code without '#' would get one put back.
+        const bool hash = !t.empty() && t[0] == L'#';
+        return t.find(L'#', 1) == std::wstring::npos && t.size() - hash <= 6 && (hash || t.size() <= before.size());
+    };
+    int row = 0;
+    for (const auto& k : kinds) {
+        focus(k.id);
+        const HWND field = field_window(k.id);
+        const std::wstring text = k.text;
+        const int n = int(text.size());
+        const int selections[][2] = {{0, 1}, {n / 2, std::min(n, n / 2 + 1)}, {n, n - 1}, {n, 0}, {0, 0}, {n / 2, n / 2}, {n, n}};
+        for (const auto& sel : selections) {
+            const int a = sel[0], c = sel[1], lo = std::min(a, c);
+            const std::string what = std::to_string(k.id) + " \"" + narrow(text) + "\" selection " + std::to_string(a) + "," +
+                                     std::to_string(c) + (row % 2 ? ", paste" : ", q");
+            SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+            ASSERT_TRUE(wait_until([&] { return this->text(k.id) == text; })) << what << ": " << narrow(this->text(k.id));
+            SendMessageW(field, EM_SETSEL, WPARAM(a), LPARAM(c));
+            xdotool(row++ % 2 ? "key ctrl+v" : "type q");
+            // Shift+arrow moves the caret's end of the selection only.
+            const bool right = c < n;
+            const auto sel_is = [&](int from, int to) {
+                DWORD s0 = 0, s1 = 0;
+                SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&s0), reinterpret_cast<LPARAM>(&s1));
+                return int(s0) == std::min(from, to) && int(s1) == std::max(from, to);
+            };
+            xdotool(right ? "key shift+Right" : "key shift+Left");
+            EXPECT_TRUE(wait_until([&] { return sel_is(a, right ? c + 1 : c - 1); }, 2000)) << what << ": after the arrow";
+            xdotool(right ? "key shift+Left" : "key shift+Right");
+            EXPECT_TRUE(wait_until([&] { return sel_is(a, c); }, 2000)) << what << ": the selection";
+            EXPECT_EQ(this->text(k.id), text) << what;
+            // The next key a field takes lands as in a standard edit.
+            for (const wchar_t key : std::wstring(L"5190")) {
+                const std::wstring want = put(text, a, c, key);
+                if (want == text || !takes(want, text, k.largest)) continue;
+                xdotool(std::string("type ") + char(key));
+                EXPECT_TRUE(wait_until([&] { return this->text(k.id) == want; }, 2000))
+                    << what << ", then " << char(key) << ": \"" << narrow(this->text(k.id)) << "\", wanted \"" << narrow(want) << '"';
+                EXPECT_TRUE(sel_is(lo + 1, lo + 1)) << what << ", then " << char(key);
+                break;
+            }
+        }
+    }
+}
+
 // The program's tooltip controls with at least the six field tools; the
 // ruler tab's read-only bar and toolbar have some too.
 struct tooltip_search {

@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -370,6 +372,134 @@ TEST_F(shell, AnUnwritableSettingsFileOrFolderStartsNormally) {
             EXPECT_EQ(app->ini_value(L"currentcolor"), L"255");
             EXPECT_EQ(profile_value(app->ini_path(), L"other", L"name"), L"value");
         }
+    }
+}
+
+// The names in a folder, in the order the system lists them.
+std::vector<std::wstring> names_in(const std::wstring& folder) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do names.push_back(found.cFileName);
+    while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
+void put_file(const std::wstring& path, const std::string& bytes) {
+    FILE* f = _wfopen(path.c_str(), L"wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+// The file's attributes, size and last write time.
+WIN32_FILE_ATTRIBUTE_DATA file_state(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data);
+    return data;
+}
+bool same_write_time(const WIN32_FILE_ATTRIBUTE_DATA& a, const WIN32_FILE_ATTRIBUTE_DATA& b) {
+    return CompareFileTime(&a.ftLastWriteTime, &b.ftLastWriteTime) == 0;
+}
+
+// A UTF-16 file without its mark gets it once, at the first start, and no
+// copy stays beside it. A second instance started while the first runs
+// leaves the file alone even when it lacks the mark again, and so does the
+// next start.
+TEST_F(shell, AUtf16SettingsFileWithoutAMarkGetsItOnce) {
+    struct row {
+        const char* name;
+        bool big_endian;
+        DWORD attributes;
+    };
+    const row rows[] = {
+        {"little-endian", false, FILE_ATTRIBUTE_NORMAL},
+        {"big-endian", true, FILE_ATTRIBUTE_NORMAL},
+        {"hidden", false, FILE_ATTRIBUTE_HIDDEN},
+    };
+    const std::string text = at_10 + "currentcolor=255\r\n[other]\r\nname=value\r\n";
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::string original = utf16(text, r.big_endian, false);
+        const std::string marked = utf16(text, r.big_endian, true);
+        app_files files;
+        files.ini_text = original;
+        make_folder(files);
+        const std::wstring path = app->ini_path();
+        SetFileAttributesW(path.c_str(), r.attributes);
+        const DWORD attributes = file_state(path).dwFileAttributes;
+        if (r.attributes == FILE_ATTRIBUTE_HIDDEN) {
+            ASSERT_TRUE(attributes & FILE_ATTRIBUTE_HIDDEN) << "no hidden file here";
+        }
+        const std::vector<std::wstring> names = names_in(app->folder());
+
+        ASSERT_NE(start(), nullptr);
+        EXPECT_EQ(app->ini_bytes(), marked);
+        EXPECT_EQ(file_state(path).dwFileAttributes, attributes);
+        EXPECT_EQ(names_in(app->folder()), names) << "a copy left beside the file";
+
+        put_file(path, original);
+        const WIN32_FILE_ATTRIBUTE_DATA unmarked = file_state(path);
+        const DWORD second = app->start();
+        ASSERT_NE(second, 0u);
+        EXPECT_EQ(app->wait_exit(second), 0u);
+        EXPECT_EQ(app->ini_bytes(), original) << "rewritten by the second instance";
+        EXPECT_TRUE(same_write_time(file_state(path), unmarked));
+        EXPECT_EQ(names_in(app->folder()), names);
+
+        put_file(path, marked);
+        ASSERT_EQ(close_program(), 0u);
+        EXPECT_EQ(app->ini_value(L"currentcolor"), L"255");
+        const std::string saved = app->ini_bytes();
+        const WIN32_FILE_ATTRIBUTE_DATA at_exit = file_state(path);
+        ASSERT_NE(start(), nullptr);
+        EXPECT_EQ(app->ini_bytes(), saved) << "rewritten by the next start";
+        EXPECT_TRUE(same_write_time(file_state(path), at_exit));
+        ASSERT_EQ(close_program(), 0u);
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
+// When the mark cannot be put in (the file or the folder takes no write,
+// or the user made the file read-only), the file stays byte for byte with
+// its time, no copy stays beside it, and the program starts as usual; it
+// writes nothing into a file the system would read as ANSI text, not even
+// at exit.
+TEST_F(shell, AUtf16SettingsFileThatCannotTakeItsMarkIsLeftAsItWas) {
+    enum class locked { file, folder, read_only };
+    struct row {
+        const char* name;
+        locked how;
+    };
+    const row rows[] = {{"file unwritable", locked::file}, {"folder unwritable", locked::folder},
+                        {"read-only file", locked::read_only}};
+    const std::string original = utf16(at_10 + "currentcolor=255\r\n", false, false);
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        app_files files;
+        files.ini_text = original;
+        make_folder(files);
+        const std::wstring path = app->ini_path();
+        if (r.how == locked::read_only) SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
+        const WIN32_FILE_ATTRIBUTE_DATA before = file_state(path);
+        const std::vector<std::wstring> names = names_in(app->folder());
+        {
+            std::optional<immutable_flag> flag;
+            if (r.how != locked::read_only) {
+                flag.emplace(r.how == locked::folder ? app->folder() : path);
+                if (!flag->set()) GTEST_SKIP() << "chattr +i does not hold on this file system, or no host path";
+            }
+            ASSERT_NE(start(), nullptr);
+            EXPECT_EQ(app->windows_of(pid).size(), 1u) << "a box beside the window";
+            EXPECT_EQ(app->ini_bytes(), original);
+            EXPECT_TRUE(same_write_time(file_state(path), before));
+            EXPECT_EQ(names_in(app->folder()), names) << "a copy left beside the file";
+            ASSERT_EQ(close_program(), 0u);
+            EXPECT_EQ(app->ini_bytes(), original) << "written at exit";
+        }
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     }
 }
 

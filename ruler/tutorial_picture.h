@@ -2,7 +2,7 @@
 // the view: it was made for the view at 96 DPI, so at another DPI it is
 // drawn scaled by as much as the view grew, smoothly, once per size.
 #pragma once
-#include "ui/handles.h"
+#include "handles/handles.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 #include "app/tab_set.h"
 #include "picker/picker_pane.h"
 #include "ruler/ruler_pane.h"
-#include "ui/color_controls.h"
+#include "panel/color_controls.h"
 #include "ui/creation_error.h"
 #include "ui/dpi.h"
 #include "ui/pane_messages.h"

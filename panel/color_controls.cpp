@@ -1,5 +1,5 @@
 #include "ui/dpi.h"
-#include "ui/color_controls.h"
+#include "panel/color_controls.h"
 
 #include "tessel/tessel.h"
 

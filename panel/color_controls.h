@@ -2,7 +2,7 @@
 // classes on the colour pane and shared with the ruler pane, so that both
 // tabs work on one colour.
 #pragma once
-#include "ui/core/kept_colour.h"
+#include "panel/core/kept_colour.h"
 #include "ui/window_record.h"
 
 #include <windows.h>

@@ -2,7 +2,7 @@
 // code of the shared colour in framed edits, with a copy button. In an
 // editable bar every keystroke is checked and applied at once.
 #pragma once
-#include "ui/controls_bar_ids.h"
+#include "panel/controls_bar_ids.h"
 
 #include <windows.h>
 

@@ -4,7 +4,7 @@
 #include "ruler/core/toolbar_place.h"
 #include "ruler/ruler_messages.h"
 #include "ruler/toolbar_parts.h"
-#include "ui/core/color_record.h"
+#include "panel/core/color_record.h"
 #include "ui/creation_error.h"
 #include "handles/handles.h"
 #include "ui/dpi.h"

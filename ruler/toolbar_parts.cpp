@@ -1,7 +1,7 @@
 #include "ruler/toolbar_parts.h"
 
 #include "ruler/core/selection_geometry.h"
-#include "ui/core/field_validation.h"
+#include "panel/core/field_validation.h"
 #include "ui/pane_messages.h"
 #include "ui/widget_messages.h"
 

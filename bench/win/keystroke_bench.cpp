@@ -6,8 +6,8 @@
 // controls bar with all its children. Prints the medians and the ratios.
 #include "picker/picker_pane.h"
 #include "tessel/tessel.h"
-#include "ui/color_controls.h"
-#include "ui/controls_bar_ids.h"
+#include "panel/color_controls.h"
+#include "panel/controls_bar_ids.h"
 #include "ui/pane_messages.h"
 #include "ui/pane_settings.h"
 

@@ -1,4 +1,4 @@
-#include "ui/core/color_record.h"
+#include "panel/core/color_record.h"
 
 #include <algorithm>
 #include <climits>

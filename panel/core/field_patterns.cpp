@@ -2,7 +2,7 @@
 // several hundred kilobytes of the C++ library's locale code into the
 // program for two one-line checks. A native test compares these with the
 // patterns compiled as POSIX extended expressions over every short text.
-#include "ui/core/field_patterns.h"
+#include "panel/core/field_patterns.h"
 
 namespace corvelle {
 

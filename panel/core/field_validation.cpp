@@ -1,8 +1,8 @@
-#include "ui/core/field_validation.h"
+#include "panel/core/field_validation.h"
 
 #include <array>
 
-#include "ui/core/field_patterns.h"
+#include "panel/core/field_patterns.h"
 
 namespace corvelle {
 

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "ui/controls_bar_ids.h"
-#include "ui/core/color_record.h"
+#include "panel/controls_bar_ids.h"
+#include "panel/core/color_record.h"
 #include "ui/core/edit_selection.h"
-#include "ui/core/value_slots.h"
+#include "panel/core/value_slots.h"
 
 namespace corvelle {
 

@@ -1,4 +1,4 @@
-#include "ui/core/kept_colour.h"
+#include "panel/core/kept_colour.h"
 
 namespace corvelle {
 

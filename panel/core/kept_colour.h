@@ -6,7 +6,7 @@
 // a giving, or an answer other than what they made of it); from then on
 // the controls' colour is the colour.
 #pragma once
-#include "ui/core/color_record.h"
+#include "panel/core/color_record.h"
 
 namespace corvelle {
 

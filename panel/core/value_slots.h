@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "ui/core/color_record.h"
+#include "panel/core/color_record.h"
 
 namespace corvelle {
 

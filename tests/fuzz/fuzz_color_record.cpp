@@ -1,7 +1,7 @@
 // The colour record's setters in any order with any values (a saved
 // colour can be any number): no fault, and the hexadecimal form is always
 // the six digits of the colour's three bytes.
-#include "ui/core/color_record.h"
+#include "panel/core/color_record.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,9 +1,9 @@
 // Every keystroke rule of the value fields with arbitrary slots, texts,
 // carets and formats, and applying what they accept to a colour record:
 // no fault, accepted numbers are digits in range, accepted codes fit the format.
-#include "ui/controls_bar_ids.h"
-#include "ui/core/color_record.h"
-#include "ui/core/field_validation.h"
+#include "panel/controls_bar_ids.h"
+#include "panel/core/color_record.h"
+#include "panel/core/field_validation.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -56,7 +56,7 @@ def project(source):
     return options, files
 
 
-PROGRAM_FOLDERS = ("res", "app", "ui", "picker", "ruler", "settings")
+PROGRAM_FOLDERS = ("res", "app", "ui", "panel", "picker", "ruler", "settings")
 QUOTED = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 
 

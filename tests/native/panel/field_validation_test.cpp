@@ -4,8 +4,8 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
-#include "ui/core/field_patterns.h"
-#include "ui/core/field_validation.h"
+#include "panel/core/field_patterns.h"
+#include "panel/core/field_validation.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // arithmetic (decompose, compose), as the picker field holds a colour.
 #include "tessel/core/color_model.h"
 #include "tessel/tessel.h"
-#include "ui/core/kept_colour.h"
+#include "panel/core/kept_colour.h"
 
 #include <gtest/gtest.h>
 

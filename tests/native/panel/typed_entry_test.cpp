@@ -5,8 +5,8 @@
 // through RGB shows as it does in the program.
 #include "tessel/core/color_model.h"
 #include "tessel/tessel.h"
-#include "ui/core/field_validation.h"
-#include "ui/core/kept_colour.h"
+#include "panel/core/field_validation.h"
+#include "panel/core/kept_colour.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/core/value_slots.h"
+#include "panel/core/value_slots.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "remote.h"
 #include "wait.h"
 
-#include "ui/color_controls.h"
-#include "ui/controls_bar_ids.h"
+#include "panel/color_controls.h"
+#include "panel/controls_bar_ids.h"
 #include "picker/picker_pane.h"
 #include "tessel/tessel.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/messages.h"
 #include "res/resource_ids.h"
-#include "ui/color_controls.h"
+#include "panel/color_controls.h"
 #include "settings/options_dialog_ids.h"
 
 #include <gtest/gtest.h>

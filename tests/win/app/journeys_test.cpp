@@ -17,8 +17,8 @@
 #include "ruler/ruler_toolbar_ids.h"
 #include "settings/options_dialog_ids.h"
 #include "tessel/tessel.h"
-#include "ui/color_controls.h"
-#include "ui/controls_bar_ids.h"
+#include "panel/color_controls.h"
+#include "panel/controls_bar_ids.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>

@@ -16,8 +16,8 @@
 #include "settings/ini_file.h"
 #include "settings/options_dialog.h"
 #include "settings/options_dialog_ids.h"
-#include "ui/color_controls.h"
-#include "ui/controls_bar_ids.h"
+#include "panel/color_controls.h"
+#include "panel/controls_bar_ids.h"
 #include "ui/dpi.h"
 #include "handles/handles.h"
 

@@ -10,8 +10,8 @@
 #include "program_fixture.h"
 #include "wait.h"
 
-#include "ui/color_controls.h"
-#include "ui/controls_bar_ids.h"
+#include "panel/color_controls.h"
+#include "panel/controls_bar_ids.h"
 #include "res/resource_ids.h"
 #include "ruler/ruler_pane.h"
 #include "ruler/ruler_toolbar_ids.h"

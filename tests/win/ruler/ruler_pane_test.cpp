@@ -8,7 +8,7 @@
 #include "ruler/ruler_messages.h"
 #include "ruler/ruler_pane.h"
 #include "ruler/ruler_toolbar_ids.h"
-#include "ui/controls_bar_ids.h"
+#include "panel/controls_bar_ids.h"
 #include "ui/pane_messages.h"
 #include "ui/window_record.h"
 #include "wait.h"

@@ -264,6 +264,29 @@ TEST_F(RefusedPictures, TheViewStaysWholeAndTheNextTryMakesIt) {
     }
 }
 
+// Magnified without a cache, the picture with a ruler selection on it is
+// the one the cache gives, pixel for pixel.
+TEST_F(RefusedPictures, WithoutACacheTheSelectionShowsTheSame) {
+    const RECT all = testing_support::virtual_screen();
+    capture(all.left, all.top, 2);  // a cache cut short: the next one is larger
+    refusing = copy_picture::cache;
+    capture(all.left + 301, all.top + 203, 4);
+    tool = TOOL_RULER;
+    press(56, 57);
+    move(90, 121);
+    release(90, 121);
+    const pixel_grid without = read_window_pixels(view);
+    const int made = state().magnifications;
+    refusing.reset();
+    const pixel_grid with = read_window_pixels(view);
+    ASSERT_GT(state().magnifications, made);
+    int differ = 0;
+    for (int y = 0; y < view_size; ++y)
+        for (int x = 0; x < view_size; ++x) differ += without.at(x, y) != with.at(x, y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(picture_mismatches(without, {border, border, 50, view_size - border}), "") << "left of the selection";
+}
+
 // A first capture whose copy is refused leaves the view as before it:
 // the tutorial picture, and no capture to report.
 TEST_F(RefusedPictures, ARefusedFirstCopyLeavesTheViewWithoutACapture) {

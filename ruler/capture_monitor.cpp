@@ -7,6 +7,8 @@
 #include "ui/window_object.h"
 #include "ui/window_record.h"
 
+#include <utility>
+
 namespace corvelle {
 
 namespace {
@@ -82,6 +84,12 @@ pixel_rect frozen_screen::to_screen(const pixel_rect& r) const {
     return moved_by(r, desktop_.bounds.left, desktop_.bounds.top);
 }
 
+std::vector<pixel_rect> frozen_screen::overlay_monitors() const {
+    std::vector<pixel_rect> out;
+    for (const pixel_rect& m : desktop_.monitors) out.push_back(moved_by(m, -desktop_.bounds.left, -desktop_.bounds.top));
+    return out;
+}
+
 void frozen_screen::restore(HDC dc, const pixel_rect& r) const {
     if (picture_.dc)
         BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, picture_.dc, r.left, r.top, SRCCOPY);
@@ -89,8 +97,9 @@ void frozen_screen::restore(HDC dc, const pixel_rect& r) const {
 
 // ---------------------------------------------------------------------------
 
-void area_frame::init(int e) {
+void area_frame::init(int e, std::vector<pixel_rect> monitors) {
     area_width_ = area_height_ = e;
+    monitors_ = std::move(monitors);
     last_drawn_ = nothing_drawn;
 }
 
@@ -98,10 +107,10 @@ void area_frame::move_to(pixel_point pointer, const pixel_rect& monitor) {
     current_ = capture_area_at(pointer, area_width_, monitor);
 }
 
-void area_frame::draw(HDC dc, const pixel_rect& r) {
+void area_frame::draw(HDC dc, const pixel_rect& r) const {
     const int saved = SaveDC(dc);
     SetROP2(dc, R2_NOTXORPEN);
-    outline(dc, capture_frame_rect(r), 1, frame_colour);
+    outline(dc, capture_frame_rect(r, monitors_), 1, frame_colour);
     RestoreDC(dc, saved);
 }
 
@@ -198,7 +207,7 @@ void capture_monitor::start(int zoom, int border) {
     // The view's picture span, grown with the layout at this DPI.
     const int span = scaled(capture_view_picture_span);
     e_ = capture_area_size(zoom, border, span);
-    frame_.init(e_);
+    frame_.init(e_, screen_.overlay_monitors());
     Sleep(settle_ms);  // the windows under the hidden program windows repaint
     SetCursor(nullptr);
     lens_.init(border, span);

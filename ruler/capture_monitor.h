@@ -10,6 +10,7 @@
 #include "ruler/memory_picture.h"
 
 #include <optional>
+#include <vector>
 
 namespace corvelle {
 
@@ -40,6 +41,8 @@ public:
     pixel_rect monitor_at(pixel_point p) const;
     pixel_point to_overlay(pixel_point p) const { return {p.x - desktop_.bounds.left, p.y - desktop_.bounds.top}; }
     pixel_rect to_screen(const pixel_rect& r) const;
+    // Every monitor, in overlay coordinates.
+    std::vector<pixel_rect> overlay_monitors() const;
 
 private:
     desktop desktop_{};
@@ -50,7 +53,9 @@ private:
 // leaves the picture as it was.
 class area_frame {
 public:
-    void init(int e);
+    // monitors in overlay coordinates: at their outer edges the frame
+    // comes inside the area.
+    void init(int e, std::vector<pixel_rect> monitors);
     // The pointer and its monitor in overlay coordinates.
     void move_to(pixel_point pointer, const pixel_rect& monitor);
     // Erases the last frame, draws the current one and keeps it as shown.
@@ -63,9 +68,10 @@ public:
 
 private:
     static constexpr pixel_rect nothing_drawn{-1000, -1000, -1000, -1000};
-    static void draw(HDC dc, const pixel_rect& r);
+    void draw(HDC dc, const pixel_rect& r) const;
 
     int area_width_ = 0, area_height_ = 0;
+    std::vector<pixel_rect> monitors_;
     pixel_rect last_drawn_ = nothing_drawn;
     pixel_rect current_{0, 0, 0, 0};
     pixel_rect shown_{0, 0, 0, 0};

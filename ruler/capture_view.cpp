@@ -177,18 +177,31 @@ private:
         RestoreDC(dc, saved);
     }
 
-    void paint_capture(HDC dc, const RECT& update, const std::optional<pixel_rect>& outline) {
+    // The picture's part shown, with the selection's outline on it.
+    void paint_picture(HDC dc, const RECT& shown, const std::optional<pixel_rect>& outline) const {
         const view_geometry& g = copy.geometry();
-        const RECT inner = picture();
-        RECT shown = {};
-        if (IntersectRect(&shown, &update, &inner)) {
-            HDC cache = copy.cache_dc();
+        if (HDC cache = copy.cache_dc()) {
             const int shift_x = g.offset_x - border, shift_y = g.offset_y - border;
             if (outline) draw_outline(cache, *outline, shift_x, shift_y);
             BitBlt(dc, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top, cache,
                    shown.left + shift_x, shown.top + shift_y, SRCCOPY);
             if (outline) draw_outline(cache, *outline, shift_x, shift_y);
+            return;
         }
+        // No cache could be made: the part is magnified from the copy
+        // itself, slower but the same picture.
+        const int saved = SaveDC(dc);
+        IntersectClipRect(dc, shown.left, shown.top, shown.right, shown.bottom);
+        copy.magnify_onto(dc, shown, border);
+        if (outline) draw_outline(dc, *outline, 0, 0);
+        RestoreDC(dc, saved);
+    }
+
+    void paint_capture(HDC dc, const RECT& update, const std::optional<pixel_rect>& outline) {
+        const view_geometry& g = copy.geometry();
+        const RECT inner = picture();
+        RECT shown = {};
+        if (IntersectRect(&shown, &update, &inner)) paint_picture(dc, shown, outline);
         // The rulers come after the picture, so their bands hide any part
         // of the outline that falls on them.
         if (border != 0 && !EqualRect(&shown, &update)) {
@@ -444,7 +457,8 @@ private:
         const int zoom = int(lparam);
         if (!is_view_zoom(zoom)) return;  // a zoom of 0 would divide by zero
         const pixel_point at = capture_point(wparam);
-        copy.capture_at(at.x, at.y, zoom, width(), height(), border);
+        // A screen that could not be copied leaves the last capture shown.
+        if (!copy.capture_at(at.x, at.y, zoom, width(), height(), border)) return;
         // The corners reach as far as this copy, the whole virtual screen.
         selection.max_x = copy.geometry().screen_width;
         selection.max_y = copy.geometry().screen_height;

@@ -14,16 +14,18 @@ desktop current_desktop() {
     return d;
 }
 
-void copy_desktop(HDC dc, const desktop& d) {
+bool copy_desktop(HDC dc, const desktop& d) {
     const pixel_rect& b = d.bounds;
+    bool copied = false;
     {
         const window_dc screen(nullptr);
-        BitBlt(dc, 0, 0, b.right - b.left, b.bottom - b.top, screen.get(), b.left, b.top, SRCCOPY);
+        copied = BitBlt(dc, 0, 0, b.right - b.left, b.bottom - b.top, screen.get(), b.left, b.top, SRCCOPY) != FALSE;
     }
     for (const pixel_rect& gap : uncovered_parts(b, d.monitors)) {
         const RECT r = {gap.left - b.left, gap.top - b.top, gap.right - b.left, gap.bottom - b.top};
         FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     }
+    return copied;
 }
 
 }  // namespace corvelle

@@ -18,7 +18,8 @@ struct desktop {
 desktop current_desktop();
 
 // Copies the virtual screen into dc from (0, 0); the parts that no
-// monitor covers come out black, whatever the display holds there.
-void copy_desktop(HDC dc, const desktop& d);
+// monitor covers come out black, whatever the display holds there. False
+// when the screen could not be read.
+bool copy_desktop(HDC dc, const desktop& d);
 
 }  // namespace corvelle

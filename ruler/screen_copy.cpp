@@ -8,15 +8,26 @@
 
 namespace corvelle {
 
-pixel_rect screen_copy::grab_screen() {
+bool (*screen_copy::allocation_fault)(copy_picture) = nullptr;
+
+bool screen_copy::make(memory_picture& picture, copy_picture which, HDC compatible_with, int width, int height) {
+    if (allocation_fault && allocation_fault(which)) {
+        picture.release();
+        return false;
+    }
+    return picture.make_dib(compatible_with, width, height);
+}
+
+std::optional<pixel_rect> screen_copy::grab_screen() {
     const desktop d = current_desktop();
     const int width = d.bounds.right - d.bounds.left;
     const int height = d.bounds.bottom - d.bounds.top;
-    geometry_.screen_width = width;
-    geometry_.screen_height = height;
+    // Made beside the old copy, which goes only once the new one is whole.
+    auto fresh = std::make_unique<memory_picture>();
     const window_dc screen(nullptr);
-    if (copy_.make_dib(screen.get(), width, height)) copy_desktop(copy_.dc, d);
-    geometry_.has_capture = true;
+    if (!make(*fresh, copy_picture::screen, screen.get(), width, height) || !copy_desktop(fresh->dc, d))
+        return std::nullopt;
+    copy_ = std::move(fresh);
     return d.bounds;
 }
 
@@ -24,7 +35,7 @@ void screen_copy::build_cache() {
     const pixel_rect& c = geometry_.cache;
     const int zoom = geometry_.zoom;
     const screen_area from = cache_source(c, zoom);
-    if (!copy_.bits || from.width <= 0 || from.height <= 0) return;
+    if (!copy_ || from.width <= 0 || from.height <= 0) return;
     const int width = c.right - c.left, height = c.bottom - c.top;
     // A large bitmap costs far more to make than to fill, so one that holds
     // the new cache is written over, unless it is four times too large.
@@ -32,31 +43,48 @@ void screen_copy::build_cache() {
     const bool wasteful = double(width) * height * 4 < double(cache_width_) * cache_height_;
     if (!cache_.bits || !fits || wasteful) {
         cache_width_ = cache_height_ = 0;
-        if (!cache_.make_dib(copy_.dc, width, height)) return;
+        // Refused: paints magnify from the copy meanwhile, and the next
+        // setting of the view tries again.
+        if (!make(cache_, copy_picture::cache, copy_->dc, width, height)) return;
         cache_width_ = width;
         cache_height_ = height;
     }
     GdiFlush();  // the grab's copy is done before its pixels are read
-    const pixel_view source = {copy_.bits + std::ptrdiff_t(from.y) * geometry_.screen_width + from.x,
+    const pixel_view source = {copy_->bits + std::ptrdiff_t(from.y) * geometry_.screen_width + from.x,
                                geometry_.screen_width};
     magnify(source, from.width, from.height, {cache_.bits, cache_width_}, zoom);
     ++magnifications_;
 }
 
-void screen_copy::capture_at(int x, int y, int zoom, int width, int height, int border) {
-    const pixel_rect desktop = grab_screen();
-    corvelle::capture_at(geometry_, x, y, zoom, width, height, border, desktop);
+bool screen_copy::capture_at(int x, int y, int zoom, int width, int height, int border) {
+    const std::optional<pixel_rect> desktop = grab_screen();
+    if (!desktop) return false;
+    corvelle::capture_at(geometry_, x, y, zoom, width, height, border, *desktop);
     build_cache();
+    return true;
 }
 
 void screen_copy::set_zoom_and_view(int zoom, const pixel_rect& view) {
-    if (corvelle::set_zoom_and_view(geometry_, zoom, view)) build_cache();
+    const bool moved_out = corvelle::set_zoom_and_view(geometry_, zoom, view);
+    const bool missing = geometry_.has_capture && !cache_.dc;
+    // A cache tried again is one round the view of now.
+    if (missing && !moved_out) renew_cache(geometry_);
+    if (moved_out || missing) build_cache();
+}
+
+void screen_copy::magnify_onto(HDC dc, const RECT& part, int border) const {
+    if (!copy_) return;
+    const int z = geometry_.zoom;
+    const magnified_part m =
+        screen_behind({int(part.left), int(part.top), int(part.right), int(part.bottom)}, geometry_, border);
+    StretchBlt(dc, m.at.x, m.at.y, m.from.width * z, m.from.height * z, copy_->dc, m.from.x, m.from.y, m.from.width,
+               m.from.height, SRCCOPY);
 }
 
 void screen_copy::release() {
     cache_.release();
     cache_width_ = cache_height_ = 0;
-    copy_.release();
+    copy_.reset();
 }
 
 }  // namespace corvelle

@@ -6,7 +6,12 @@
 #include "ruler/core/view_geometry.h"
 #include "ruler/memory_picture.h"
 
+#include <memory>
+#include <optional>
+
 namespace corvelle {
+
+enum class copy_picture { screen, cache };
 
 class screen_copy {
 public:
@@ -15,29 +20,42 @@ public:
     screen_copy(const screen_copy&) = delete;
     screen_copy& operator=(const screen_copy&) = delete;
 
+    // Test seam: a picture for which this answers true is not made, as if
+    // the system had refused the memory. Never set otherwise.
+    static bool (*allocation_fault)(copy_picture picture);
+
     const view_geometry& geometry() const { return geometry_; }
     bool has_capture() const { return geometry_.has_capture; }
     int zoom() const { return geometry_.zoom; }
     const pixel_rect& view() const { return geometry_.view; }
+    // Null while no cache could be made: paints then magnify from the copy.
     HDC cache_dc() const { return cache_.dc; }
     // How often the screen was magnified into the cache.
     int magnifications() const { return magnifications_; }
 
     // Copies the whole virtual screen and shows it from screen point (x, y),
-    // which may lie left of or above the primary monitor.
-    void capture_at(int x, int y, int zoom, int width, int height, int border);
+    // which may lie left of or above the primary monitor. False when the
+    // screen could not be copied: the previous capture stays as it was,
+    // picture and view together.
+    bool capture_at(int x, int y, int zoom, int width, int height, int border);
     // Clamps, and magnifies afresh only when the zoom changed or the view
-    // left the cache.
+    // left the cache, or when the cache could not be made the last time.
     void set_zoom_and_view(int zoom, const pixel_rect& view);
+    // Stretches the screen pixels behind part of the picture area (client
+    // coordinates) into dc, for a paint without a cache; dc is clipped to
+    // the part by the caller.
+    void magnify_onto(HDC dc, const RECT& part, int border) const;
     void release();
 
 private:
-    // The virtual screen copied, in screen coordinates.
-    pixel_rect grab_screen();
+    // The virtual screen copied, in screen coordinates; empty when no copy
+    // could be made, and the previous one is kept.
+    std::optional<pixel_rect> grab_screen();
     void build_cache();
+    static bool make(memory_picture& picture, copy_picture which, HDC compatible_with, int width, int height);
 
     view_geometry geometry_;
-    memory_picture copy_;
+    std::unique_ptr<memory_picture> copy_;
     memory_picture cache_;
     int cache_width_ = 0, cache_height_ = 0;  // the bitmap's size, at least the cache's
     int magnifications_ = 0;

@@ -1,5 +1,7 @@
 #include "ruler/core/capture_area.h"
 
+#include "ruler/core/desktop_layout.h"
+
 namespace corvelle {
 
 namespace {
@@ -35,6 +37,16 @@ pixel_rect capture_area_at(pixel_point pointer, int e, const pixel_rect& monitor
 pixel_rect grown_by(const pixel_rect& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
 
 pixel_rect capture_frame_rect(const pixel_rect& area) { return grown_by(area, capture_frame_margin); }
+
+pixel_rect capture_frame_rect(const pixel_rect& area, const std::vector<pixel_rect>& monitors) {
+    const int m = capture_frame_margin;
+    const pixel_rect& a = area;
+    auto shows = [&](const pixel_rect& line) { return uncovered_parts(line, monitors).empty(); };
+    return {shows({a.left - m, a.top, a.left, a.bottom}) ? a.left - m : a.left,
+            shows({a.left, a.top - m, a.right, a.top}) ? a.top - m : a.top,
+            shows({a.right, a.top, a.right + m, a.bottom}) ? a.right + m : a.right,
+            shows({a.left, a.bottom, a.right, a.bottom + m}) ? a.bottom + m : a.bottom};
+}
 
 lens_rects lens_rects_for(int screen_width, int lens_width, int lens_height) {
     return lens_rects_for({0, 0, screen_width, 0}, lens_width, lens_height);

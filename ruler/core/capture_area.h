@@ -4,6 +4,8 @@
 #pragma once
 #include "ruler/core/view_geometry.h"
 
+#include <vector>
+
 namespace corvelle {
 
 // The capture view's picture area across in windowed mode at 96 DPI, before
@@ -32,6 +34,10 @@ pixel_rect capture_area_at(pixel_point pointer, int e, const pixel_rect& monitor
 // The rectangle drawn round the area: the frame's pixels are the ones just
 // outside it.
 pixel_rect capture_frame_rect(const pixel_rect& area);
+// The same on a desktop of these monitors: a side whose outer line would
+// fall, even in part, where no monitor shows comes in onto the area's own
+// edge pixels, so that every side of the frame can be seen.
+pixel_rect capture_frame_rect(const pixel_rect& area, const std::vector<pixel_rect>& monitors);
 
 pixel_rect grown_by(const pixel_rect& r, int by);
 

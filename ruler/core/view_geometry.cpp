@@ -84,9 +84,34 @@ void capture_at(view_geometry& g, int x, int y, int zoom, int width, int height,
     g.has_capture = true;
     set_zoom_and_view(g, zoom, view_rect_at(x * zoom, y * zoom, width, height, border));
     // The new screen copy is magnified afresh whatever the old cache held.
-    g.cache = cache_on_screen(g.view, zoom, screen_width, screen_height);
+    renew_cache(g);
+}
+
+void renew_cache(view_geometry& g) {
+    g.cache = cache_on_screen(g.view, g.zoom, g.screen_width, g.screen_height);
     g.offset_x = g.view.left - g.cache.left;
     g.offset_y = g.view.top - g.cache.top;
+}
+
+namespace {
+
+int floor_div(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
+int ceil_div(int a, int b) { return -floor_div(-a, b); }
+
+}  // namespace
+
+magnified_part screen_behind(const pixel_rect& part, const view_geometry& g, int border) {
+    const int z = g.zoom;
+    auto first = [&](int p, int origin, int size) {
+        return std::clamp(floor_div(magnified_at(p, origin, border), z), 0, size);
+    };
+    auto end = [&](int p, int origin, int size) {
+        return std::clamp(ceil_div(magnified_at(p, origin, border), z), 0, size);
+    };
+    const int x0 = first(part.left, g.view.left, g.screen_width), y0 = first(part.top, g.view.top, g.screen_height);
+    const int x1 = std::max(x0, end(part.right, g.view.left, g.screen_width));
+    const int y1 = std::max(y0, end(part.bottom, g.view.top, g.screen_height));
+    return {{x0, y0, x1 - x0, y1 - y0}, {view_at(x0 * z, g.view.left, border), view_at(y0 * z, g.view.top, border)}};
 }
 
 void capture_at(view_geometry& g, int x, int y, int zoom, int width, int height, int border,

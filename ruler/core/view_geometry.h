@@ -71,6 +71,20 @@ struct view_geometry {
 // changed or the view left it. True when the cache must be rebuilt.
 bool set_zoom_and_view(view_geometry& g, int zoom, const pixel_rect& r);
 
+// Puts the cache round the view as it is now, with the offsets: for a new
+// capture, and for a cache that could not be made and is tried again.
+void renew_cache(view_geometry& g);
+
+// The screen pixels behind part of the picture area (client coordinates,
+// right and bottom exclusive), kept on the screen copy, and the client
+// point where the first one's zoom x zoom block starts: what a paint
+// magnifies itself while there is no cache.
+struct magnified_part {
+    screen_area from;
+    pixel_point at;
+};
+magnified_part screen_behind(const pixel_rect& part, const view_geometry& g, int border);
+
 // A view rectangle whose top-left is (left, top), sized to the picture
 // area of a width x height view with the given border.
 pixel_rect view_rect_at(int left, int top, int width, int height, int border);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 namespace corvelle {
 // Defined with the view geometry tests, in this same program.
@@ -59,6 +60,42 @@ TEST(CaptureAreaAt, StaysOnTheScreenAndFollowsThePointer) {
 TEST(CaptureFrameRect, LiesOnePixelOutsideTheArea) {
     EXPECT_EQ(capture_frame_rect({0, 0, 112, 112}), (pixel_rect{-1, -1, 113, 113}));
     EXPECT_EQ(capture_frame_rect({10, 20, 26, 36}), (pixel_rect{9, 19, 27, 37}));
+}
+
+// Where the line just outside the area would fall off every monitor, that
+// side comes in onto the area's edge; elsewhere the frame stays outside.
+TEST(CaptureFrameRect, SidesAtTheDesktopsEdgesComeInside) {
+    const std::vector<pixel_rect> one = {{0, 0, screen_w, screen_h}};
+    const std::vector<pixel_rect> side_by_side = {{0, 0, screen_w, screen_h}, {screen_w, 0, 2 * screen_w, screen_h}};
+    // Of different sizes, the other offset upwards: parts of the virtual
+    // screen beside each are on no monitor.
+    const std::vector<pixel_rect> offset = {{0, 0, 1600, 900}, {1600, -124, 2624, 644}};
+    const int w = screen_w, h = screen_h;
+    struct row { const char* name; const std::vector<pixel_rect>& monitors; pixel_rect area, frame; };
+    const row rows[] = {
+        {"middle", one, {589, 461, 701, 573}, {588, 460, 702, 574}},
+        {"one pixel in from the top-left", one, {1, 1, 113, 113}, {0, 0, 114, 114}},
+        {"one pixel in from the bottom-right", one, {w - 113, h - 113, w - 1, h - 1}, {w - 114, h - 114, w, h}},
+        {"top-left corner", one, {0, 0, 112, 112}, {0, 0, 113, 113}},
+        {"top-right corner", one, {w - 112, 0, w, 112}, {w - 113, 0, w, 113}},
+        {"bottom-left corner", one, {0, h - 112, 112, h}, {0, h - 113, 113, h}},
+        {"bottom-right corner", one, {w - 112, h - 112, w, h}, {w - 113, h - 113, w, h}},
+        {"left edge", one, {0, 400, 112, 512}, {0, 399, 113, 513}},
+        {"top edge", one, {500, 0, 612, 112}, {499, 0, 613, 113}},
+        {"right edge", one, {w - 16, 400, w, 416}, {w - 17, 399, w, 417}},
+        {"bottom edge", one, {500, h - 16, 516, h}, {499, h - 17, 517, h}},
+        {"as large as the screen", one, {0, 0, w, h}, {0, 0, w, h}},
+        {"beside the other monitor", side_by_side, {w - 112, 400, w, 512}, {w - 113, 399, w + 1, 513}},
+        {"the other's left edge", side_by_side, {w, 0, w + 112, 112}, {w - 1, 0, w + 113, 113}},
+        {"the other's bottom-right", side_by_side, {2 * w - 16, h - 16, 2 * w, h}, {2 * w - 17, h - 17, 2 * w, h}},
+        {"primary's top-right below the other's top", offset, {1488, 0, 1600, 112}, {1487, 0, 1601, 113}},
+        {"primary's right edge below the other", offset, {1488, 700, 1600, 812}, {1487, 699, 1600, 813}},
+        {"the other's left edge, partly above the primary", offset, {1600, -50, 1712, 62}, {1600, -51, 1713, 63}},
+        {"the other's left edge, beside the primary", offset, {1600, 100, 1712, 212}, {1599, 99, 1713, 213}},
+        {"the other's bottom-right", offset, {2512, 532, 2624, 644}, {2511, 531, 2624, 644}},
+        {"the other's top-left", offset, {1600, -124, 1712, -12}, {1600, -124, 1713, -11}},
+    };
+    for (const row& r : rows) EXPECT_EQ(capture_frame_rect(r.area, r.monitors), r.frame) << r.name;
 }
 
 TEST(LensRects, SitInTheTopCornersInsideTheirFrameAndMargin) {

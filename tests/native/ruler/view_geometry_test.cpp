@@ -248,6 +248,39 @@ TEST(CaptureAt, OnADesktopOfSeveralMonitors) {
     }
 }
 
+// Without a cache a paint stretches these screen pixels itself: every
+// part of the picture area is covered by whole blocks that start where the
+// cache would have shown them, and nothing is read off the screen copy.
+TEST(ScreenBehind, WholeBlocksCoverThePart) {
+    struct row {
+        const char* name;
+        int zoom;
+        pixel_rect view, part;
+        int screen;  // square, in screen pixels
+        screen_area from;
+        pixel_point at;
+    };
+    const pixel_rect picture = {15, 15, 241, 241};
+    const row rows[] = {
+        {"zoom 1", 1, sized(100, 50, 226, 226), picture, 640, {100, 50, 226, 226}, {15, 15}},
+        {"zoom 4, view between blocks", 4, sized(402, 201, 226, 226), picture, 640, {100, 50, 57, 57}, {13, 14}},
+        {"zoom 16, one pixel", 16, sized(0, 0, 226, 226), {100, 120, 101, 121}, 640, {5, 6, 1, 1}, {95, 111}},
+        {"zoom 2 at the bottom-right edge", 2, {1054, 1054, 1280, 1280}, picture, 640, {527, 527, 113, 113}, {15, 15}},
+        {"a view wider than the screen", 1, {-126, -126, 100, 100}, picture, 100, {0, 0, 100, 100}, {141, 141}},
+    };
+    for (const row& r : rows) {
+        view_geometry g;
+        g.zoom = r.zoom;
+        g.view = r.view;
+        g.screen_width = g.screen_height = r.screen;
+        g.has_capture = true;
+        const magnified_part m = screen_behind(r.part, g, 15);
+        EXPECT_EQ((pixel_rect{m.from.x, m.from.y, m.from.width, m.from.height}),
+                  (pixel_rect{r.from.x, r.from.y, r.from.width, r.from.height})) << r.name;
+        EXPECT_EQ(m.at, r.at) << r.name;
+    }
+}
+
 TEST(CapturePoint, SignedWords) {
     EXPECT_EQ(capture_point(0x00140005u), (pixel_point{5, 20}));
     EXPECT_EQ(capture_point(0xFFFF0005u), (pixel_point{5, -1}));

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -39,12 +40,30 @@ COLORREF not_xor_grey(COLORREF c) {
 }
 
 bool inside(const pixel_rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
-pixel_rect grown(const pixel_rect& r) { return {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}; }
+pixel_rect grown(const pixel_rect& r, int by = 1) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
 bool on_ring_round(const pixel_rect& r, int x, int y) { return inside(grown(r), x, y) && !inside(r, x, y); }
+bool on_ring_of(const pixel_rect& outer, int x, int y) { return inside(outer, x, y) && !inside(grown(outer, -1), x, y); }
+
+// The frame's outer rectangle: one pixel outside the area, but a side
+// whose line there is not wholly on the monitors lies on the area's own
+// edge pixels instead, so that it shows.
+pixel_rect frame_round(const pixel_rect& a) {
+    static const std::vector<RECT> monitors = testing_support::monitor_rects();
+    auto shows = [&](int left, int top, int right, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (!testing_support::on_a_monitor(monitors, x, y)) return false;
+        return true;
+    };
+    return {shows(a.left - 1, a.top, a.left, a.bottom) ? a.left - 1 : a.left,
+            shows(a.left, a.top - 1, a.right, a.top) ? a.top - 1 : a.top,
+            shows(a.right, a.top, a.right + 1, a.bottom) ? a.right + 1 : a.right,
+            shows(a.left, a.bottom, a.right, a.bottom + 1) ? a.bottom + 1 : a.bottom};
+}
 
 // What the screen should show in capture mode: the pattern, the grey
-// not-xor frame one pixel outside the area, and the lens with its black
-// frame showing the area magnified.
+// not-xor frame round the area, and the lens with its black frame showing
+// the area magnified.
 struct scene {
     std::optional<pixel_rect> area;
     std::optional<pixel_rect> lens;
@@ -69,6 +88,7 @@ bool lens_pixel_matches(COLORREF seen, const pixel_rect& lens, const pixel_rect&
 
 // g holds the screen from (left, top); the scene is in screen coordinates.
 std::string mismatches(const pixel_grid& g, const scene& s, int left = 0, int top = 0) {
+    const pixel_rect frame = s.area ? frame_round(*s.area) : pixel_rect{0, 0, 0, 0};
     int wrong = 0;
     char first[128] = "";
     for (int y = top; y < top + g.height; ++y)
@@ -85,7 +105,7 @@ std::string mismatches(const pixel_grid& g, const scene& s, int left = 0, int to
             } else {
                 if (s.lens && on_ring_round(*s.lens, x, y))
                     expected = RGB(0, 0, 0);
-                else if (s.area && on_ring_round(*s.area, x, y))
+                else if (s.area && on_ring_of(frame, x, y))
                     expected = not_xor_grey(pattern(x, y));
                 else
                     expected = pattern(x, y);
@@ -254,6 +274,32 @@ TEST_F(CaptureMonitor, LensMagnifiesTheAreaAndGivesWayToIt) {
     monitor.track();
     EXPECT_FALSE(IsWindowVisible(monitor.overlay()));
     EXPECT_EQ(screen_mismatches({}), "") << "track after the end";
+}
+
+// At the edges and corners of every monitor all four sides of the frame
+// stay in sight: a side whose line just outside the area would be on no
+// monitor is drawn on the area's own edge pixels; elsewhere it stays out.
+TEST_F(CaptureMonitor, TheFrameShowsOnEverySideAtTheEdges) {
+    point_at(w / 2, h / 2);
+    monitor.start(2, 15);  // e = 113: the area is 112 across
+    for (const RECT& m : testing_support::monitor_rects()) {
+        const int l = m.left, t = m.top, r = m.right - 1, b = m.bottom - 1, cx = (l + r) / 2, cy = (t + b) / 2;
+        const POINT spots[] = {{l, t}, {r, t}, {l, b}, {r, b}, {cx, t}, {cx, b}, {l, cy}, {r, cy}, {cx, cy}};
+        for (const POINT& p : spots) {
+            SCOPED_TRACE(testing::Message() << "pointer at " << p.x << ", " << p.y);
+            point_at(p.x, p.y);
+            monitor.track();
+            auto centre = [](int q, int low, int high) { return std::clamp(q + 5, low + 56, high - 56); };
+            const int x = centre(p.x, m.left, m.right), y = centre(p.y, m.top, m.bottom);
+            const pixel_rect area = {x - 56, y - 56, x + 56, y + 56};
+            // Round the area only, on its monitor: the lens is elsewhere.
+            const pixel_rect around = grown(area, 3);
+            const RECT round = {std::max(around.left, int(m.left)), std::max(around.top, int(m.top)),
+                                std::min(around.right, int(m.right)), std::min(around.bottom, int(m.bottom))};
+            EXPECT_EQ(screen_mismatches({area, std::nullopt}, round), "");
+        }
+    }
+    monitor.end();
 }
 
 TEST_F(CaptureMonitor, WithoutRulersAtZoom16TheLensKeepsItsSideBetweenRuns) {

@@ -13,6 +13,7 @@
 #include "ruler/core/auto_scroll.h"
 #include "ruler/core/view_tools.h"
 #include "ruler/ruler_messages.h"
+#include "ruler/screen_copy.h"
 #include "wait.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,13 +114,15 @@ protected:
         return sx >= host_at.x && sx < host_at.x + host_size && sy >= host_at.y && sy < host_at.y + host_size;
     }
 
-    // Picture pixels that differ from the magnified pattern, with the first.
-    std::string picture_mismatches(const pixel_grid& g) const {
+    // Picture pixels that differ from the magnified pattern, with the
+    // first; the windowed view's picture area unless told another part.
+    std::string picture_mismatches(const pixel_grid& g,
+                                   RECT part = {border, border, view_size - border, view_size - border}) const {
         const capture_view_state s = state();
         int wrong = 0;
         char first[96] = "";
-        for (int py = border; py < view_size - border; ++py)
-            for (int px = border; px < view_size - border; ++px) {
+        for (int py = part.top; py < part.bottom; ++py)
+            for (int px = part.left; px < part.right; ++px) {
                 if (shows_host(s, px, py) || g.at(px, py) == expected_at(s, px, py)) continue;
                 if (!wrong++)
                     std::snprintf(first, sizeof first, "first at (%d, %d): %06lx, not %06lx", px, py,
@@ -161,6 +165,143 @@ TEST_F(CaptureView, ShowsTheScreenMagnifiedAtEveryZoom) {
         EXPECT_EQ(state().view, (pixel_rect{100 * zoom, 50 * zoom, 100 * zoom + inner, 50 * zoom + inner}));
         EXPECT_EQ(picture_mismatches(read_window_pixels(view)), "");
     }
+}
+
+// The capture's pictures made as if the memory were refused: the cache
+// when the view needs a larger one, or the screen copy itself.
+class RefusedPictures : public CaptureView {
+protected:
+    void SetUp() override {
+        CaptureView::SetUp();
+        screen_copy::allocation_fault = [](copy_picture p) { return refusing && *refusing == p; };
+    }
+    void TearDown() override {
+        refusing.reset();
+        screen_copy::allocation_fault = nullptr;
+        if (params.full_screen) SendMessageW(view, MSG_LEAVE_FULLSCREEN, 0, 0);
+        CaptureView::TearDown();
+    }
+    // What the view shows, windowed or in full screen: its top-left and
+    // bottom-right picture areas.
+    std::string shown_mismatches() const {
+        const pixel_grid g = read_window_pixels(view);
+        const std::string top_left = picture_mismatches(g);
+        if (!top_left.empty() || !params.full_screen) return top_left;
+        return picture_mismatches(g, {g.width - view_size + border, g.height - view_size + border, g.width - border,
+                                      g.height - border});
+    }
+    static inline std::optional<copy_picture> refusing;
+};
+
+// Every way to a new cache, and a new screen copy, refused once: the view
+// shows a picture that belongs to its view and zoom (the previous capture
+// whole when the copy was refused), never a stale or empty one, and the
+// next try makes the picture that was refused.
+TEST_F(RefusedPictures, TheViewStaysWholeAndTheNextTryMakesIt) {
+    const RECT all = testing_support::virtual_screen();
+    struct attempt {
+        const char* name;
+        copy_picture refused;
+        std::function<void()> act;
+    };
+    const attempt attempts[] = {
+        {"a zoom click", copy_picture::cache,
+         [&] {
+             tool = TOOL_ZOOM_IN;
+             press(128, 128);
+             release(128, 128);
+         }},
+        {"a new capture", copy_picture::cache, [&] { capture(all.left + 300, all.top + 200, 4); }},
+        {"a pan out of the cache", copy_picture::cache,
+         [&] {
+             tool = TOOL_HAND;
+             press(220, 220);
+             move(20, 20);
+             release(20, 20);
+         }},
+        {"entering full screen", copy_picture::cache,
+         [&] {
+             SendMessageW(view, MSG_SET_FULLSCREEN, 0, 1);
+             pump_messages();
+         }},
+        {"a full-screen round trip", copy_picture::cache,
+         [&] {
+             SendMessageW(view, MSG_SET_FULLSCREEN, 0, 1);
+             SendMessageW(view, MSG_LEAVE_FULLSCREEN, 0, 0);
+             pump_messages();
+         }},
+        {"a new screen copy", copy_picture::screen, [&] { capture(all.left + 300, all.top + 200, 4); }},
+    };
+    for (const attempt& a : attempts) {
+        SCOPED_TRACE(a.name);
+        // A view of its own, whose cache is cut short at the virtual
+        // screen's top-left: every attempt needs a larger one.
+        DestroyWindow(view);
+        view = create_capture_view(GetModuleHandleW(nullptr), host.hwnd(), &params);
+        // A full screen just left uncovers the pattern, which repaints.
+        ASSERT_TRUE(screen.wait_until_shown());
+        capture(all.left, all.top, 2);
+        ASSERT_EQ(shown_mismatches(), "");
+        const capture_view_state before = state();
+        log.clear();
+        refusing = a.refused;
+        a.act();
+        EXPECT_EQ(shown_mismatches(), "") << "while refused";
+        if (a.refused == copy_picture::screen) {
+            EXPECT_EQ(state().view, before.view);
+            EXPECT_EQ(state().zoom, before.zoom);
+            EXPECT_EQ(log.count(MSG_CAPTURED), 0u);
+        } else {
+            EXPECT_EQ(state().magnifications, before.magnifications) << "no cache was made";
+        }
+        refusing.reset();
+        const int made = state().magnifications;
+        a.act();
+        EXPECT_GT(state().magnifications, made) << "tried again";
+        EXPECT_EQ(shown_mismatches(), "") << "once made";
+        if (params.full_screen) SendMessageW(view, MSG_LEAVE_FULLSCREEN, 0, 0);
+        tool = TOOL_EYEDROPPER;
+    }
+}
+
+// Magnified without a cache, the picture with a ruler selection on it is
+// the one the cache gives, pixel for pixel.
+TEST_F(RefusedPictures, WithoutACacheTheSelectionShowsTheSame) {
+    const RECT all = testing_support::virtual_screen();
+    capture(all.left, all.top, 2);  // a cache cut short: the next one is larger
+    refusing = copy_picture::cache;
+    capture(all.left + 301, all.top + 203, 4);
+    tool = TOOL_RULER;
+    press(56, 57);
+    move(90, 121);
+    release(90, 121);
+    const pixel_grid without = read_window_pixels(view);
+    const int made = state().magnifications;
+    refusing.reset();
+    const pixel_grid with = read_window_pixels(view);
+    ASSERT_GT(state().magnifications, made);
+    int differ = 0;
+    for (int y = 0; y < view_size; ++y)
+        for (int x = 0; x < view_size; ++x) differ += without.at(x, y) != with.at(x, y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(picture_mismatches(without, {border, border, 50, view_size - border}), "") << "left of the selection";
+}
+
+// A first capture whose copy is refused leaves the view as before it:
+// the tutorial picture, and no capture to report.
+TEST_F(RefusedPictures, ARefusedFirstCopyLeavesTheViewWithoutACapture) {
+    const pixel_grid tutorial = read_window_pixels(view);
+    refusing = copy_picture::screen;
+    capture(100, 50, 2);
+    const pixel_grid g = read_window_pixels(view);
+    EXPECT_EQ(state().view, (pixel_rect{0, 0, 0, 0}));
+    EXPECT_EQ(log.count(MSG_CAPTURED), 0u);
+    EXPECT_EQ(log.count(MSG_SELECTION_SIZE), 0u);
+    for (POINT p : {POINT{0, 0}, POINT{128, 128}, POINT{255, 255}}) EXPECT_EQ(g.at(p.x, p.y), tutorial.at(p.x, p.y));
+    refusing.reset();
+    capture(100, 50, 2);
+    EXPECT_EQ(log.count(MSG_CAPTURED), 1u);
+    EXPECT_EQ(shown_mismatches(), "");
 }
 
 TEST_F(CaptureView, CapturesAtTheScreensEdgesAreKeptInside) {

@@ -24,8 +24,9 @@ struct color_controls {
 };
 
 // Creates the slider, the controller, the well and the picker field on
-// the pane, in that order, and links them through the controller. Raises
-// winexception when a control cannot be made.
+// the pane, in that order, tells each the layout's DPI, and links them
+// through the controller. Raises winexception when a control cannot be
+// made.
 color_controls* create_color_controls(HINSTANCE instance, HWND pane);
 
 // The colour both panes show and save: the one last given while the

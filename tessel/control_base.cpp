@@ -1,5 +1,6 @@
 #include "tessel/control_base.h"
 
+#include "tessel/core/dpi_scaling.h"
 #include "tessel/tessel.h"
 
 namespace tessel {
@@ -54,7 +55,7 @@ bool control_base::resize(int cx, int cy) {
     return true;
 }
 
-LRESULT control_base::user_message(UINT message, WPARAM, LPARAM lparam) {
+LRESULT control_base::user_message(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case TSM_SETNOTIFYTARGET:
             notify_target_ = reinterpret_cast<HWND>(lparam);
@@ -67,9 +68,23 @@ LRESULT control_base::user_message(UINT message, WPARAM, LPARAM lparam) {
             ++palette_changes_;
             invalidate();
             return 1;
+        case TSM_SETDPI: {
+            const auto dpi = accepted_dpi(wparam);
+            if (!dpi) return 0;
+            if (*dpi != dpi_) {
+                dpi_ = *dpi;
+                dpi_changed();
+            }
+            return dpi_;
+        }
         default:
             return 0;
     }
+}
+
+bool control_base::common_message(UINT message) {
+    return message == TSM_SETNOTIFYTARGET || message == TSM_CLEARNOTIFYTARGET || message == TSM_SETPALETTEMAP ||
+           message == TSM_SETDPI;
 }
 
 LRESULT control_base::notify(uint32_t code) {

@@ -1,6 +1,8 @@
 // The object behind every window of the library's classes. The shared
 // window procedure turns messages into these virtual operations.
 #pragma once
+#include "tessel/core/dpi_scaling.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -36,6 +38,9 @@ public:
     // capture was taken by another window: both end it the same way.
     void end_drag();
 
+    // The messages every class answers in user_message of this base.
+    static bool common_message(UINT message);
+
     HWND window() const { return window_; }
     HWND notify_target() const { return notify_target_; }
     const palette_map* palette() const { return palette_; }
@@ -46,6 +51,9 @@ protected:
     // Called once when a drag ends, before the capture is let go: where a
     // control reports the end of its drag.
     virtual void drag_finished() {}
+    // Called when TSM_SETDPI gave another DPI: the controls that draw
+    // from it lay themselves out again.
+    virtual void dpi_changed() {}
 
     HWND window_ = nullptr;
     DWORD style_ = 0;
@@ -57,6 +65,7 @@ protected:
     // Counts every map given or withdrawn: a new map may reuse a freed
     // one's address, so the address alone cannot tell them apart.
     unsigned palette_changes_ = 0;
+    int dpi_ = standard_dpi;  // the host's, from TSM_SETDPI
 };
 
 // A control that ignores the mouse and the keyboard (well, controller).

@@ -38,7 +38,7 @@ public:
     }
 
     LRESULT user_message(UINT message, WPARAM wparam, LPARAM lparam) override {
-        if (const LRESULT common = control_base::user_message(message, wparam, lparam)) return common;
+        if (common_message(message)) return control_base::user_message(message, wparam, lparam);
         switch (message) {
             case TSM_GETMODE: return mode_;
             case TSM_GETLINK: return link_;

@@ -34,12 +34,13 @@ public:
         // the picture and geometry of the last real size.
         if (cx <= 0 || cy <= 0) return false;
         control_base::resize(cx, cy);
-        layout_ = picker_layout_for(cx, cy, inset_);
-        const field_rect& f = layout_.field;
-        // Inclusive edges: the field's last column and row take presses too.
-        active_rect_ = {f.left, f.top, f.right + 1, f.bottom + 1};
-        drawn_.reset();
+        lay_out();
         return buffer_.resize(cx, cy);
+    }
+
+    void dpi_changed() override {
+        lay_out();
+        invalidate();
     }
 
     void colours_changed() override {
@@ -92,18 +93,18 @@ public:
                 draw_picture(dc);
             else
                 under_ring_.put_back(buffer_);
-            under_ring_.save(buffer_, ring_bounds(centre));
+            under_ring_.save(buffer_, ring_bounds(centre, dpi_));
             IntersectClipRect(dc, field.left, field.top, field.right + 1, field.bottom + 1);
             corvelle::pen_handle pen(CreatePen(PS_SOLID, 1, ring));
             corvelle::selection selected(dc, pen.get());
-            const int mx = centre.x, my = centre.y;
-            Arc(dc, mx - 5, my - 5, mx + 6, my + 6, mx, my - 5, mx, my - 5);
+            const int mx = centre.x, my = centre.y, r = ring_radius(dpi_);
+            Arc(dc, mx - r, my - r, mx + r + 1, my + r + 1, mx, my - r, mx, my - r);
         });
     }
 
     LRESULT user_message(UINT message, WPARAM wparam, LPARAM lparam) override {
-        // The common messages answer 1 and never notify.
-        if (const LRESULT common = control_base::user_message(message, wparam, lparam)) return common;
+        // The common messages never notify.
+        if (common_message(message)) return control_base::user_message(message, wparam, lparam);
         const int value = int(lparam);  // the 32-bit parameter of every setter
         const shown before = now_shown();
         switch (message) {
@@ -188,9 +189,19 @@ private:
         }
     }
     void invalidate_ring(point centre) const {
-        const field_rect b = ring_bounds(centre);
+        const field_rect b = ring_bounds(centre, dpi_);
         const RECT r = {b.left, b.top, b.right + 1, b.bottom + 1};
         InvalidateRect(window_, &r, FALSE);
+    }
+
+    // Frame and field for the size and the DPI; the whole picture is
+    // drawn again.
+    void lay_out() {
+        layout_ = picker_layout_for(client_rect_.right, client_rect_.bottom, inset_, dpi_);
+        const field_rect& f = layout_.field;
+        // Inclusive edges: the field's last column and row take presses too.
+        active_rect_ = {f.left, f.top, f.right + 1, f.bottom + 1};
+        drawn_.reset();
     }
 
     // The field and its frame; the workspace background too after a

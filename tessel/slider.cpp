@@ -114,7 +114,8 @@ public:
         switch (message) {
             case TSM_SETNOTIFYTARGET:
             case TSM_CLEARNOTIFYTARGET:
-            case TSM_SETPALETTEMAP: return control_base::user_message(message, wparam, lparam);
+            case TSM_SETPALETTEMAP:
+            case TSM_SETDPI: return control_base::user_message(message, wparam, lparam);
             case TSM_GETMODE: return mode_ & 0x7F;
             case TSM_GETOTHER: return wparam < 2 ? other_[wparam] : 0;
             case TSM_GETSTYLEFLAGS: return LRESULT(flags_);
@@ -138,6 +139,11 @@ public:
     bool resize(int cx, int cy) override {
         strip_drawn_.reset();  // the strip buffer is made anew
         return strip_control::resize(cx, cy);
+    }
+
+    void dpi_changed() override {
+        resize(client_rect_.right, client_rect_.bottom);
+        captured_ = false;  // the background round the new frame
     }
 
 private:
@@ -222,7 +228,9 @@ private:
         position_ = clamp_to_range(position_, min_, max_);
     }
 
-    strip_layout layout_for(int cx, int cy) const override { return slider_layout(cx, cy, flags_, marker_size_); }
+    strip_layout layout_for(int cx, int cy) const override {
+        return slider_layout(cx, cy, flags_, marker_size_, dpi_);
+    }
 
     void compose(HDC dc) override {
         const strip_layout& l = surface_.layout();
@@ -271,7 +279,7 @@ private:
         }
         POINT origin = host_origin;
         piece_places_ = background_pieces;
-        if (GetDeviceCaps(compatible, LOGPIXELSY) != host_dpi) {
+        if (GetDeviceCaps(compatible, LOGPIXELSY) != host_dpi || dpi_ != host_dpi) {
             origin = {0, 0};
             if (grandparent) MapWindowPoints(window_, grandparent, &origin, 1);
             const std::array<box, 4> parts =

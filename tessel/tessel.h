@@ -31,6 +31,18 @@ TESSEL_API int __stdcall tessel_initialize(void);
 #define TSM_SETNOTIFYTARGET   1026 /* lParam: HWND receiving TSM_CHILDNOTIFY */
 #define TSM_CLEARNOTIFYTARGET 1027
 #define TSM_SETPALETTEMAP     1029 /* lParam: const palette_map* or 0 */
+// The DPI the host lays the control out at (wParam; lParam ignored). The
+// slider scales its marker size and the insets of its frame from the ends,
+// the picker its frame inset and ring, each from the 96-DPI pixels by
+// DPI / 96 rounded to the nearest pixel (halves away from zero); the well,
+// the gradient and the controller keep the value and draw as before. A
+// control that is never told draws at 96 DPI. wParam 0 means 96.
+// Answers the DPI now in use; 0, changing nothing, for a DPI outside
+// TESSEL_DPI_MIN..TESSEL_DPI_MAX. The controller does not pass it on: the
+// host tells each control, before its first paint.
+#define TSM_SETDPI            1055
+#define TESSEL_DPI_MIN        48
+#define TESSEL_DPI_MAX        480
 
 // Controller.
 #define TSM_LOADPALETTE       1028 /* lParam low word: palette id, 0 = none */

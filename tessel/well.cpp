@@ -51,8 +51,8 @@ public:
     }
 
     LRESULT user_message(UINT message, WPARAM wparam, LPARAM lparam) override {
-        // The common messages answer 1; the map is kept but never applied.
-        if (const LRESULT common = control_base::user_message(message, wparam, lparam)) return common;
+        // The common messages: the map and the DPI are kept but never applied.
+        if (common_message(message)) return control_base::user_message(message, wparam, lparam);
         switch (message) {
             case TSM_GETCOLOR: return LRESULT(colour_);
             case TSM_SETCOLOR: {

@@ -6,8 +6,8 @@
 
 namespace tessel {
 
-picker_layout picker_layout_for(int cx, int cy, int inset) {
-    const int n = inset;
+picker_layout picker_layout_for(int cx, int cy, int inset, int dpi) {
+    const int n = scale_to_dpi(inset, dpi);
     picker_layout layout;
     layout.frame = {n - 1, n - 1, cx - n, cy - n};
     layout.field = {n + 1, n + 1, cx - n - 2, cy - n - 2};
@@ -59,7 +59,12 @@ point marker_centre(const field_rect& field, axis_pair xy, int x_max, int y_max)
     return {int(field.left + dx), int(field.bottom - dy)};
 }
 
-field_rect ring_bounds(point centre) { return {centre.x - 6, centre.y - 6, centre.x + 6, centre.y + 6}; }
+int ring_radius(int dpi) { return scale_to_dpi(5, dpi); }
+
+field_rect ring_bounds(point centre, int dpi) {
+    const int reach = ring_radius(dpi) + 1;
+    return {centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach};
+}
 
 colorref ring_colour(colorref colour) {
     const int brightest = std::max({red_of(colour), green_of(colour), blue_of(colour)});

@@ -3,6 +3,7 @@
 // components, the ring marker's centre and colour.
 #pragma once
 #include "tessel/core/color_model.h"
+#include "tessel/core/dpi_scaling.h"
 #include "tessel/core/draw_geometry.h"
 #include "tessel/core/strips.h"
 
@@ -15,8 +16,9 @@ struct picker_layout {
     field_rect field;  // every edge inclusive
 };
 
-// For a cx x cy picker whose frame is inset by n pixels (0..15).
-picker_layout picker_layout_for(int cx, int cy, int inset);
+// For a cx x cy picker whose frame is inset by n pixels (0..15) at 96 DPI;
+// at another DPI the inset is scaled (dpi_scaling.h).
+picker_layout picker_layout_for(int cx, int cy, int inset, int dpi = standard_dpi);
 
 // Whether the point lies on a field pixel (edges included).
 bool in_field(const field_rect& field, int px, int py);
@@ -50,9 +52,13 @@ std::optional<axis_pair> key_to_xy(int key, axis_pair current, int x_max, int y_
 // Centre of the ring for (x, y) in the field (truncating).
 point marker_centre(const field_rect& field, axis_pair xy, int x_max, int y_max);
 
-// The pixels the ring around a centre may touch, every edge inclusive: a
-// circle 11 pixels across, with a pixel to spare on each side.
-field_rect ring_bounds(point centre);
+// The ring's radius: a circle 11 pixels across at 96 DPI, its radius
+// scaled at another DPI.
+int ring_radius(int dpi);
+
+// The pixels the ring around a centre may touch, every edge inclusive: the
+// circle with a pixel to spare on each side.
+field_rect ring_bounds(point centre, int dpi = standard_dpi);
 
 // Black over colours with a channel of 200 or more, white over darker.
 colorref ring_colour(colorref colour);

@@ -9,16 +9,17 @@ namespace tessel {
 
 namespace {
 
-strip_layout layout_with_margin(int cx, int cy, uint32_t flags, int a, int margin) {
+// Markers reach a - 1 pixels either side of their tip: at 96 DPI the
+// strip's ends give way by a - 3 so the outermost markers still fit.
+int end_inset_of(int a) { return a - 3; }
+
+strip_layout layout_with_margin(int cx, int cy, uint32_t flags, int a, int margin, int end_inset) {
     strip_layout layout;
     layout.horizontal = (flags & TSS_HORIZONTAL) != 0;
     layout.marks_before = (flags & TSS_MARKS_BEFORE) != 0;
     layout.marks_after = (flags & TSS_MARKS_AFTER) != 0;
     layout.marker_size = a;
     box f{0, 0, cx - 1, cy - 1};
-    // Markers reach a - 1 pixels either side of their tip: the strip's ends
-    // give way so the outermost markers still fit.
-    const int end_inset = a - 3;
     if (layout.horizontal) {
         if (layout.marks_before) f.top += margin;
         if (layout.marks_after) f.bottom -= margin;
@@ -44,12 +45,16 @@ int saturate(int64_t v) {
 
 }  // namespace
 
-strip_layout slider_layout(int cx, int cy, uint32_t flags, int marker_size) {
-    return layout_with_margin(cx, cy, flags, marker_size, marker_size + 1);
+strip_layout slider_layout(int cx, int cy, uint32_t flags, int marker_size, int dpi) {
+    const int a = scale_to_dpi(marker_size, dpi);
+    // The frame's line lies one pixel inside the frame rectangle; that
+    // line's distance from the end is what scales.
+    const int end_inset = scale_to_dpi(end_inset_of(marker_size) + 1, dpi) - 1;
+    return layout_with_margin(cx, cy, flags, a, a + 1, end_inset);
 }
 
 strip_layout gradient_layout(int cx, int cy, uint32_t flags, int marker_size) {
-    return layout_with_margin(cx, cy, flags, marker_size, 3 * marker_size + 1);
+    return layout_with_margin(cx, cy, flags, marker_size, 3 * marker_size + 1, end_inset_of(marker_size));
 }
 
 std::array<box, 4> slider_background_parts(const strip_layout& layout, int cx, int cy) {

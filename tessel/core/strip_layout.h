@@ -4,6 +4,7 @@
 // placed, hit and dragged. No windows.h, so all of it is checked natively.
 #pragma once
 #include "tessel/core/color_model.h"
+#include "tessel/core/dpi_scaling.h"
 #include "tessel/core/strips.h"
 
 #include <array>
@@ -42,8 +43,13 @@ struct strip_layout {
 };
 
 // The slider leaves a + 1 pixels beside the frame for each row of markers,
-// the gradient 3a + 1 (room for the swatches too).
-strip_layout slider_layout(int cx, int cy, uint32_t flags, int marker_size);
+// the gradient 3a + 1 (room for the swatches too). At another DPI the
+// slider's marker size and the distance of the frame's lines from the
+// control's ends are the 96-DPI ones scaled (dpi_scaling.h),
+// so that they meet the lines of a control laid out beside it by the same
+// rule; the outermost markers may then reach a pixel or two past the
+// ends. The gradient keeps its 96-DPI pixels.
+strip_layout slider_layout(int cx, int cy, uint32_t flags, int marker_size, int dpi = standard_dpi);
 strip_layout gradient_layout(int cx, int cy, uint32_t flags, int marker_size);
 
 // Whether strip pixel 0 moves to the far end: TSS_REVERSE unless inverted,

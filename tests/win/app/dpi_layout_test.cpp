@@ -1,8 +1,10 @@
 // The layout at the screen's DPI, read from outside the running program:
 // on both tabs and both pages of the options dialog every control lies
 // inside its parent, no two overlap and no text is cut. run-tests.sh runs
-// it at 96, 120, 144, 168 and 192 DPI.
+// it at 96, 120, 144, 168 and 192 DPI. The colour controls line up and
+// their markers grow with the layout.
 #include "app_runner.h"
+#include "host_window.h"
 #include "pattern_window.h"
 #include "processes.h"
 #include "wait.h"
@@ -178,6 +180,44 @@ void expect_slider_on_the_tab_body(HWND slider) {
     })) << differing << " rows of the slider's margins differ from the body beside them";
 }
 
+// The slider's strip and the colour field stand between the same two grey
+// lines, and the slider's markers and the field's ring grow with the
+// layout. The colour (red 128, green 220, blue 128 in the red mode) puts
+// the marker and the ring inside and leaves them the only black there.
+struct colour_controls_shown {
+    int strip_top, strip_bottom, field_top, field_bottom;
+    testing_support::extent marker, ring;
+};
+colour_controls_shown read_colour_controls(HWND slider, HWND picker) {
+    using testing_support::colour_rows;
+    const COLORREF grey = RGB(100, 100, 100);
+    const RECT s = window_rect(slider), p = window_rect(picker);
+    const testing_support::pixel_grid strip = testing_support::read_screen_pixels(s);
+    const testing_support::pixel_grid field = testing_support::read_screen_pixels(p);
+    const auto [strip_top, strip_bottom] = colour_rows(strip, strip.width / 2, grey);
+    const auto [field_top, field_bottom] = colour_rows(field, field.width / 2, grey);
+    const int frame_line = testing_support::first_column(strip, strip.height / 2, grey);
+    return {int(s.top) + strip_top, int(s.top) + strip_bottom, int(p.top) + field_top, int(p.top) + field_bottom,
+            testing_support::colour_extent(strip, GetSysColor(COLOR_WINDOWTEXT), frame_line),
+            testing_support::colour_extent(field, RGB(0, 0, 0))};
+}
+
+void expect_colour_controls_line_up(HWND pane, int dpi) {
+    HWND slider = GetDlgItem(pane, corvelle::IDC_SLIDER), picker = GetDlgItem(pane, corvelle::IDC_PICKER_FIELD);
+    ASSERT_TRUE(slider && picker);
+    const int a = MulDiv(6, dpi, 96), ring = 2 * MulDiv(5, dpi, 96) + 1;
+    colour_controls_shown shown = {};
+    const bool lined_up = wait_until([&] {
+        shown = read_colour_controls(slider, picker);
+        return shown.strip_top == shown.field_top && shown.strip_bottom == shown.field_bottom &&
+               shown.marker == testing_support::extent{a, 2 * a - 1} && shown.ring == testing_support::extent{ring, ring};
+    });
+    EXPECT_TRUE(lined_up) << "strip " << shown.strip_top << ".." << shown.strip_bottom << ", field " << shown.field_top
+                          << ".." << shown.field_bottom << "; marker " << shown.marker.width << " x "
+                          << shown.marker.height << " (want " << a << " x " << 2 * a - 1 << "), ring "
+                          << shown.ring.width << " x " << shown.ring.height << " (want " << ring << ")";
+}
+
 TEST(dpi_layout, NoControlIsCutOverlappingOrOutsideItsParent) {
     SetProcessDPIAware();
     const int dpi = screen_dpi();
@@ -189,7 +229,8 @@ TEST(dpi_layout, NoControlIsCutOverlappingOrOutsideItsParent) {
     layout_check check(dpi, static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)), dialog_font);
 
     app_files files;
-    files.ini_text = "[common]\r\nx_pos=20\r\ny_pos=20\r\ntabindex=1\r\ntrayalways=0\r\n";
+    files.ini_text =
+        "[common]\r\nx_pos=20\r\ny_pos=20\r\ntabindex=1\r\ntrayalways=0\r\nhsbrgb=0\r\ncurrentcolor=8445056\r\n";
     app_runner app(files);
     const DWORD pid = app.start();
     HWND main = app.main_window(pid);
@@ -209,7 +250,10 @@ TEST(dpi_layout, NoControlIsCutOverlappingOrOutsideItsParent) {
             return pane && inside(p, t);
         })) << "the pane comes into view";
         check.tree(pane, false);
-        if (command == IDM_VIEW_PICKER) expect_slider_on_the_tab_body(GetDlgItem(pane, corvelle::IDC_SLIDER));
+        if (command == IDM_VIEW_PICKER) {
+            expect_slider_on_the_tab_body(GetDlgItem(pane, corvelle::IDC_SLIDER));
+            expect_colour_controls_line_up(pane, dpi);
+        }
         if (command == IDM_VIEW_RULER) {
             // The capture view grows with the layout; capture mode's frame
             // and lens follow its size (the capture monitor's test).

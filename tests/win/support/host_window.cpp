@@ -3,6 +3,8 @@
 #include "tessel/tessel.h"
 #include "wait.h"
 
+#include <algorithm>
+
 namespace testing_support {
 
 namespace {
@@ -73,6 +75,48 @@ pixel_grid read_dc_pixels(HDC dc, int width, int height) {
     DeleteDC(memory);
     DeleteObject(dib);
     return grid;
+}
+
+pixel_grid read_screen_pixels(const RECT& area) {
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    HDC screen = GetDC(nullptr);
+    HDC copy = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    pixel_grid grid = read_dc_pixels(copy, width, height);
+    SelectObject(copy, previous);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(nullptr, screen);
+    return grid;
+}
+
+extent colour_extent(const pixel_grid& px, COLORREF colour, int column_end) {
+    int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
+    for (int y = 0; y < px.height; ++y)
+        for (int x = 0; x < std::min(column_end, px.width); ++x)
+            if (px.at(x, y) == colour) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    return right < 0 ? extent{} : extent{right - left + 1, bottom - top + 1};
+}
+
+std::pair<int, int> colour_rows(const pixel_grid& px, int column, COLORREF colour) {
+    int first = -1, last = -1;
+    for (int y = 0; y < px.height; ++y)
+        if (px.at(column, y) == colour) {
+            if (first < 0) first = y;
+            last = y;
+        }
+    return {first, last};
+}
+
+int first_column(const pixel_grid& px, int row, COLORREF colour) {
+    int x = 0;
+    while (x < px.width && px.at(x, row) != colour) ++x;
+    return x;
 }
 
 pixel_grid read_window_pixels(HWND window) {

@@ -6,6 +6,10 @@
 
 #include <windows.h>
 
+#include <climits>
+#include <utility>
+#include <vector>
+
 namespace testing_support {
 
 class host_window {
@@ -43,5 +47,19 @@ pixel_grid read_window_pixels(HWND window);
 // repainting the rest: a part left out of an update stays as it was.
 pixel_grid read_shown_pixels(HWND window);
 pixel_grid read_dc_pixels(HDC dc, int width, int height);
+// What the screen shows in a rectangle of screen coordinates.
+pixel_grid read_screen_pixels(const RECT& area);
+
+// Width and height of the smallest box holding every pixel of a colour in
+// the columns before column_end; 0 x 0 when there is none.
+struct extent {
+    int width = 0, height = 0;
+    friend bool operator==(extent a, extent b) { return a.width == b.width && a.height == b.height; }
+};
+extent colour_extent(const pixel_grid& px, COLORREF colour, int column_end = INT_MAX);
+// The first and last rows of a column showing a colour; -1 for none.
+std::pair<int, int> colour_rows(const pixel_grid& px, int column, COLORREF colour);
+// The first column of a row showing a colour; the width for none.
+int first_column(const pixel_grid& px, int row, COLORREF colour);
 
 }  // namespace testing_support

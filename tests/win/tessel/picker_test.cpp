@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -355,6 +356,50 @@ TEST_F(picker_test, InsetLeavesTheWorkspaceColourAroundTheFrame) {
     EXPECT_EQ(px.at(4, 75), RGB(0, 0, 0));
     EXPECT_EQ(px.at(60, 10), as_colorref(field[10 * 100 + 60]));
     EXPECT_EQ(px.at(95, 4), as_colorref(field[4 * 100 + 95]));
+}
+
+TEST_F(picker_test, TheHostsDpiScalesTheFrameInsetAndTheRing) {
+    host_window large(600, 600);
+    for (int dpi : {96, 120, 144, 168, 192})
+        for (int inset : {0, 3}) {
+            SCOPED_TRACE(std::to_string(dpi) + " DPI, inset " + std::to_string(inset));
+            // The host's field as the program lays it out at this DPI.
+            const int side = MulDiv(4 + 258, dpi, 96) - MulDiv(4, dpi, 96);
+            HWND p = large.create_child(TESSEL_CLASS_PICKER, WS_VISIBLE | 0x08 | inset << 8, 0, 0, side, side, 7002);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(send(p, TSM_SETDPI, dpi), dpi);
+            // Red 128 everywhere in the field, so the black ring (green
+            // 220) is its only black.
+            send(p, TSM_SETCOLOR, 0, LPARAM(RGB(128, 220, 128)));
+            const pixel_grid px = read_window_pixels(p);
+            const int n = MulDiv(inset, dpi, 96);
+            EXPECT_EQ(px.at(side / 2, n), grey);
+            EXPECT_EQ(px.at(n, side / 3), grey);
+            EXPECT_EQ(px.at(side - 1 - n, side / 3), grey);
+            EXPECT_EQ(px.at(side / 2, side - 1 - n), grey);
+            const COLORREF top_row = px.at(side / 2, n + 1);
+            EXPECT_EQ(GetRValue(top_row), 128) << "the field begins inside the line";
+            const int across = 2 * MulDiv(5, dpi, 96) + 1;
+            const extent ring = colour_extent(px, RGB(0, 0, 0));
+            EXPECT_EQ(ring.width, across);
+            EXPECT_EQ(ring.height, across);
+            DestroyWindow(p);
+        }
+}
+
+TEST_F(picker_test, ADpiIsNeverNotifiedAndOneOutOfRangeChangesNothing) {
+    send(picker, TSM_SETCOLOR, 0, LPARAM(orange));
+    const pixel_grid at_96 = read_window_pixels(picker);
+    host_log.clear();
+    EXPECT_EQ(send(picker, TSM_SETDPI, TESSEL_DPI_MAX + 1), 0);
+    EXPECT_EQ(send(picker, TSM_SETDPI, TESSEL_DPI_MIN - 1), 0);
+    EXPECT_EQ(read_window_pixels(picker).pixels, at_96.pixels);
+    EXPECT_EQ(send(picker, TSM_SETDPI, 192), 192);
+    EXPECT_NE(read_window_pixels(picker).pixels, at_96.pixels);
+    EXPECT_EQ(send(picker, TSM_SETDPI, 0), 96);
+    EXPECT_EQ(read_window_pixels(picker).pixels, at_96.pixels);
+    EXPECT_EQ(host_log.count(WM_NOTIFY), 0u);
+    EXPECT_EQ(colour(), orange);
 }
 
 TEST_F(picker_test, PaletteMapSnapsThePaintedFieldButNotTheColour) {

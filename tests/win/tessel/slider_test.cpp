@@ -436,6 +436,48 @@ TEST_F(slider_test, ResizesWithoutAUsableSizeKeepThePicture) {
     EXPECT_EQ(get(TSM_GETMAX), 255);
 }
 
+TEST_F(slider_test, TheHostsDpiScalesTheFramesEndsAndTheMarkers) {
+    host_window tall(300, 600);
+    for (int dpi : {96, 120, 144, 168, 192}) {
+        SCOPED_TRACE(dpi);
+        // The host's slider as the program lays it out at this DPI.
+        const int width = MulDiv(268 + 74, dpi, 96) - MulDiv(268, dpi, 96), height = MulDiv(266, dpi, 96);
+        HWND s = tall.create_child(TESSEL_CLASS_SLIDER, host_style | WS_VISIBLE, 0, 0, width, height, 7003);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(send(s, TSM_SETDPI, dpi), dpi);
+        send(s, TSM_SETVALUE, 0, 128);
+        const pixel_grid px = read_window_pixels(s);
+        // The frame's top and bottom lines lie where the picker field's do.
+        const COLORREF grey = RGB(100, 100, 100);
+        const int end_inset = MulDiv(4, dpi, 96);
+        EXPECT_EQ(colour_rows(px, width / 2, grey), std::pair(end_inset, height - 1 - end_inset));
+        // Left of the frame's line, a left marker, tip right: a wide and
+        // 2a - 1 high.
+        const int a = MulDiv(6, dpi, 96);
+        const extent marker = colour_extent(px, GetSysColor(COLOR_WINDOWTEXT), first_column(px, height / 2, grey));
+        EXPECT_EQ(marker.width, a);
+        EXPECT_EQ(marker.height, 2 * a - 1);
+        DestroyWindow(s);
+    }
+}
+
+TEST_F(slider_test, ADpiOfZeroMeans96AndOneOutOfRangeIsRefused) {
+    const pixel_grid at_96 = read_window_pixels(slider);
+    EXPECT_EQ(send(slider, TSM_SETDPI, 144), 144);
+    const pixel_grid at_144 = read_window_pixels(slider);
+    EXPECT_NE(at_144.pixels, at_96.pixels);
+    for (WPARAM refused : {WPARAM(TESSEL_DPI_MIN - 1), WPARAM(TESSEL_DPI_MAX + 1), WPARAM(-1)}) {
+        EXPECT_EQ(send(slider, TSM_SETDPI, refused), 0) << refused;
+        EXPECT_EQ(read_window_pixels(slider).pixels, at_144.pixels) << refused;
+    }
+    EXPECT_EQ(send(slider, TSM_SETDPI, 0), 96);
+    EXPECT_EQ(read_window_pixels(slider).pixels, at_96.pixels);
+    EXPECT_EQ(send(slider, TSM_SETDPI, TESSEL_DPI_MAX), TESSEL_DPI_MAX);
+    EXPECT_EQ(send(slider, TSM_SETDPI, 96), 96);
+    EXPECT_EQ(read_window_pixels(slider).pixels, at_96.pixels);
+    EXPECT_EQ(host_log.count(WM_NOTIFY), 0u) << "the DPI is never notified";
+}
+
 TEST_F(slider_test, RandomMessagesAndInputLeaveTheSliderConsistent) {
     std::mt19937 random(20240601);
     const UINT messages[] = {TSM_SETNOTIFYTARGET, TSM_CLEARNOTIFYTARGET, TSM_LOADPALETTE, TSM_GETMODE, TSM_SETMODE,

@@ -35,8 +35,8 @@ void move_pane(HWND pane, int y) {
 
 class pane_container : public window_object {
 public:
-    std::unique_ptr<color_pane> picker;
-    std::unique_ptr<ruler_pane> ruler;
+    std::unique_ptr<picker_pane_window> picker;
+    std::unique_ptr<ruler_pane_window> ruler;
 
 private:
     std::unique_ptr<color_controls> controls;

@@ -8,8 +8,8 @@
 
 namespace corvelle {
 
-struct ruler_pane;
-struct color_pane;
+struct ruler_pane_window;
+struct picker_pane_window;
 struct color_controls;
 struct settings_record;
 
@@ -22,8 +22,8 @@ struct tab_state {
     int count;
     int current;
     // Filled in by the pane container once the panes exist.
-    ruler_pane* ruler = nullptr;
-    color_pane* picker = nullptr;
+    ruler_pane_window* ruler = nullptr;
+    picker_pane_window* picker = nullptr;
     color_controls* controls = nullptr;
     bool* siderulers;
     int* currentaction;

@@ -138,9 +138,9 @@ class picker_pane : public window_object {
 
 }  // namespace
 
-std::unique_ptr<color_pane> create_picker_pane(HINSTANCE instance, HWND tab_control, HWND main_window,
+std::unique_ptr<picker_pane_window> create_picker_pane(HINSTANCE instance, HWND tab_control, HWND main_window,
                                                int* colour_settings, int* copy_action) {
-    auto pane = std::make_unique<color_pane>();
+    auto pane = std::make_unique<picker_pane_window>();
     pane->params.main_window = main_window;
     pane->params.colour_settings = colour_settings;
     pane->params.copy_action = copy_action;

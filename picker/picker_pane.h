@@ -30,14 +30,14 @@ struct picker_pane_params {
 };
 
 // What the pane's creator keeps of it.
-struct color_pane {
+struct picker_pane_window {
     HWND window = nullptr;
     picker_pane_params params;
 };
 
 // Registers class_cpicker if needed and creates the pane on the tab
 // control, shown. Raises winexception when a window cannot be made.
-std::unique_ptr<color_pane> create_picker_pane(HINSTANCE instance, HWND tab_control, HWND main_window,
+std::unique_ptr<picker_pane_window> create_picker_pane(HINSTANCE instance, HWND tab_control, HWND main_window,
                                                int* colour_settings, int* copy_action);
 
 }  // namespace corvelle

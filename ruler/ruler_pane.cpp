@@ -1,6 +1,6 @@
 #include "ruler/ruler_pane.h"
 
-#include "ruler/capture_monitor.h"
+#include "ruler/capture_mode.h"
 #include "ruler/capture_view.h"
 #include "ruler/picked_color_well.h"
 #include "ruler/ruler_messages.h"
@@ -43,7 +43,7 @@ constexpr std::array<value_label, 6> value_labels = {{
     {L"H:", 80}, {L"S:", 105}, {L"B:", 130}, {L"R:", 163}, {L"G:", 188}, {L"B:", 213},
 }};
 
-class pane_state : public window_object {
+class ruler_pane : public window_object {
     HINSTANCE instance = nullptr;
     HWND parent = nullptr;  // the tab control, whose themed body the pane continues
     theme_brush theme;
@@ -51,7 +51,7 @@ class pane_state : public window_object {
     std::array<widget, 6> labels;
     widget html_label, hide;
     std::unique_ptr<picked_color_well_window> swatch;
-    std::unique_ptr<capture_monitor> monitor;
+    std::unique_ptr<capture_mode> monitor;
     std::unique_ptr<controls_bar_window> bar;
     std::unique_ptr<ruler_toolbar_window> toolbar;
     ruler_view_params view_params;
@@ -146,7 +146,7 @@ class pane_state : public window_object {
         make_child([&] { html_label = create_label(instance, self, IDC_RULER_HTML_LABEL, L"HTML:", 346, 245, 33, 16); });
         hide = create_push_button(L"Hide", instance, self, IDC_RULER_HIDE, 1, 459, 4, 85, 60);  // shows its own error
         make_child([&] { swatch = create_picked_color_well(instance, self); });
-        make_child([&] { monitor = std::make_unique<capture_monitor>(instance, self); });
+        make_child([&] { monitor = std::make_unique<capture_mode>(instance, self); });
         face.reset(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
         theme.capture_from(parent);
         make_child([&] { bar = create_controls_bar(instance, self, r.main_window, r.copy_action, false, 383, 77); });
@@ -207,10 +207,10 @@ class pane_state : public window_object {
 
 }  // namespace
 
-std::unique_ptr<ruler_pane> create_ruler_pane(HINSTANCE instance, HWND tab_control, HWND main_window,
+std::unique_ptr<ruler_pane_window> create_ruler_pane(HINSTANCE instance, HWND tab_control, HWND main_window,
                                               bool* side_rulers, int* current_action, int* colour_settings,
                                               int* copy_action, int default_zoom) {
-    auto pane = std::make_unique<ruler_pane>();
+    auto pane = std::make_unique<ruler_pane_window>();
     ruler_pane_params& at = pane->params;
     at.main_window = main_window;
     at.side_rulers = side_rulers;
@@ -218,7 +218,7 @@ std::unique_ptr<ruler_pane> create_ruler_pane(HINSTANCE instance, HWND tab_contr
     at.colour_settings = colour_settings;
     at.copy_action = copy_action;
     at.default_zoom = default_zoom;
-    window_record r = window_record::make(window_object::procedure<pane_state>, pane_class, instance);
+    window_record r = window_record::make(window_object::procedure<ruler_pane>, pane_class, instance);
     r.register_class();
     r.title = L"Pixel Ruler";
     r.ex_style = WS_EX_CONTROLPARENT;

@@ -30,14 +30,14 @@ struct ruler_pane_params {
 };
 
 // What the pane's creator keeps of it.
-struct ruler_pane {
+struct ruler_pane_window {
     HWND window = nullptr;
     ruler_pane_params params;
 };
 
 // Registers class_cruler if needed and creates the pane on the tab
 // control, shown. Raises winexception when a window cannot be made.
-std::unique_ptr<ruler_pane> create_ruler_pane(HINSTANCE instance, HWND tab_control, HWND main_window,
+std::unique_ptr<ruler_pane_window> create_ruler_pane(HINSTANCE instance, HWND tab_control, HWND main_window,
                                               bool* side_rulers, int* current_action, int* colour_settings,
                                               int* copy_action, int default_zoom);
 

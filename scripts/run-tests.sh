@@ -29,8 +29,8 @@ for dpi in 120 144 168 192; do
       trap 'set_dpi 96' EXIT
       set_dpi $dpi
       CORVELLE_EXPECT_DPI=$dpi ctest --test-dir '$dir' --output-on-failure -R '^dpi_layout_test$'
-      # Of the capture monitor's cases, the one whose figures follow the DPI.
-      GTEST_FILTER='*AtThisDpi' ctest --test-dir '$dir' --output-on-failure -R '^capture_monitor_test$'
+      # Of the capture mode's cases, the one whose figures follow the DPI.
+      GTEST_FILTER='*AtThisDpi' ctest --test-dir '$dir' --output-on-failure -R '^capture_mode_test$'
     "
   done
 done

@@ -49,7 +49,7 @@ LRESULT CALLBACK host_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 // tab control, the colour controls, then MSG_PANE_INIT.
 struct colour_tab {
     int settings[pane_setting_count] = {};
-    std::unique_ptr<color_pane> pane;
+    std::unique_ptr<picker_pane_window> pane;
     std::unique_ptr<color_controls> controls;
     HWND bar = nullptr;
 

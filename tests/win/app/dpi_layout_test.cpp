@@ -256,7 +256,7 @@ TEST(dpi_layout, NoControlIsCutOverlappingOrOutsideItsParent) {
         }
         if (command == IDM_VIEW_RULER) {
             // The capture view grows with the layout; capture mode's frame
-            // and lens follow its size (the capture monitor's test).
+            // and lens follow its size (the capture mode's test).
             RECT view = {};
             GetClientRect(FindWindowExW(pane, nullptr, L"class_ruler", nullptr), &view);
             EXPECT_EQ(view.right, MulDiv(256, dpi, 96));

@@ -25,7 +25,7 @@ struct PickerPane : testing::Test {
     HMODULE library = LoadLibraryW(L"tessel.dll");
     testing_support::host_window tab_control{600, 320};
     int settings[pane_setting_count] = {};  // hsbrgb, htmlformat, currentcolor, copyaction, defzoom
-    std::unique_ptr<color_pane> pane;
+    std::unique_ptr<picker_pane_window> pane;
     std::unique_ptr<color_controls> controls;
 
     void SetUp() override {

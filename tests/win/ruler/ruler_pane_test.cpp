@@ -30,7 +30,7 @@ struct RulerPane : testing::Test {
     bool side_rulers = true;
     int current_action = 0, copy_action = 0;
     int colour_settings[3] = {0, 0, 0};  // hsbrgb, htmlformat, currentcolor
-    std::unique_ptr<ruler_pane> pane;
+    std::unique_ptr<ruler_pane_window> pane;
     HWND view = nullptr;
 
     void make(int default_zoom) {

@@ -106,13 +106,13 @@ private:
 // frozen picture, and under Wine its raise can land above the overlay.
 void hide_without_activating(HWND window);
 
-class capture_monitor {
+class capture_mode {
 public:
     // owner receives MSG_CAPTURE_RELEASED when the release reaches the overlay.
-    capture_monitor(HINSTANCE instance, HWND owner);
-    ~capture_monitor();
-    capture_monitor(const capture_monitor&) = delete;
-    capture_monitor& operator=(const capture_monitor&) = delete;
+    capture_mode(HINSTANCE instance, HWND owner);
+    ~capture_mode();
+    capture_mode(const capture_mode&) = delete;
+    capture_mode& operator=(const capture_mode&) = delete;
 
     void start(int zoom, int border);
     void track();

@@ -3,7 +3,7 @@
 // desktop of its own, the one place where Wine changes the display's size
 // for a program.
 #include "app_runner.h"
-#include "ruler/capture_monitor.h"
+#include "ruler/capture_mode.h"
 #include "wait.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ COLORREF screen_pixel(int x, int y) {
 // R2_NOTXORPEN with the frame's #646464 pen changes every channel.
 COLORREF framed(COLORREF c) { return c ^ 0x9B9B9B; }
 
-TEST(CaptureMonitorResize, FollowsTheScreenSizeAtEachStart) {
+TEST(CaptureModeResize, FollowsTheScreenSizeAtEachStart) {
     struct change {
         int made_w, made_h;      // the display when the monitor is made
         int started_w, started_h;  // and when capture mode starts
@@ -68,7 +68,7 @@ TEST(CaptureMonitorResize, FollowsTheScreenSizeAtEachStart) {
         SCOPED_TRACE(std::to_string(c.made_w) + " x " + std::to_string(c.made_h) + " to " + std::to_string(w) +
                      " x " + std::to_string(h));
         ASSERT_TRUE(set_display(c.made_w, c.made_h));
-        capture_monitor monitor(GetModuleHandleW(nullptr), nullptr);
+        capture_mode monitor(GetModuleHandleW(nullptr), nullptr);
         ASSERT_TRUE(set_display(w, h));
 
         // At the bottom-right corner, zoom 2 with the rulers: the 112-pixel

@@ -1,4 +1,4 @@
-#include "ruler/capture_monitor.h"
+#include "ruler/capture_mode.h"
 
 #include "ruler/core/desktop_layout.h"
 #include "ruler/ruler_messages.h"
@@ -18,10 +18,10 @@ constexpr DWORD settle_ms = 100;
 
 // The overlay window: the frozen screen with the frame and the lens, and
 // the ways out of capture mode that reach it.
-class overlay_window : public window_object {
-    capture_monitor* monitor = nullptr;
+class capture_overlay : public window_object {
+    capture_mode* monitor = nullptr;
 
-    void on_create(const CREATESTRUCTW& cs) override { monitor = static_cast<capture_monitor*>(cs.lpCreateParams); }
+    void on_create(const CREATESTRUCTW& cs) override { monitor = static_cast<capture_mode*>(cs.lpCreateParams); }
 
     void on_capture_lost() override { monitor->cancel_from_overlay(); }
 
@@ -161,9 +161,9 @@ void lens_placer::repaint(HDC dc) const {
 
 // ---------------------------------------------------------------------------
 
-capture_monitor::capture_monitor(HINSTANCE instance, HWND owner) : owner_(owner) {
+capture_mode::capture_mode(HINSTANCE instance, HWND owner) : owner_(owner) {
     screen_.refresh_size();
-    window_record r = window_record::make(window_object::procedure<overlay_window>, capture_overlay_class, instance);
+    window_record r = window_record::make(window_object::procedure<capture_overlay>, capture_overlay_class, instance);
     // No class cursor: the pointer stays hidden over the overlay, and the
     // overlay paints every pixel itself.
     r.window_class.hCursor = nullptr;
@@ -177,15 +177,15 @@ capture_monitor::capture_monitor(HINSTANCE instance, HWND owner) : owner_(owner)
     overlay_ = r.create_at(b.left, b.top, screen_.width(), screen_.height());
 }
 
-capture_monitor::~capture_monitor() {
+capture_mode::~capture_mode() {
     if (overlay_) DestroyWindow(overlay_);
 }
 
-bool capture_monitor::active() const { return active_; }
+bool capture_mode::active() const { return active_; }
 
-HWND capture_monitor::overlay() const { return overlay_; }
+HWND capture_mode::overlay() const { return overlay_; }
 
-void capture_monitor::follow_pointer() {
+void capture_mode::follow_pointer() {
     POINT p = {};
     GetCursorPos(&p);
     const pixel_point pointer = {int(p.x), int(p.y)};
@@ -196,7 +196,7 @@ void capture_monitor::follow_pointer() {
     frame_.redraw(dc.get());
 }
 
-void capture_monitor::start(int zoom, int border) {
+void capture_mode::start(int zoom, int border) {
     // The screen or its monitors may have changed since the last capture:
     // the overlay covers the virtual screen of now, and the frame's limits
     // and the lens's corners are those of the monitors of now.
@@ -220,11 +220,11 @@ void capture_monitor::start(int zoom, int border) {
     Sleep(settle_ms);
 }
 
-void capture_monitor::track() {
+void capture_mode::track() {
     if (active_) follow_pointer();
 }
 
-pixel_rect capture_monitor::end() {
+pixel_rect capture_mode::end() {
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
     const pixel_rect shown = screen_.to_screen(frame_.shown());
     frame_.forget();
@@ -234,7 +234,7 @@ pixel_rect capture_monitor::end() {
     return shown;
 }
 
-void capture_monitor::paint(HDC dc, const RECT& r) const {
+void capture_mode::paint(HDC dc, const RECT& r) const {
     screen_.restore(dc, {int(r.left), int(r.top), int(r.right), int(r.bottom)});
     // Whatever the paint covered loses the lens and the frame drawn on it;
     // drawing them again here keeps the frame's inverting erase right.
@@ -242,11 +242,11 @@ void capture_monitor::paint(HDC dc, const RECT& r) const {
     frame_.repaint(dc);
 }
 
-void capture_monitor::release_on_overlay() const {
+void capture_mode::release_on_overlay() const {
     if (active_ && owner_) PostMessageW(owner_, MSG_CAPTURE_RELEASED, 0, 0);
 }
 
-void capture_monitor::cancel_from_overlay() const {
+void capture_mode::cancel_from_overlay() const {
     if (active_ && owner_) PostMessageW(owner_, MSG_CAPTURE_CANCEL, 0, 0);
 }
 

@@ -4,7 +4,7 @@
 #include "host_window.h"
 #include "monitors.h"
 #include "pattern_window.h"
-#include "ruler/capture_monitor.h"
+#include "ruler/capture_mode.h"
 #include "ui/dpi.h"
 #include "wait.h"
 
@@ -143,7 +143,7 @@ std::string screen_mismatches(const scene& s, const RECT& m = primary()) {
     return last;
 }
 
-class CaptureMonitor : public testing::Test {
+class CaptureMode : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(screen_mismatches({}), "") << "the pattern window did not show";
@@ -166,10 +166,10 @@ protected:
 
     const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
     pattern_window pattern_screen;
-    capture_monitor monitor{GetModuleHandleW(nullptr), nullptr};
+    capture_mode monitor{GetModuleHandleW(nullptr), nullptr};
 };
 
-TEST_F(CaptureMonitor, OverlayIsMadeHiddenAndCoversTheScreen) {
+TEST_F(CaptureMode, OverlayIsMadeHiddenAndCoversTheScreen) {
     HWND o = monitor.overlay();
     EXPECT_FALSE(IsWindowVisible(o));
     EXPECT_FALSE(monitor.active());
@@ -193,7 +193,7 @@ TEST_F(CaptureMonitor, OverlayIsMadeHiddenAndCoversTheScreen) {
 // On the other monitors the area keeps to the pointer's monitor and the
 // lens to its top corners, giving way at its edges; going back to the
 // primary restores the other monitor's picture under its lens.
-TEST_F(CaptureMonitor, OnSeveralMonitorsTheAreaAndLensKeepToThePointersMonitor) {
+TEST_F(CaptureMode, OnSeveralMonitorsTheAreaAndLensKeepToThePointersMonitor) {
     const std::vector<RECT> monitors = testing_support::monitor_rects();
     if (monitors.size() < 2) GTEST_SKIP() << "one monitor";
     const RECT all = testing_support::virtual_screen();
@@ -233,7 +233,7 @@ TEST_F(CaptureMonitor, OnSeveralMonitorsTheAreaAndLensKeepToThePointersMonitor) 
     EXPECT_EQ(monitor.end(), (pixel_rect{int(last.left), int(last.top), int(last.left) + 112, int(last.top) + 112}));
 }
 
-TEST_F(CaptureMonitor, LensMagnifiesTheAreaAndGivesWayToIt) {
+TEST_F(CaptureMode, LensMagnifiesTheAreaAndGivesWayToIt) {
     point_at(w / 2, h / 2);
     monitor.start(2, 15);
     EXPECT_TRUE(monitor.active());
@@ -279,7 +279,7 @@ TEST_F(CaptureMonitor, LensMagnifiesTheAreaAndGivesWayToIt) {
 // At the edges and corners of every monitor all four sides of the frame
 // stay in sight: a side whose line just outside the area would be on no
 // monitor is drawn on the area's own edge pixels; elsewhere it stays out.
-TEST_F(CaptureMonitor, TheFrameShowsOnEverySideAtTheEdges) {
+TEST_F(CaptureMode, TheFrameShowsOnEverySideAtTheEdges) {
     point_at(w / 2, h / 2);
     monitor.start(2, 15);  // e = 113: the area is 112 across
     for (const RECT& m : testing_support::monitor_rects()) {
@@ -302,7 +302,7 @@ TEST_F(CaptureMonitor, TheFrameShowsOnEverySideAtTheEdges) {
     monitor.end();
 }
 
-TEST_F(CaptureMonitor, WithoutRulersAtZoom16TheLensKeepsItsSideBetweenRuns) {
+TEST_F(CaptureMode, WithoutRulersAtZoom16TheLensKeepsItsSideBetweenRuns) {
     point_at(w - 1, 0);
     monitor.start(2, 15);
     EXPECT_EQ(monitor.end(), (pixel_rect{w - 112, 0, w, 112}));
@@ -325,7 +325,7 @@ TEST_F(CaptureMonitor, WithoutRulersAtZoom16TheLensKeepsItsSideBetweenRuns) {
 // At any DPI the view's window grows with the layout (256 at 96 DPI): the
 // frame takes in what its picture area shows and the lens is that area's
 // size. run-tests.sh runs this case again at 120, 144, 168 and 192 DPI.
-TEST_F(CaptureMonitor, TheFrameAndLensAreThoseOfTheViewAtThisDpi) {
+TEST_F(CaptureMode, TheFrameAndLensAreThoseOfTheViewAtThisDpi) {
     const int span = MulDiv(256, corvelle::screen_dpi(), 96), lens = span - 30;
     const int e = lens / 2, across = e - e % 2;  // odd areas are one pixel narrower
     point_at(w / 2, h / 2);
@@ -336,7 +336,7 @@ TEST_F(CaptureMonitor, TheFrameAndLensAreThoseOfTheViewAtThisDpi) {
     EXPECT_EQ(monitor.end(), middle);
 }
 
-TEST_F(CaptureMonitor, AtZoomOneTheLensIsAPlainCopy) {
+TEST_F(CaptureMode, AtZoomOneTheLensIsAPlainCopy) {
     point_at(w / 2, h / 2);
     monitor.start(1, 15);
     const pixel_rect middle = {w / 2 + 5 - 113, h / 2 + 5 - 113, w / 2 + 5 + 113, h / 2 + 5 + 113};

@@ -1,5 +1,6 @@
 // Entry point: loads the colour-control library, places the main window,
-// keeps to one instance (single_instance) and runs the program's one message loop.
+// keeps to one instance (single_instance) and runs the program's one
+// message loop.
 #include "app/core/startup.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"

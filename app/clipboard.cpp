@@ -1,5 +1,6 @@
 #include "app/clipboard.h"
 
+#include "app/core/clipboard_wait.h"
 #include "app/core/tray_rules.h"
 #include "app/main_window.h"
 #include "handles/handles.h"
@@ -9,6 +10,8 @@
 #include <utility>
 
 namespace corvelle {
+
+void (*copy_failed_sound_hook)(unsigned type) = nullptr;
 
 namespace {
 
@@ -48,6 +51,24 @@ std::wstring to_wide(const std::string& ansi) {
     return wide;
 }
 
+// Another program may hold the clipboard open for a moment: try again for
+// a bounded time, which also bounds how long the window stops answering.
+bool open_clipboard_waiting(HWND owner) {
+    const DWORD began = GetTickCount();
+    for (unsigned failed = 0;;) {
+        if (OpenClipboard(owner)) return true;
+        const unsigned pause = clipboard_retry_pause(++failed, GetTickCount() - began);
+        if (pause == 0) return false;
+        Sleep(pause);
+    }
+}
+
+// Nothing was copied: the standard warning sound tells the user.
+void warn_not_copied() {
+    if (copy_failed_sound_hook) copy_failed_sound_hook(MB_ICONWARNING);
+    MessageBeep(MB_ICONWARNING);
+}
+
 }  // namespace
 
 void copy_text_to_clipboard(main_window& w, const wchar_t* text) {
@@ -56,14 +77,19 @@ void copy_text_to_clipboard(main_window& w, const wchar_t* text) {
     const size_t n = ansi.size();
     // Opened with the main window as owner: opened without one, the empty
     // clipboard has no owner and the system refuses SetClipboardData.
-    if (!OpenClipboard(w.window)) return;
+    if (!open_clipboard_waiting(w.window)) {
+        warn_not_copied();
+        return;
+    }
     if (!EmptyClipboard()) {
         CloseClipboard();
+        warn_not_copied();
         return;
     }
     global_memory ansi_block = block_of(ansi.c_str(), n + 1);
     if (!ansi_block) {
         CloseClipboard();
+        warn_not_copied();
         return;
     }
     hand_over(CF_TEXT, std::move(ansi_block));

@@ -1,7 +1,9 @@
 // Entry point: loads the colour-control library, places the main window,
-// keeps to one instance and runs the program's one message loop.
+// keeps to one instance (single_instance) and runs the program's one
+// message loop.
 #include "app/core/startup.h"
 #include "app/main_window.h"
+#include "app/single_instance.h"
 #include "res/resource_ids.h"
 #include "settings/ini_file.h"
 #include "ui/dpi.h"
@@ -22,18 +24,6 @@ size window_size_from_system() {
                              GetSystemMetrics(SM_CYMENUSIZE), GetSystemMetrics(SM_CYBORDER),
                              GetSystemMetrics(SM_CYEDGE)},
                             screen_dpi());
-}
-
-// Brings a running instance (or its open dialog) to the front; false when
-// there is none.
-bool activate_running_instance() {
-    HWND running = FindWindowW(main_window_class, nullptr);
-    if (!running || !IsWindow(running)) return false;
-    HWND popup = GetLastActivePopup(running);
-    HWND target = popup && IsWindow(popup) ? popup : running;
-    SetForegroundWindow(target);
-    if (IsIconic(target)) ShowWindow(target, SW_RESTORE);
-    return true;
 }
 
 window_record main_window_record(HINSTANCE instance, int x, int y, size s) {
@@ -99,7 +89,8 @@ int start(HINSTANCE instance, const wchar_t* command_line, int show_command) {
     }
 
     window_record record = main_window_record(instance, pos.x, pos.y, window_size);
-    if (activate_running_instance()) return 0;
+    instance_claim claim;
+    if (!claim.owns()) return 0;
 
     // A window closed while it was being made has posted its quit already;
     // the loop below then ends at once.
@@ -115,6 +106,8 @@ int start(HINSTANCE instance, const wchar_t* command_line, int show_command) {
         MessageBoxW(nullptr, L"(Main) Unknown", L"Exception", MB_OK | MB_ICONWARNING);
         return 0;
     }
+
+    claim.started();
 
     HACCEL accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDA_MAIN));
     return run_message_loop(main, accelerators);

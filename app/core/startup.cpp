@@ -7,6 +7,12 @@
 
 namespace corvelle {
 
+std::wstring instance_object_name(const std::wstring& desktop, const wchar_t* what) {
+    std::wstring name = L"Local\\Corvelle." + desktop + L"." + what;
+    std::replace(name.begin() + 6, name.end(), L'\\', L'_');
+    return name;
+}
+
 bool starts_minimised(const wchar_t* command_line) {
     return command_line && std::wcscmp(command_line, L"min") == 0;
 }

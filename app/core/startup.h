@@ -3,6 +3,7 @@
 #pragma once
 #include "ui/core/desktop_rect.h"
 
+#include <string>
 #include <vector>
 
 namespace corvelle {
@@ -41,5 +42,11 @@ bool within_reach(int x, int y, size window, const work_area& area, int grip);
 // used unchanged.
 start_position choose_start_position(int stored_x, int stored_y, const work_area& primary, size window,
                                      const std::vector<work_area>& work_areas, int grip);
+
+// The name of a kernel object that keeps to one program per desktop of a
+// user's session ("instance", "started"): in the session's namespace, the
+// desktop's name in it with any backslash, which would make a path of it,
+// replaced.
+std::wstring instance_object_name(const std::wstring& desktop, const wchar_t* what);
 
 }  // namespace corvelle

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
+
 namespace {
 
 TEST(StartsMinimised, OnlyTheExactWord) {
@@ -9,6 +12,21 @@ TEST(StartsMinimised, OnlyTheExactWord) {
     for (const wchar_t* other : {L"", L"MIN", L"Min", L"min x", L" min", L"min ", L"mini", L"/min"})
         EXPECT_FALSE(corvelle::starts_minimised(other)) << other;
     EXPECT_FALSE(corvelle::starts_minimised(nullptr));
+}
+
+TEST(InstanceObjectName, OneNamePerDesktopAndObjectInTheSessionNamespace) {
+    struct row { const wchar_t* desktop; const wchar_t* what; };
+    const row rows[] = {{L"Default", L"instance"}, {L"Default", L"started"}, {L"corvelle", L"instance"},
+                        {L"", L"instance"}, {L"a\\b", L"instance"}};
+    std::set<std::wstring> names;
+    for (const row& r : rows) {
+        const std::wstring name = corvelle::instance_object_name(r.desktop, r.what);
+        EXPECT_EQ(name.rfind(L"Local\\", 0), 0u) << name;
+        EXPECT_EQ(name.find(L'\\', 6), std::wstring::npos) << name;
+        EXPECT_NE(name.find(r.what), std::wstring::npos) << name;
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), std::size(rows));
 }
 
 TEST(MainWindowSize, AddsFramesCaptionAndMenuToTheClientArea) {

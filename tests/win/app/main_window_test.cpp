@@ -2,9 +2,11 @@
 // commands, tab marks, separator line and clipboard output. Its settings
 // file is corvo.ini beside this test program, written fresh by each test.
 #include "app_runner.h"
+#include "clipboard_holder.h"
 #include "host_window.h"
 #include "wait.h"
 
+#include "app/clipboard.h"
 #include "app/html_help.h"
 #include "app/main_window.h"
 #include "app/messages.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -570,6 +573,53 @@ TEST_F(main_window_test, AfterCopyActionFollowsCopyaction) {
             DestroyWindow(main);
         }
     }
+}
+
+void put_on_clipboard(const wchar_t* text) {
+    ASSERT_TRUE(wait_until([] { return OpenClipboard(nullptr) != FALSE; }));
+    EmptyClipboard();
+    const size_t bytes = (wcslen(text) + 1) * sizeof(wchar_t);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    memcpy(GlobalLock(block), text, bytes);
+    GlobalUnlock(block);
+    SetClipboardData(CF_UNICODETEXT, block);
+    CloseClipboard();
+}
+
+std::vector<unsigned> sounds_played;
+void record_sound(unsigned type) { sounds_played.push_back(type); }
+
+// Another program holding the clipboard: a hold of a moment is waited
+// out; one that outlasts the wait leaves the clipboard and the window as
+// they were, and the user hears the warning sound.
+TEST_F(main_window_test, ACopyWaitsOutAShortHoldAndWarnsWhenTheHoldLasts) {
+    struct row { const char* name; bool held; DWORD hold_ms; bool copied; };
+    const row rows[] = {
+        {"not held", false, 0, true},
+        {"held for 300 ms", true, 300, true},
+        {"held past the wait", true, INFINITE, false},
+    };
+    corvelle::copy_failed_sound_hook = record_sound;
+    for (const row& r : rows) {
+        open("[common]\r\ncopyaction=1\r\n");
+        put_on_clipboard(L"before");
+        sounds_played.clear();
+        {
+            std::unique_ptr<testing_support::clipboard_holder> holder;
+            if (r.held) {
+                holder = std::make_unique<testing_support::clipboard_holder>(r.hold_ms);
+                ASSERT_TRUE(holder->holding()) << r.name;
+            }
+            SendMessageW(main, corvelle::MSG_COPY_TEXT, 0, reinterpret_cast<LPARAM>(L"#123456"));
+        }
+        ASSERT_TRUE(wait_until([] { return OpenClipboard(nullptr) != FALSE; })) << r.name;
+        EXPECT_EQ(wide_text(), r.copied ? L"#123456" : L"before") << r.name;
+        CloseClipboard();
+        EXPECT_EQ(IsIconic(main) != FALSE, r.copied) << r.name << ": the after-copy action";
+        EXPECT_EQ(sounds_played, r.copied ? std::vector<unsigned>{} : std::vector<unsigned>{MB_ICONWARNING}) << r.name;
+        DestroyWindow(main);
+    }
+    corvelle::copy_failed_sound_hook = nullptr;
 }
 
 TEST_F(main_window_test, CopyWithoutATextDoesNothing) {

@@ -1,6 +1,7 @@
 // corvelle.exe in a temporary folder, driven with real keystrokes, clicks
 // and messages, and checked with what a user's tools read: the settings
 // file (also through Python's configparser), the clipboard through xclip.
+#include "clipboard_holder.h"
 #include "keep_desktop.h"
 #include "processes.h"
 #include "program_fixture.h"
@@ -729,6 +730,24 @@ TEST_F(shell, WhileAnotherProgramHoldsTheClipboardNothingHappens) {
         EXPECT_EQ(app->wait_exit(pid, 500), DWORD(STILL_ACTIVE)) << copyaction << ": the program ended";
         app->end(pid);
     }
+}
+
+// A clipboard manager's hold of a moment: the copy waits it out, lands in
+// all three forms and the after-copy action follows.
+TEST_F(shell, ACopyWaitsOutAShortHoldOfTheClipboard) {
+    ASSERT_NE(start_with("[common]\r\nx_pos=80\r\ny_pos=80\r\ncopyaction=1\r\n"), nullptr);
+    put_on_clipboard(L"before");
+    testing_support::clipboard_holder holder(300);
+    ASSERT_TRUE(holder.holding());
+    ASSERT_TRUE(copy_text(pid, main, L"#1A2B3C"));
+    EXPECT_EQ(xclip(), "#1A2B3C");
+    ASSERT_TRUE(wait_until([] { return OpenClipboard(nullptr) != FALSE; }));
+    EXPECT_EQ(clipboard_form(CF_TEXT), "#1A2B3C");
+    EXPECT_EQ(clipboard_form(CF_UNICODETEXT), "#1A2B3C");
+    EXPECT_EQ(clipboard_form(CF_OEMTEXT), "#1A2B3C");
+    CloseClipboard();
+    EXPECT_TRUE(wait_until([&] { return IsIconic(main) != FALSE; })) << "the after-copy action did not run";
+    app->end(pid);
 }
 
 }  // namespace

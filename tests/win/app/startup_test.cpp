@@ -3,6 +3,7 @@
 #include "program_fixture.h"
 #include "wait.h"
 
+#include "app/core/startup.h"
 #include "app/messages.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,91 @@ TEST_F(startup, ACloseWhileStartingEndsTheProgramAndSavesTheSettings) {
             EXPECT_EQ(app.ini_value(L"tabindex"), L"1") << name;
             EXPECT_NE(app.ini_value(L"currentaction"), L"<missing>") << name << ": the settings were not saved";
         }
+    }
+}
+
+// Every main window of the session, shown or not, whichever process made it.
+int main_windows_anywhere() {
+    int n = 0;
+    for (HWND w = nullptr; (w = FindWindowExW(nullptr, w, L"cv_winclass", nullptr)) != nullptr;) ++n;
+    return n;
+}
+
+// Two starts at the same moment, as a double double-click or the logon
+// start racing a manual one make them: one program stays, and the other
+// brings it to the front (restored from "min") and ends without a window.
+TEST_F(startup, TwoStartsAtOnceLeaveOneProgramInFront) {
+    struct row { const wchar_t* args; int rounds; };
+    for (const row& r : {row{L"min", 10}, row{L"", 10}}) {
+        for (int round = 1; round <= r.rounds; ++round) {
+            const std::string name = "args \"" + std::string(r.args, r.args + wcslen(r.args)) + "\", round " +
+                                     std::to_string(round);
+            app_runner app;
+            const DWORD a = app.start(r.args);
+            const DWORD b = app.start(r.args);
+            ASSERT_TRUE(a && b) << name;
+            const auto running = [&](DWORD p) { return app.wait_exit(p, 0) == STILL_ACTIVE; };
+            ASSERT_TRUE(wait_until([&] {
+                return !running(a) || !running(b) || (first_main_window(a) && first_main_window(b));
+            }, 30000)) << name << ": neither ended nor made a window";
+            ASSERT_FALSE(running(a) && running(b)) << name << ": both programs run";
+            const DWORD survivor = running(a) ? a : b;
+            const DWORD other = survivor == a ? b : a;
+            EXPECT_EQ(app.wait_exit(other), 0u) << name;
+            EXPECT_TRUE(app.windows_of(other).empty()) << name;
+            ASSERT_TRUE(running(survivor)) << name << ": no program runs";
+            HWND main = app.main_window(survivor);
+            ASSERT_NE(main, nullptr) << name;
+            EXPECT_TRUE(wait_until([&] { return !IsIconic(main) && GetForegroundWindow() == main; }))
+                << name << ": the running program was not brought to the front";
+            EXPECT_EQ(main_windows_anywhere(), 1) << name;
+            app.end(survivor);
+        }
+    }
+}
+
+// A program that died leaves no claim behind: the next start is the program.
+TEST_F(startup, AStartAfterTheProgramWasKilledOpensItsOwnWindow) {
+    ASSERT_NE(start(), nullptr);
+    app->kill(pid);
+    ASSERT_FALSE(IsWindow(main));
+    const DWORD next = app->start();
+    EXPECT_NE(app->main_window(next), nullptr);
+    EXPECT_EQ(app->wait_exit(next, 0), DWORD(STILL_ACTIVE));
+    app->end(next);
+}
+
+std::wstring this_desktop() {
+    wchar_t name[256] = L"";
+    GetUserObjectInformationW(GetThreadDesktop(GetCurrentThreadId()), UOI_NAME, name, sizeof name, nullptr);
+    return name;
+}
+
+// This test holds the claim a start makes before its window, as a first
+// start still making its window does: the later start makes no window of
+// its own meanwhile, takes over when the first ends, and gives up without
+// a window when the first never shows one.
+TEST_F(startup, AStartWaitsForOneStillStartingAndTakesOverWhenItEnds) {
+    struct row { const char* name; bool first_ends; };
+    for (const row& r : {row{"the first ends", true}, row{"the first never shows a window", false}}) {
+        make_folder();
+        HANDLE claim = CreateMutexW(nullptr, TRUE, corvelle::instance_object_name(this_desktop(), L"instance").c_str());
+        ASSERT_NE(claim, nullptr) << r.name;
+        pid = app->start();
+        // The start claims its place right after storing its first position.
+        ASSERT_TRUE(wait_until([&] { return app->ini_exists(); }, 30000)) << r.name;
+        EXPECT_EQ(first_main_window(pid), nullptr) << r.name;
+        if (r.first_ends) {
+            ReleaseMutex(claim);
+            EXPECT_NE(app->main_window(pid), nullptr) << r.name;
+            EXPECT_EQ(app->wait_exit(pid, 0), DWORD(STILL_ACTIVE)) << r.name;
+        } else {
+            EXPECT_EQ(app->wait_exit(pid), 0u) << r.name;
+            EXPECT_EQ(first_main_window(pid), nullptr) << r.name;
+            ReleaseMutex(claim);
+        }
+        CloseHandle(claim);
+        app->end(pid);
     }
 }
 

@@ -161,6 +161,13 @@ void app_runner::end(DWORD pid) {
     p->hProcess = p->hThread = nullptr;
 }
 
+void app_runner::kill(DWORD pid) {
+    PROCESS_INFORMATION* p = find(pid);
+    if (!p || !p->hProcess) return;
+    TerminateProcess(p->hProcess, 1);
+    WaitForSingleObject(p->hProcess, 5000);
+}
+
 void app_runner::end_all() {
     for (auto& p : processes_) end(p.dwProcessId);
     processes_.clear();

@@ -52,6 +52,8 @@ public:
     // WM_CLOSE to the process's windows, then a bounded wait, then kill.
     void end(DWORD pid);
     void end_all();
+    // Ends the process at once, as a crash or the task manager does.
+    void kill(DWORD pid);
 
 private:
     std::wstring folder_;

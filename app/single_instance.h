@@ -3,7 +3,7 @@
 // both miss each other; a later start waits, bounded, for the first one's
 // window and brings it to the front.
 #pragma once
-#include "ui/handles.h"
+#include "handles/handles.h"
 
 #include <windows.h>
 

@@ -7,8 +7,6 @@
 
 #include "ruler/core/view_geometry.h"
 
-#include <functional>
-
 namespace corvelle {
 
 constexpr const wchar_t* capture_view_class = L"class_ruler";
@@ -31,22 +29,8 @@ struct ruler_view_params {
 // from the module instance. Raises winexception when no window is made.
 HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* params);
 
-// What a view shows and has done so far, for tests and benchmarks.
-struct capture_view_state {
-    int zoom = 1;
-    pixel_rect view{0, 0, 0, 0};  // magnified, from the primary monitor's top-left
-    int magnifications = 0;       // screen copies magnified into the cache
-    int paints = 0;
-    RECT last_paint = {};         // the update rectangle of the last paint
-};
 // Where the view stands in the ruler pane while windowed, scaled to the
 // screen's DPI; its picture stays in the screen's own pixels.
 RECT windowed_view_place();
-
-capture_view_state capture_view_state_of(HWND view);
-
-// For tests: hook runs at the end of each auto-scroll step the view
-// performs, after its paint, as if that paint took its time.
-void set_auto_scroll_step_hook(HWND view, std::function<void()> hook);
 
 }  // namespace corvelle

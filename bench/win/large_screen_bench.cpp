@@ -9,6 +9,7 @@
 //   virtual screen plus one cache of the largest shape it used (goal
 //   within 2 times).
 #include "ruler/capture_view.h"
+#include "ruler/capture_view_test_access.h"
 #include "ruler/core/view_tools.h"
 #include "ruler/ruler_messages.h"
 #include "ruler/screen_copy.h"

@@ -7,6 +7,7 @@
 // floor) and how often the screen was magnified while panning and
 // auto-scrolling inside the cache.
 #include "ruler/capture_view.h"
+#include "ruler/capture_view_test_access.h"
 #include "ruler/core/view_tools.h"
 #include "ruler/ruler_messages.h"
 

@@ -9,6 +9,7 @@
 #include "picker/picker_pane.h"
 #include "res/resource_ids.h"
 #include "ruler/capture_view.h"
+#include "ruler/capture_view_test_access.h"
 #include "ruler/core/view_tools.h"
 #include "ruler/ruler_messages.h"
 #include "ruler/ruler_pane.h"

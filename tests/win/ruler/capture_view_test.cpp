@@ -10,6 +10,7 @@
 #include "processes.h"
 #include "res/resource_ids.h"
 #include "ruler/capture_view.h"
+#include "ruler/capture_view_test_access.h"
 #include "ruler/core/auto_scroll.h"
 #include "ruler/core/view_tools.h"
 #include "ruler/ruler_messages.h"

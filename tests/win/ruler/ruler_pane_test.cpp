@@ -4,6 +4,7 @@
 #include "app_runner.h"
 #include "host_window.h"
 #include "ruler/capture_view.h"
+#include "ruler/capture_view_test_access.h"
 #include "ruler/picked_color_well.h"
 #include "ruler/ruler_messages.h"
 #include "ruler/ruler_pane.h"

@@ -74,7 +74,7 @@ void on_move(main_window& w) {
     RECT r = {};
     GetWindowRect(w.window, &r);
     const position p =
-        recorded_position({r.left, r.top, r.right, r.bottom}, monitor_of_rect(r).work, IsIconic(w.window) != FALSE);
+        recorded_position({r.left, r.top, r.right, r.bottom}, monitor_of_rect(r), IsIconic(w.window) != FALSE);
     w.settings.x_pos = p.x;
     w.settings.y_pos = p.y;
 }

@@ -14,9 +14,9 @@ int view_command_for_tab(int tab_index, int ruler_command, int picker_command) {
     return 0;
 }
 
-position recorded_position(const window_edges& w, const desktop_rect& work_area, bool minimised) {
+position recorded_position(const window_edges& w, const monitor_areas& monitor, bool minimised) {
     if (minimised) return {0, 0};
-    const desktop_point kept = kept_inside(work_area, {w.left, w.top, w.right, w.bottom});
+    const desktop_point kept = kept_inside(monitor.bounds, {w.left, w.top, w.right, w.bottom});
     return {kept.x, kept.y};
 }
 

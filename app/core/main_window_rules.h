@@ -15,11 +15,12 @@ int view_command_for_tab(int tab_index, int ruler_command, int picker_command);
 struct window_edges { int left, top, right, bottom; };
 struct position { int x, y; };
 
-// Kept inside the work area of the monitor the window is on or nearest
-// to: flush with its right or bottom edge when the window reaches past
-// it, never beyond its left or top. A minimised window records 0, 0 (it
-// opens centred next time) wherever the system parks it: Windows at
-// -32000, Wine without a window manager at the bottom of the screen.
-position recorded_position(const window_edges& window, const desktop_rect& work_area, bool minimised);
+// Kept on the monitor the window is on or nearest to (the whole monitor,
+// taskbar or not): flush with its right or bottom edge when the window
+// reaches past it, never beyond its left or top. A minimised window
+// records 0, 0 (it opens centred next time) wherever the system parks it:
+// Windows at -32000, Wine without a window manager at the bottom of the
+// screen.
+position recorded_position(const window_edges& window, const monitor_areas& monitor, bool minimised);
 
 }  // namespace corvelle

@@ -27,12 +27,20 @@ TEST(ViewCommandForTab, OnlyTheTwoTabsHaveAMark) {
     for (int other : {-1, 2, 5, INT_MAX}) EXPECT_EQ(corvelle::view_command_for_tab(other, 3502, 3503), 0) << other;
 }
 
-TEST(RecordedPosition, KeptInsideTheWorkAreaOfTheWindowsMonitor) {
-    struct row { const char* name; corvelle::desktop_rect area; corvelle::window_edges w; int x, y; bool minimised = false; };
-    const corvelle::desktop_rect one = {0, 0, 1280, 1024};
-    const corvelle::desktop_rect left = {-1280, 0, 0, 1024};       // the monitor left of the primary
-    const corvelle::desktop_rect offset = {1600, -124, 2624, 644};  // right of it, higher up
-    const corvelle::desktop_rect taskbar = {0, 0, 1280, 994};
+using corvelle::monitor_areas;
+
+// A monitor whose work area is the whole of it.
+monitor_areas whole(corvelle::desktop_rect r) { return {r, r}; }
+
+TEST(RecordedPosition, KeptOnTheWholeMonitorOfTheWindow) {
+    struct row { const char* name; monitor_areas monitor; corvelle::window_edges w; int x, y; bool minimised = false; };
+    const monitor_areas one = whole({0, 0, 1280, 1024});
+    const monitor_areas left = whole({-1280, 0, 0, 1024});       // the monitor left of the primary
+    const monitor_areas offset = whole({1600, -124, 2624, 644});  // right of it, higher up
+    const monitor_areas bottom_bar = {{0, 0, 1280, 1024}, {0, 0, 1280, 984}};
+    const monitor_areas top_bar = {{0, 0, 1280, 1024}, {0, 40, 1280, 1024}};
+    const monitor_areas left_bar = {{0, 0, 1280, 1024}, {60, 0, 1280, 1024}};
+    const monitor_areas offset_bar = {{1600, -124, 2624, 644}, {1600, -124, 2584, 604}};
     const row rows[] = {
         {"on screen", one, {100, 200, 682, 561}, 100, 200},
         {"past the right edge", one, {1000, 50, 1582, 411}, 1280 - 582, 50},
@@ -48,10 +56,14 @@ TEST(RecordedPosition, KeptInsideTheWorkAreaOfTheWindowsMonitor) {
         {"offset monitor, above its top", offset, {1700, -200, 2282, 161}, 1700, -124},
         {"offset monitor, past its bottom", offset, {1700, 500, 2282, 861}, 1700, 644 - 361},
         {"offset monitor, past its right edge", offset, {2300, 0, 2882, 361}, 2624 - 582, 0},
-        {"over the taskbar", taskbar, {100, 800, 682, 1161}, 100, 994 - 361},
+        {"partly behind a bottom taskbar", bottom_bar, {100, 650, 682, 1011}, 100, 650},
+        {"past the screen below a bottom taskbar", bottom_bar, {100, 800, 682, 1161}, 100, 1024 - 361},
+        {"behind a top taskbar", top_bar, {100, 10, 682, 371}, 100, 10},
+        {"behind a left taskbar", left_bar, {20, 100, 602, 461}, 20, 100},
+        {"offset monitor, behind its taskbar", offset_bar, {2030, 270, 2612, 631}, 2030, 270},
     };
     for (const row& r : rows) {
-        const auto p = corvelle::recorded_position(r.w, r.area, r.minimised);
+        const auto p = corvelle::recorded_position(r.w, r.monitor, r.minimised);
         EXPECT_EQ(p.x, r.x) << r.name;
         EXPECT_EQ(p.y, r.y) << r.name;
     }

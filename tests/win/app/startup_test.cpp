@@ -81,7 +81,7 @@ TEST_F(startup, StoredPositionsAreUsedAsTheyStand) {
     const row rows[] = {
         {"[common]\r\nx_pos=100\r\ny_pos=200\r\n", 100, 200},
         {"[common]\r\nx_pos=\r\ny_pos=100\r\n", -1, 100},        // empty value: -1
-        {"[common]\r\nx_pos=-50\r\ny_pos=-60\r\n", -50, -60},    // off screen, not clamped
+        {"[common]\r\nx_pos=-50\r\ny_pos=-6\r\n", -50, -6},      // off screen, not clamped
         {"[common]\r\nx_pos=0\r\ny_pos=30\r\n", 0, 30},
         {"[common]\r\nx_pos=  77abc\r\ny_pos=+12\r\n", 77, 12},  // digits up to the first non-digit
         // Nine characters kept; the value stays within the coordinates the
@@ -114,6 +114,8 @@ TEST_F(startup, ZeroUnreadableOrUnreachablePositionsAreCentredAndStored) {
         "[common]\r\nx_pos=100000\r\ny_pos=-100000\r\n",
         "[common]\r\nx_pos=-5000\r\ny_pos=300\r\n",
         "[common]\r\nx_pos=300\r\ny_pos=5000\r\n",
+        // The title bar above the screen, the rest of the window on it.
+        "[common]\r\nx_pos=-50\r\ny_pos=-60\r\n",
     };
     for (const char* ini : inis) {
         ASSERT_NE(start_with(ini), nullptr) << ini;

@@ -31,6 +31,8 @@ for dpi in 120 144 168 192; do
       CORVELLE_EXPECT_DPI=$dpi ctest --test-dir '$dir' --output-on-failure -R '^dpi_layout_test$'
       # Of the capture monitor's cases, the one whose figures follow the DPI.
       GTEST_FILTER='*AtThisDpi' ctest --test-dir '$dir' --output-on-failure -R '^capture_monitor_test$'
+      # Where a place stored at 96 DPI opens the larger window.
+      CORVELLE_EXPECT_DPI=$dpi GTEST_FILTER='*AtThisDpi' ctest --test-dir '$dir' --output-on-failure -R '^startup_test$'
     "
   done
 done

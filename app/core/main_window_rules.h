@@ -23,4 +23,11 @@ struct position { int x, y; };
 // screen.
 position recorded_position(const window_edges& window, const monitor_areas& monitor, bool minimised);
 
+// Where the window, laid out at the screen's DPI, opens on the monitor its
+// stored place is on. At 96 DPI the place stands, partly off or not. At
+// another DPI the window grew from a place chosen for its 96-DPI size, so
+// it is moved in by the least distance until it lies wholly on the
+// monitor; one larger than the monitor keeps its top-left corner on it.
+position kept_on_monitor_at_dpi(const window_edges& window, const monitor_areas& monitor, int dpi);
+
 }  // namespace corvelle

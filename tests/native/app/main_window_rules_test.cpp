@@ -69,6 +69,43 @@ TEST(RecordedPosition, KeptOnTheWholeMonitorOfTheWindow) {
     }
 }
 
+// The window as laid out at a DPI, at its stored place: moved in by the
+// least distance until it lies wholly on the monitor (taskbar or not), at
+// any DPI but 96, where it stands as stored.
+TEST(KeptOnMonitorAtDpi, MovesTheGrownWindowOntoItsMonitorByTheLeastDistance) {
+    const monitor_areas one = {{0, 0, 1280, 1024}, {0, 0, 1280, 984}};
+    const monitor_areas left = whole({-1280, 0, 0, 1024});
+    const monitor_areas lower = whole({1280, 200, 2304, 968});
+    struct row { const char* name; monitor_areas monitor; corvelle::window_edges w; int x, y; };
+    // 870 x 565 is the window at 144 DPI; 1164 x 752 at 192; 726 x 469 at 120.
+    const row rows[] = {
+        {"wholly on it", one, {549, 432, 549 + 726, 432 + 469}, 549, 432},
+        {"behind the taskbar, on the screen", one, {100, 1024 - 565, 970, 1024}, 100, 1024 - 565},
+        {"off the right", one, {549, 432, 549 + 870, 432 + 565}, 1280 - 870, 432},
+        {"off the right and the bottom", one, {549, 500, 549 + 870, 500 + 565}, 1280 - 870, 1024 - 565},
+                {"off the bottom", one, {10, 900, 10 + 1164, 900 + 752}, 10, 1024 - 752},
+        {"off the left", one, {-30, 100, -30 + 870, 100 + 565}, 0, 100},
+        {"off the top", one, {40, -1, 40 + 870, -1 + 565}, 40, 0},
+        {"wider and taller than the monitor", whole({0, 0, 800, 500}), {50, 40, 50 + 870, 40 + 565}, 0, 0},
+        {"wider than the monitor, off its left", whole({0, 0, 800, 600}), {-60, 10, -60 + 870, 10 + 565}, 0, 10},
+        {"on the left monitor, off its right onto the primary", left, {-600, 300, 270, 865}, -870, 300},
+        {"on the left monitor, off its left", left, {-1300, 300, -430, 865}, -1280, 300},
+        {"on the lower monitor, off its top and bottom edges", lower, {1400, 150, 2270, 715}, 1400, 200},
+        {"on the lower monitor, off its bottom", lower, {1400, 600, 2564, 1352}, 1280, 968 - 752},
+    };
+    for (int dpi : {120, 144, 192})
+        for (const row& r : rows) {
+            const auto p = corvelle::kept_on_monitor_at_dpi(r.w, r.monitor, dpi);
+            EXPECT_EQ(p.x, r.x) << r.name << " at " << dpi;
+            EXPECT_EQ(p.y, r.y) << r.name << " at " << dpi;
+        }
+    for (const row& r : rows) {
+        const auto p = corvelle::kept_on_monitor_at_dpi(r.w, r.monitor, 96);
+        EXPECT_EQ(p.x, r.w.left) << r.name << " at 96";
+        EXPECT_EQ(p.y, r.w.top) << r.name << " at 96";
+    }
+}
+
 // The notification-area table: for each pair of settings, what minimising
 // and restoring do, starting without an icon or with one.
 TEST(RespondToSize, FollowsTheTrayTable) {

@@ -26,11 +26,10 @@ struct start_position {
     bool write_back;  // the position was centred and is stored at once
 };
 
-// The window's title bar can be reached on the monitor (its whole
-// rectangle: a taskbar may stand over it): at least grip pixels of the
-// window's width lie across it, and the title bar - the window's top grip
-// pixels - neither lies wholly above the monitor nor less than grip pixels
-// above its bottom.
+// The window's title bar, taken as its top grip pixels, can be reached on
+// the monitor (its whole rectangle: a taskbar may stand over it): at least
+// grip pixels of its width lie across the monitor, it ends above the
+// monitor's bottom, and it does not lie wholly above the monitor's top.
 bool within_reach(int x, int y, size window, const desktop_rect& monitor, int grip);
 
 // Stored (0, 0) means "not placed yet": centre on the primary monitor. So

@@ -81,7 +81,7 @@ int start(HINSTANCE instance, const wchar_t* command_line, int show_command) {
     const int stored_x = settings.read_int(L"x_pos");
     const int stored_y = settings.read_int(L"y_pos");
     const start_position pos =
-        choose_start_position(stored_x, stored_y, primary_monitor().work, window_size, work_areas_of_monitors(),
+        choose_start_position(stored_x, stored_y, primary_monitor(), window_size, every_monitor(),
                               GetSystemMetrics(SM_CYCAPTION));
     if (pos.write_back) {
         settings.write_int(settings_section, L"x_pos", pos.x);

@@ -12,6 +12,7 @@
 #include "ui/monitors.h"
 #include "ui/creation_error.h"
 #include "handles/handles.h"
+#include "ui/dpi.h"
 #include "ui/pane_messages.h"
 #include "ui/window_object.h"
 #include "ui/winexception.h"
@@ -74,9 +75,23 @@ void on_move(main_window& w) {
     RECT r = {};
     GetWindowRect(w.window, &r);
     const position p =
-        recorded_position({r.left, r.top, r.right, r.bottom}, monitor_of_rect(r).work, IsIconic(w.window) != FALSE);
+        recorded_position({r.left, r.top, r.right, r.bottom}, monitor_of_rect(r), IsIconic(w.window) != FALSE);
     w.settings.x_pos = p.x;
     w.settings.y_pos = p.y;
+}
+
+// Once the window has its full size (the status bar included), before it
+// is shown: at a DPI other than 96 it may reach off the monitor of its
+// stored place. Moved, it stores the new place at once, as a first start
+// stores its centred one.
+void keep_on_monitor(main_window& w) {
+    RECT r = {};
+    GetWindowRect(w.window, &r);
+    const position p = kept_on_monitor_at_dpi({r.left, r.top, r.right, r.bottom}, monitor_of_rect(r), screen_dpi());
+    if (p.x == r.left && p.y == r.top) return;
+    SetWindowPos(w.window, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    w.settings.file.write_int(settings_section, L"x_pos", p.x);
+    w.settings.file.write_int(settings_section, L"y_pos", p.y);
 }
 
 void paint_separator(HWND window) {
@@ -173,6 +188,7 @@ private:
         w.instance = cs.hInstance;
         try {
             build_content(w, cs);
+            keep_on_monitor(w);
         } catch (...) {
             if (w.trayicon) set_tray_icon(w, false);  // the icon must not outlive a failed window
             throw;

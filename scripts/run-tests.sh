@@ -31,23 +31,32 @@ for dpi in 120 144 168 192; do
       CORVELLE_EXPECT_DPI=$dpi ctest --test-dir '$dir' --output-on-failure -R '^dpi_layout_test$'
       # Of the capture mode's cases, the one whose figures follow the DPI.
       GTEST_FILTER='*AtThisDpi' ctest --test-dir '$dir' --output-on-failure -R '^capture_mode_test$'
+      # Where a place stored at 96 DPI opens the larger window.
+      CORVELLE_EXPECT_DPI=$dpi GTEST_FILTER='*AtThisDpi' ctest --test-dir '$dir' --output-on-failure -R '^startup_test$'
     "
   done
 done
 # The tests labelled monitors again on several monitors, each layout in a
 # session of its own (the stand-in Xinerama of tools/stand_in_xinerama; Wine reads
 # the layout when its server starts): a monitor right of the primary, one
-# left of it, and two of different sizes offset vertically.
+# left of it, and two of different sizes offset vertically; then with a
+# stand-in taskbar (the work area, in screen pixels) along the bottom of one
+# monitor, the top of two, and the bottom of the larger one of two.
 layouts=(
-  "2560x1024x24 1280x1024+0+0,1280x1024+1280+0"
-  "2560x1024x24 1280x1024+1280+0,1280x1024+0+0"
-  "2624x1024x24 1600x900+0+124,1024x768+1600+0"
+  "2560x1024x24 1280x1024+0+0,1280x1024+1280+0 -"
+  "2560x1024x24 1280x1024+1280+0,1280x1024+0+0 -"
+  "2624x1024x24 1600x900+0+124,1024x768+1600+0 -"
+  "1280x1024x24 - 0,0,1280,984"
+  "2560x1024x24 1280x1024+1280+0,1280x1024+0+0 0,40,2560,1024"
+  "2624x1024x24 1600x900+0+124,1024x768+1600+0 0,0,2624,984"
 )
 for layout in "${layouts[@]}"; do
-  read -r screen heads <<<"$layout"
+  read -r screen heads work_area <<<"$layout"
+  [ "$heads" != - ] || heads=""
+  [ "$work_area" != - ] || work_area=""
   for dir in "$build/x64" "$build/x86"; do
     if [ -z "$(ctest --test-dir "$dir" -N -L '^monitors$' | grep 'Test *#' || true)" ]; then continue; fi
-    CORVELLE_SCREEN=$screen CORVELLE_HEADS=$heads BUILD=$build \
+    CORVELLE_SCREEN=$screen CORVELLE_HEADS=$heads CORVELLE_WORK_AREA=$work_area BUILD=$build \
     CORVELLE_DESKTOP_HOLDER=$root/$build/x64/bin/desktop_holder.exe \
     WINEPREFIX=${WINEPREFIX:-$root/$build/wineprefix} scripts/test-env.sh \
       ctest --test-dir "$dir" --output-on-failure -L '^monitors$'

@@ -2,7 +2,9 @@
 # Runs a command with its own virtual display and Wine prefix:
 #   scripts/test-env.sh <command...>
 # CORVELLE_SCREEN sets the display's size, 1280x1024x24 unless given;
-# CORVELLE_HEADS splits it into monitors (below).
+# CORVELLE_HEADS splits it into monitors (below); CORVELLE_WORK_AREA
+# ("left,top,right,bottom" of the screen) leaves the rest of it to a
+# stand-in taskbar: Wine reads the desktop's _NET_WORKAREA when it starts.
 # The prefix lives in build/wineprefix and is kept between runs; the
 # display and the prefix's wineserver are ended afterwards.
 set -euo pipefail
@@ -38,6 +40,9 @@ if [ -n "${CORVELLE_HEADS:-}" ]; then
   export LD_LIBRARY_PATH=$stand_in${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
   xvfb_args=(-extension RANDR)
 fi
+# The work area is a property of the root window, which a server reset
+# (when its last client leaves) would take away.
+if [ -n "${CORVELLE_WORK_AREA:-}" ]; then xvfb_args+=(-noreset); fi
 Xvfb ":$display" -screen 0 "${CORVELLE_SCREEN:-1280x1024x24}" "${xvfb_args[@]}" -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 cleanup() {
@@ -48,6 +53,9 @@ cleanup() {
 trap cleanup EXIT
 export DISPLAY=":$display"
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+if [ -n "${CORVELLE_WORK_AREA:-}" ]; then
+  xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "$CORVELLE_WORK_AREA"
+fi
 
 if [ ! -f "$WINEPREFIX/.corvelle-ready" ]; then
   mkdir -p "$WINEPREFIX"

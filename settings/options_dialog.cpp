@@ -113,7 +113,7 @@ public:
     void on_init(HWND) override {
         // Places are written at 96 DPI; the template's controls grow with its font.
         const int dpi = screen_dpi();
-        const desktop_point at = options_dialog_origin(owner_work_area(), dpi);
+        const desktop_point at = options_dialog_origin(owner_monitor(), dpi);
         MoveWindow(dialog_, at.x, at.y, scaled(options_dialog_width), scaled(options_dialog_height), TRUE);
         MoveWindow(picture_, scaled(23), scaled(46), scaled(about_picture_width), scaled(about_picture_height), TRUE);
         // Loaded once for the dialog's life, not on every paint.
@@ -238,12 +238,12 @@ private:
         const int grow_x = std::max(0, int(all.right) + margin - int(client.right));
         const int grow_y = std::max(0, int(all.bottom) + margin - int(client.bottom));
         const int w = frame.right - frame.left + grow_x, h = frame.bottom - frame.top + grow_y;
-        const desktop_point at = centred_in(owner_work_area(), w, h);
+        const desktop_point at = options_dialog_place(owner_monitor(), w, h);
         MoveWindow(dialog_, at.x, at.y, w, h, TRUE);
     }
 
     // The dialog opens over the main window, on whichever monitor that is.
-    desktop_rect owner_work_area() const { return monitor_of_window(GetWindow(dialog_, GW_OWNER)).work; }
+    monitor_areas owner_monitor() const { return monitor_of_window(GetWindow(dialog_, GW_OWNER)); }
 
     void show_page(int page) const {
         for (int id : options_page_controls) ShowWindow(GetDlgItem(dialog_, id), page == 0 ? SW_SHOW : SW_HIDE);

@@ -42,10 +42,4 @@ std::vector<monitor_areas> every_monitor() {
     return monitors;
 }
 
-std::vector<desktop_rect> work_areas_of_monitors() {
-    std::vector<desktop_rect> areas;
-    for (const monitor_areas& m : every_monitor()) areas.push_back(m.work);
-    return areas;
-}
-
 }  // namespace corvelle

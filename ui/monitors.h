@@ -1,5 +1,5 @@
 // The desktop's monitors as the window system reports them: the one a
-// window is on or nearest to, the primary one, and every work area.
+// window is on or nearest to, the primary one, and every one.
 #pragma once
 #include "ui/core/desktop_rect.h"
 
@@ -9,11 +9,6 @@
 
 namespace corvelle {
 
-struct monitor_areas {
-    desktop_rect bounds;  // the whole monitor
-    desktop_rect work;    // without the taskbar
-};
-
 // The monitor the window is on or nearest to; the primary one for no window.
 monitor_areas monitor_of_window(HWND window);
 // The monitor the rectangle lies on most, or the one nearest to it.
@@ -22,6 +17,5 @@ monitor_areas primary_monitor();
 // Every monitor of the desktop; the primary screen alone when the system
 // lists none.
 std::vector<monitor_areas> every_monitor();
-std::vector<desktop_rect> work_areas_of_monitors();
 
 }  // namespace corvelle

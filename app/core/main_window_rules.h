@@ -15,11 +15,19 @@ int view_command_for_tab(int tab_index, int ruler_command, int picker_command);
 struct window_edges { int left, top, right, bottom; };
 struct position { int x, y; };
 
-// Kept inside the work area of the monitor the window is on or nearest
-// to: flush with its right or bottom edge when the window reaches past
-// it, never beyond its left or top. A minimised window records 0, 0 (it
-// opens centred next time) wherever the system parks it: Windows at
-// -32000, Wine without a window manager at the bottom of the screen.
-position recorded_position(const window_edges& window, const desktop_rect& work_area, bool minimised);
+// Kept on the monitor the window is on or nearest to (the whole monitor,
+// taskbar or not): flush with its right or bottom edge when the window
+// reaches past it, never beyond its left or top. A minimised window
+// records 0, 0 (it opens centred next time) wherever the system parks it:
+// Windows at -32000, Wine without a window manager at the bottom of the
+// screen.
+position recorded_position(const window_edges& window, const monitor_areas& monitor, bool minimised);
+
+// Where the window, laid out at the screen's DPI, opens on the monitor its
+// stored place is on. At 96 DPI the place stands, partly off or not. At
+// another DPI the window grew from a place chosen for its 96-DPI size, so
+// it is moved in by the least distance until it lies wholly on the
+// monitor; one larger than the monitor keeps its top-left corner on it.
+position kept_on_monitor_at_dpi(const window_edges& window, const monitor_areas& monitor, int dpi);
 
 }  // namespace corvelle

@@ -22,21 +22,21 @@ size main_window_size(const system_metrics_for_size& m, int dpi) {
             scale_for_dpi(318, dpi) + m.cy_size + m.cy_menu_size + 2 * (m.cy_border + m.cy_edge)};
 }
 
-bool within_reach(int x, int y, size window, const work_area& area, int grip) {
+bool within_reach(int x, int y, size window, const desktop_rect& monitor, int grip) {
     // Wide arithmetic: stored values reach nine digits.
-    const long long left = x, top = y, right = left + window.width, bottom = top + window.height;
-    const long long across = std::min<long long>(right, area.right) - std::max<long long>(left, area.left);
-    return across >= grip && top <= (long long)area.bottom - grip && bottom >= (long long)area.top + grip;
+    const long long left = x, top = y, right = left + window.width;
+    const long long across = std::min<long long>(right, monitor.right) - std::max<long long>(left, monitor.left);
+    return across >= grip && top <= (long long)monitor.bottom - grip && top + grip > monitor.top;
 }
 
-start_position choose_start_position(int stored_x, int stored_y, const work_area& primary, size window,
-                                     const std::vector<work_area>& work_areas, int grip) {
+start_position choose_start_position(int stored_x, int stored_y, const monitor_areas& primary, size window,
+                                     const std::vector<monitor_areas>& monitors, int grip) {
     const bool placed = stored_x != 0 || stored_y != 0;
-    const bool reachable = std::any_of(work_areas.begin(), work_areas.end(), [&](const work_area& area) {
-        return within_reach(stored_x, stored_y, window, area, grip);
+    const bool reachable = std::any_of(monitors.begin(), monitors.end(), [&](const monitor_areas& m) {
+        return within_reach(stored_x, stored_y, window, m.bounds, grip);
     });
     if (placed && reachable) return {stored_x, stored_y, false};
-    const desktop_point centre = centred_in(primary, window.width, window.height);
+    const desktop_point centre = centred_in(primary.bounds, window.width, window.height);
     return {centre.x, centre.y, true};
 }
 

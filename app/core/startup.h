@@ -27,21 +27,17 @@ struct start_position {
     bool write_back;  // the position was centred and is stored at once
 };
 
-// A monitor's work area: the monitor without the taskbar.
-using work_area = desktop_rect;
+// The window's title bar, taken as its top grip pixels, can be reached on
+// the monitor (its whole rectangle: a taskbar may stand over it): at least
+// grip pixels of its width lie across the monitor, it ends above the
+// monitor's bottom, and it does not lie wholly above the monitor's top.
+bool within_reach(int x, int y, size window, const desktop_rect& monitor, int grip);
 
-// The window's title bar can be reached in the area: at least grip
-// pixels of the window's width lie across it, the top edge is at least
-// grip pixels above its bottom, and at least grip pixels of the window
-// show below its top.
-bool within_reach(int x, int y, size window, const work_area& area, int grip);
-
-// Stored (0, 0) means "not placed yet": centre in the primary monitor's
-// work area. So does a pair that leaves the window out of reach of every
-// work area (a monitor that is gone). Any other pair, -1 included, is
-// used unchanged.
-start_position choose_start_position(int stored_x, int stored_y, const work_area& primary, size window,
-                                     const std::vector<work_area>& work_areas, int grip);
+// Stored (0, 0) means "not placed yet": centre on the primary monitor. So
+// does a pair that leaves the title bar out of reach of every monitor (a
+// monitor that is gone). Any other pair, -1 included, is used unchanged.
+start_position choose_start_position(int stored_x, int stored_y, const monitor_areas& primary, size window,
+                                     const std::vector<monitor_areas>& monitors, int grip);
 
 // The name of a kernel object that keeps to one program per desktop of a
 // user's session ("instance", "started"): in the session's namespace, the

@@ -4,8 +4,13 @@
 
 namespace corvelle {
 
-desktop_point options_dialog_origin(const desktop_rect& work_area, int dpi) {
-    return centred_in(work_area, scale_for_dpi(options_dialog_width, dpi), scale_for_dpi(options_dialog_height, dpi));
+desktop_point options_dialog_place(const monitor_areas& monitor, int width, int height) {
+    return centred_in(monitor.bounds, width, height);
+}
+
+desktop_point options_dialog_origin(const monitor_areas& monitor, int dpi) {
+    return options_dialog_place(monitor, scale_for_dpi(options_dialog_width, dpi),
+                                scale_for_dpi(options_dialog_height, dpi));
 }
 
 bool in_home_link_area(int x, int y, int dpi) {

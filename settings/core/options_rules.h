@@ -10,9 +10,11 @@ namespace corvelle {
 constexpr int options_dialog_width = 434;
 constexpr int options_dialog_height = 270;
 
-// Centred in the work area of the monitor of the window it belongs to
-// (divisions truncate toward zero).
-desktop_point options_dialog_origin(const desktop_rect& work_area, int dpi = 96);
+// A width x height dialog centred on the whole monitor of the window it
+// belongs to, taskbar or not (divisions truncate toward zero).
+desktop_point options_dialog_place(const monitor_areas& monitor, int width, int height);
+// Where the dialog opens at its own size at the DPI.
+desktop_point options_dialog_origin(const monitor_areas& monitor, int dpi = 96);
 
 // The link's area in dialog client coordinates, bounds excluded.
 bool in_home_link_area(int x, int y, int dpi = 96);

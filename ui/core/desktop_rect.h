@@ -14,6 +14,13 @@ struct desktop_rect {
 
 struct desktop_point { int x, y; };
 
+// A monitor as the system reports it. Windows are placed on the whole
+// monitor: the taskbar stands over it, it does not shrink it.
+struct monitor_areas {
+    desktop_rect bounds;  // the whole monitor
+    desktop_rect work;    // without the taskbar
+};
+
 // The top-left of a width x height window centred in the area; the halves
 // truncate toward zero, so a window larger than the area stands nearer
 // its top-left.

@@ -27,12 +27,20 @@ TEST(ViewCommandForTab, OnlyTheTwoTabsHaveAMark) {
     for (int other : {-1, 2, 5, INT_MAX}) EXPECT_EQ(corvelle::view_command_for_tab(other, 3502, 3503), 0) << other;
 }
 
-TEST(RecordedPosition, KeptInsideTheWorkAreaOfTheWindowsMonitor) {
-    struct row { const char* name; corvelle::desktop_rect area; corvelle::window_edges w; int x, y; bool minimised = false; };
-    const corvelle::desktop_rect one = {0, 0, 1280, 1024};
-    const corvelle::desktop_rect left = {-1280, 0, 0, 1024};       // the monitor left of the primary
-    const corvelle::desktop_rect offset = {1600, -124, 2624, 644};  // right of it, higher up
-    const corvelle::desktop_rect taskbar = {0, 0, 1280, 994};
+using corvelle::monitor_areas;
+
+// A monitor whose work area is the whole of it.
+monitor_areas whole(corvelle::desktop_rect r) { return {r, r}; }
+
+TEST(RecordedPosition, KeptOnTheWholeMonitorOfTheWindow) {
+    struct row { const char* name; monitor_areas monitor; corvelle::window_edges w; int x, y; bool minimised = false; };
+    const monitor_areas one = whole({0, 0, 1280, 1024});
+    const monitor_areas left = whole({-1280, 0, 0, 1024});       // the monitor left of the primary
+    const monitor_areas offset = whole({1600, -124, 2624, 644});  // right of it, higher up
+    const monitor_areas bottom_bar = {{0, 0, 1280, 1024}, {0, 0, 1280, 984}};
+    const monitor_areas top_bar = {{0, 0, 1280, 1024}, {0, 40, 1280, 1024}};
+    const monitor_areas left_bar = {{0, 0, 1280, 1024}, {60, 0, 1280, 1024}};
+    const monitor_areas offset_bar = {{1600, -124, 2624, 644}, {1600, -124, 2584, 604}};
     const row rows[] = {
         {"on screen", one, {100, 200, 682, 561}, 100, 200},
         {"past the right edge", one, {1000, 50, 1582, 411}, 1280 - 582, 50},
@@ -48,12 +56,53 @@ TEST(RecordedPosition, KeptInsideTheWorkAreaOfTheWindowsMonitor) {
         {"offset monitor, above its top", offset, {1700, -200, 2282, 161}, 1700, -124},
         {"offset monitor, past its bottom", offset, {1700, 500, 2282, 861}, 1700, 644 - 361},
         {"offset monitor, past its right edge", offset, {2300, 0, 2882, 361}, 2624 - 582, 0},
-        {"over the taskbar", taskbar, {100, 800, 682, 1161}, 100, 994 - 361},
+        {"partly behind a bottom taskbar", bottom_bar, {100, 650, 682, 1011}, 100, 650},
+        {"past the screen below a bottom taskbar", bottom_bar, {100, 800, 682, 1161}, 100, 1024 - 361},
+        {"behind a top taskbar", top_bar, {100, 10, 682, 371}, 100, 10},
+        {"behind a left taskbar", left_bar, {20, 100, 602, 461}, 20, 100},
+        {"offset monitor, behind its taskbar", offset_bar, {2030, 270, 2612, 631}, 2030, 270},
     };
     for (const row& r : rows) {
-        const auto p = corvelle::recorded_position(r.w, r.area, r.minimised);
+        const auto p = corvelle::recorded_position(r.w, r.monitor, r.minimised);
         EXPECT_EQ(p.x, r.x) << r.name;
         EXPECT_EQ(p.y, r.y) << r.name;
+    }
+}
+
+// The window as laid out at a DPI, at its stored place: moved in by the
+// least distance until it lies wholly on the monitor (taskbar or not), at
+// any DPI but 96, where it stands as stored.
+TEST(KeptOnMonitorAtDpi, MovesTheGrownWindowOntoItsMonitorByTheLeastDistance) {
+    const monitor_areas one = {{0, 0, 1280, 1024}, {0, 0, 1280, 984}};
+    const monitor_areas left = whole({-1280, 0, 0, 1024});
+    const monitor_areas lower = whole({1280, 200, 2304, 968});
+    struct row { const char* name; monitor_areas monitor; corvelle::window_edges w; int x, y; };
+    // 870 x 565 is the window at 144 DPI; 1164 x 752 at 192; 726 x 469 at 120.
+    const row rows[] = {
+        {"wholly on it", one, {549, 432, 549 + 726, 432 + 469}, 549, 432},
+        {"behind the taskbar, on the screen", one, {100, 1024 - 565, 970, 1024}, 100, 1024 - 565},
+        {"off the right", one, {549, 432, 549 + 870, 432 + 565}, 1280 - 870, 432},
+        {"off the right and the bottom", one, {549, 500, 549 + 870, 500 + 565}, 1280 - 870, 1024 - 565},
+                {"off the bottom", one, {10, 900, 10 + 1164, 900 + 752}, 10, 1024 - 752},
+        {"off the left", one, {-30, 100, -30 + 870, 100 + 565}, 0, 100},
+        {"off the top", one, {40, -1, 40 + 870, -1 + 565}, 40, 0},
+        {"wider and taller than the monitor", whole({0, 0, 800, 500}), {50, 40, 50 + 870, 40 + 565}, 0, 0},
+        {"wider than the monitor, off its left", whole({0, 0, 800, 600}), {-60, 10, -60 + 870, 10 + 565}, 0, 10},
+        {"on the left monitor, off its right onto the primary", left, {-600, 300, 270, 865}, -870, 300},
+        {"on the left monitor, off its left", left, {-1300, 300, -430, 865}, -1280, 300},
+        {"on the lower monitor, off its top and bottom edges", lower, {1400, 150, 2270, 715}, 1400, 200},
+        {"on the lower monitor, off its bottom", lower, {1400, 600, 2564, 1352}, 1280, 968 - 752},
+    };
+    for (int dpi : {120, 144, 192})
+        for (const row& r : rows) {
+            const auto p = corvelle::kept_on_monitor_at_dpi(r.w, r.monitor, dpi);
+            EXPECT_EQ(p.x, r.x) << r.name << " at " << dpi;
+            EXPECT_EQ(p.y, r.y) << r.name << " at " << dpi;
+        }
+    for (const row& r : rows) {
+        const auto p = corvelle::kept_on_monitor_at_dpi(r.w, r.monitor, 96);
+        EXPECT_EQ(p.x, r.w.left) << r.name << " at 96";
+        EXPECT_EQ(p.y, r.w.top) << r.name << " at 96";
     }
 }
 

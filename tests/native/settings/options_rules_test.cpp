@@ -5,22 +5,31 @@
 namespace corvelle {
 namespace {
 
-TEST(OptionsRules, DialogCentresInTheWorkAreaTruncatingTowardZero) {
-    struct row { desktop_rect area; int x, y; };
+TEST(OptionsRules, DialogCentresOnTheWholeMonitorTruncatingTowardZero) {
+    struct row { monitor_areas monitor; int x, y; };
+    const desktop_rect screen = {0, 0, 1280, 1024};
     const row rows[] = {
-        {{0, 0, 1280, 1024}, 423, 377},
-        {{0, 0, 1025, 769}, 295, 249},
-        {{0, 0, 400, 200}, -17, -35},
-        {{-1280, 0, 0, 1024}, -1280 + 423, 377},         // left of the primary
-        {{1600, -124, 2624, 644}, 1600 + 295, -124 + 249},  // offset upwards
-        {{0, 30, 1280, 1024}, 423, 30 + (994 - 270) / 2},  // a taskbar along the top
+        {{screen, screen}, 423, 377},
+        {{{0, 0, 1025, 769}, {0, 0, 1025, 769}}, 295, 249},
+        {{{0, 0, 400, 200}, {0, 0, 400, 200}}, -17, -35},
+        {{{-1280, 0, 0, 1024}, {-1280, 0, 0, 1024}}, -1280 + 423, 377},         // left of the primary
+        {{{1600, -124, 2624, 644}, {1600, -124, 2624, 644}}, 1600 + 295, -124 + 249},  // offset upwards
+        // The taskbar stands over the monitor wherever it is.
+        {{screen, {0, 0, 1280, 984}}, 423, 377},
+        {{screen, {0, 30, 1280, 1024}}, 423, 377},
+        {{screen, {60, 0, 1280, 1024}}, 423, 377},
+        {{{1600, -124, 2624, 644}, {1600, -124, 2624, 604}}, 1600 + 295, -124 + 249},
     };
     for (const row& r : rows) {
-        const desktop_point o = options_dialog_origin(r.area);
-        EXPECT_EQ(o.x, r.x) << r.area.left << "," << r.area.top;
-        EXPECT_EQ(o.y, r.y) << r.area.left << "," << r.area.top;
+        const desktop_point o = options_dialog_origin(r.monitor);
+        EXPECT_EQ(o.x, r.x) << r.monitor.work.left << "," << r.monitor.work.top << "," << r.monitor.work.bottom;
+        EXPECT_EQ(o.y, r.y) << r.monitor.work.left << "," << r.monitor.work.top << "," << r.monitor.work.bottom;
     }
-    EXPECT_EQ(options_dialog_origin({0, 0, 1280, 1024}, 144).x, (1280 - 651) / 2);  // 434 at 144 DPI
+    EXPECT_EQ(options_dialog_origin({screen, screen}, 144).x, (1280 - 651) / 2);  // 434 at 144 DPI
+    // A dialog grown past its own size stays centred the same way.
+    const desktop_point grown = options_dialog_place({screen, {0, 0, 1280, 984}}, 700, 451);
+    EXPECT_EQ(grown.x, (1280 - 700) / 2);
+    EXPECT_EQ(grown.y, (1024 - 451) / 2);
 }
 
 TEST(OptionsRules, LinkAreaExcludesItsBounds) {

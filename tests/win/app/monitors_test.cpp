@@ -1,7 +1,9 @@
 // corvelle.exe on every monitor of the desktop: where it opens, what it
 // records when moved, and full screen over the monitor its window is on.
-// Run on one monitor with the rest and again in layouts of two (label
-// monitors); the cases that need a second monitor skip on one.
+// Run on one monitor with the rest and again in layouts of two and with a
+// stand-in taskbar (label monitors): the window is placed on the whole
+// monitor wherever the work area ends. The cases that need a second
+// monitor skip on one.
 #include "input.h"
 #include "keep_desktop.h"
 #include "pattern_window.h"
@@ -81,7 +83,7 @@ struct monitors_test : testing_support::program_test {
     }
     // Where start-up centres a window of the size it was made with.
     POINT centred_on_primary(SIZE made) const {
-        const RECT& w = all.front().work;
+        const RECT& w = all.front().bounds;
         return {w.left + (w.right - w.left - made.cx) / 2, w.top + (w.bottom - w.top - made.cy) / 2};
     }
     // The height start-up makes the window with, before the status bar.
@@ -92,19 +94,21 @@ struct monitors_test : testing_support::program_test {
     }
 };
 
-// A first start, a place on no monitor and one beyond the leftmost or
-// topmost monitor all open centred in the primary's work area.
+// A first start, a place on no monitor, one beyond the leftmost or
+// topmost monitor and one whose title bar is above every monitor (the rest
+// of the window on one) all open centred on the whole primary monitor.
 TEST_F(monitors_test, FirstStartAndPlacesOutOfReachOpenCentredOnThePrimary) {
     LONG leftmost = 0, topmost = 0;
     for (const monitor& m : all) {
-        leftmost = std::min(leftmost, m.work.left);
-        topmost = std::min(topmost, m.work.top);
+        leftmost = std::min(leftmost, m.bounds.left);
+        topmost = std::min(topmost, m.bounds.top);
     }
     const std::string inis[] = {
         "",
         ini_at(100000, -100000),
         ini_at(leftmost - 2000, 300),
         ini_at(300, topmost - 2000),
+        ini_at(all.front().bounds.left + 300, topmost - 100),
     };
     for (const std::string& ini : inis) {
         if (ini.empty())
@@ -124,10 +128,10 @@ TEST_F(monitors_test, FirstStartAndPlacesOutOfReachOpenCentredOnThePrimary) {
 // On the other monitor (left of the primary: at negative x) the stored
 // place is kept; moved past that monitor's outer edge and its bottom, off
 // every other monitor, the window records the place flush with that
-// monitor's work area.
+// monitor's edges.
 TEST_F(monitors_test, APlaceOnTheOtherMonitorIsKeptAndRecordedInsideIt) {
     if (all.size() < 2) GTEST_SKIP() << "needs a second monitor";
-    const RECT& other = all[1].work;
+    const RECT& other = all[1].bounds;
     const int x = other.left + 100, y = other.top + 50;
     make_folder(with_ini(ini_at(x, y)));
     ASSERT_NE(start(), nullptr);
@@ -143,6 +147,36 @@ TEST_F(monitors_test, APlaceOnTheOtherMonitorIsKeptAndRecordedInsideIt) {
     EXPECT_EQ(app->ini_value(L"y_pos"), std::to_wstring(other.bottom - s.cy));
 }
 
+// Moved to each monitor's edges, where a taskbar may stand over it, the
+// window records its place as it stands; past an edge, flush with it.
+TEST_F(monitors_test, APlaceBehindTheTaskbarIsRecordedAsItStands) {
+    for (const monitor& m : all) {
+        const RECT& b = m.bounds;
+        make_folder(with_ini(ini_at(b.left + 60, b.top + 60)));
+        ASSERT_NE(start(), nullptr) << text_of(b);
+        const SIZE s = window_size();
+        struct row { const char* name; POINT moved, recorded; };
+        const row rows[] = {
+            {"on the bottom edge", {b.left + 30, b.bottom - s.cy}, {b.left + 30, b.bottom - s.cy}},
+            {"on the top edge", {b.left + 30, b.top}, {b.left + 30, b.top}},
+            {"on the left edge", {b.left, b.top + 30}, {b.left, b.top + 30}},
+            {"on the right edge", {b.right - s.cx, b.top + 30}, {b.right - s.cx, b.top + 30}},
+            {"past the bottom edge", {b.left + 30, b.bottom - s.cy / 2}, {b.left + 30, b.bottom - s.cy}},
+        };
+        for (const row& r : rows) {
+            SetWindowPos(main, nullptr, r.moved.x, r.moved.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            ASSERT_EQ(close_program(), 0u) << r.name;
+            EXPECT_EQ(app->ini_value(L"x_pos"), std::to_wstring(r.recorded.x)) << r.name << " " << text_of(m.work);
+            EXPECT_EQ(app->ini_value(L"y_pos"), std::to_wstring(r.recorded.y)) << r.name << " " << text_of(m.work);
+            // The next start opens where the last one was recorded.
+            ASSERT_NE(start(), nullptr) << r.name;
+            EXPECT_EQ(rect_of(main).left, r.recorded.x) << r.name;
+            EXPECT_EQ(rect_of(main).top, r.recorded.y) << r.name;
+        }
+        app->end(pid);
+    }
+}
+
 // Full screen covers the whole monitor the main window is on, whichever
 // that is; the floating toolbar opens at that monitor's top-right and a
 // grip drag towards the other monitor stops 15 pixels inside this one.
@@ -150,7 +184,7 @@ TEST_F(monitors_test, FullScreenFillsTheMonitorOfTheMainWindow) {
     for (const monitor& m : all) {
         const RECT& b = m.bounds;
         const std::string where = text_of(b);
-        testing_support::app_files files = with_ini(ini_at(m.work.left + 60, m.work.top + 60));
+        testing_support::app_files files = with_ini(ini_at(m.bounds.left + 60, m.bounds.top + 60));
         const COLORREF teal = RGB(0, 128, 128);
         files.tutorial = testing_support::one_colour_bitmap_file(teal);  // shown at the view's top-left
         make_folder(files);
@@ -192,11 +226,11 @@ TEST_F(monitors_test, FullScreenFillsTheMonitorOfTheMainWindow) {
     }
 }
 
-// The options dialog opens centred in the work area of the monitor the
-// main window is on.
+// The options dialog opens centred on the whole monitor the main window is
+// on.
 TEST_F(monitors_test, TheOptionsDialogOpensOnTheMonitorOfTheMainWindow) {
     for (const monitor& m : all) {
-        const RECT& w = m.work;
+        const RECT& w = m.bounds;
         make_folder(with_ini(ini_at(w.left + 60, w.top + 60)));
         ASSERT_NE(start(), nullptr);
         PostMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_OPTIONS, 0), 0);

@@ -146,8 +146,8 @@ program_workout::program_workout() {
         corvelle::screen_dpi());
     corvelle::ini_file settings(L"corvo");
     const corvelle::start_position pos = corvelle::choose_start_position(
-        settings.read_int(L"x_pos"), settings.read_int(L"y_pos"), corvelle::primary_monitor().work, window_size,
-        corvelle::work_areas_of_monitors(), GetSystemMetrics(SM_CYCAPTION));
+        settings.read_int(L"x_pos"), settings.read_int(L"y_pos"), corvelle::primary_monitor(), window_size,
+        corvelle::every_monitor(), GetSystemMetrics(SM_CYCAPTION));
     corvelle::window_record r =
         corvelle::window_record::make(corvelle::main_window_proc, corvelle::main_window_class, instance);
     r.window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_APP));

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 using testing_support::app_files;
@@ -82,7 +86,7 @@ TEST_F(startup, StoredPositionsAreUsedAsTheyStand) {
     const row rows[] = {
         {"[common]\r\nx_pos=100\r\ny_pos=200\r\n", 100, 200},
         {"[common]\r\nx_pos=\r\ny_pos=100\r\n", -1, 100},        // empty value: -1
-        {"[common]\r\nx_pos=-50\r\ny_pos=-60\r\n", -50, -60},    // off screen, not clamped
+        {"[common]\r\nx_pos=-50\r\ny_pos=-6\r\n", -50, -6},      // off screen, not clamped
         {"[common]\r\nx_pos=0\r\ny_pos=30\r\n", 0, 30},
         {"[common]\r\nx_pos=  77abc\r\ny_pos=+12\r\n", 77, 12},  // digits up to the first non-digit
         // Nine characters kept; the value stays within the coordinates the
@@ -115,6 +119,8 @@ TEST_F(startup, ZeroUnreadableOrUnreachablePositionsAreCentredAndStored) {
         "[common]\r\nx_pos=100000\r\ny_pos=-100000\r\n",
         "[common]\r\nx_pos=-5000\r\ny_pos=300\r\n",
         "[common]\r\nx_pos=300\r\ny_pos=5000\r\n",
+        // The title bar above the screen, the rest of the window on it.
+        "[common]\r\nx_pos=-50\r\ny_pos=-60\r\n",
     };
     for (const char* ini : inis) {
         ASSERT_NE(start_with(ini), nullptr) << ini;
@@ -122,6 +128,58 @@ TEST_F(startup, ZeroUnreadableOrUnreachablePositionsAreCentredAndStored) {
         EXPECT_EQ(rect_of(main).top, y) << ini;
         EXPECT_EQ(app->ini_value(L"x_pos"), std::to_wstring(x)) << ini;
         EXPECT_EQ(app->ini_value(L"y_pos"), std::to_wstring(y)) << ini;
+        app->end(pid);
+    }
+}
+
+int session_dpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+// Places stored for the window's size at 96 DPI, some reaching off the
+// screen. At 96 DPI they stand as stored. At another DPI the window is
+// larger: moved in by the least distance until it lies wholly on the
+// screen, that place stored at once. run-tests.sh runs this case again at
+// 120, 144, 168 and 192 DPI.
+TEST_F(startup, StoredPlacesKeepTheWholeWindowOnTheScreenAtThisDpi) {
+    const int dpi = session_dpi();
+    if (const char* expected = std::getenv("CORVELLE_EXPECT_DPI")) {
+        ASSERT_EQ(dpi, std::atoi(expected));
+    }
+    const int screen_w = GetSystemMetrics(SM_CXSCREEN), screen_h = GetSystemMetrics(SM_CYSCREEN);
+    struct row { const char* name; int x, y; };
+    const row rows[] = {
+        {"centre right", 549, 432},
+        {"off the right", screen_w - 300, 40},
+        {"off the bottom", 40, screen_h - 200},
+        {"off the left", -40, 100},
+        {"off the top", 100, -1},
+        {"near the top-left", 30, 30},
+    };
+    for (const row& r : rows) {
+        const std::string ini = "[common]\r\nx_pos=" + std::to_string(r.x) + "\r\ny_pos=" + std::to_string(r.y) + "\r\n";
+        app_files files;
+        files.ini_text = ini;
+        make_folder(files);
+        const std::string before = app->ini_bytes();
+        ASSERT_NE(start(), nullptr) << r.name;
+        const RECT at = rect_of(main);
+        int x = r.x, y = r.y;
+        if (dpi != 96) {
+            x = std::max(0, std::min<int>(x, screen_w - (at.right - at.left)));
+            y = std::max(0, std::min<int>(y, screen_h - (at.bottom - at.top)));
+        }
+        EXPECT_EQ(at.left, x) << r.name << " at " << dpi << " DPI";
+        EXPECT_EQ(at.top, y) << r.name << " at " << dpi << " DPI";
+        if (x == r.x && y == r.y) {
+            EXPECT_EQ(app->ini_bytes(), before) << r.name;  // nothing written while it runs
+        } else {
+            EXPECT_EQ(app->ini_value(L"x_pos"), std::to_wstring(x)) << r.name;
+            EXPECT_EQ(app->ini_value(L"y_pos"), std::to_wstring(y)) << r.name;
+        }
         app->end(pid);
     }
 }

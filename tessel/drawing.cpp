@@ -1,7 +1,7 @@
 #include "tessel/drawing.h"
 
+#include "handles/handles.h"
 #include "tessel/core/draw_geometry.h"
-#include "tessel/gdi_holders.h"
 
 namespace tessel {
 
@@ -19,15 +19,15 @@ void polyline_inclusive(HDC dc, const std::array<point, 3>& p, COLORREF colour) 
 }  // namespace
 
 void draw_frame(HDC dc, int left, int top, int right, int bottom, int flags) {
-    gdi_object<HPEN> grey(CreatePen(PS_SOLID, 0, frame_grey));
+    corvelle::pen_handle grey(CreatePen(PS_SOLID, 0, frame_grey));
     {
-        selection pen(dc, grey.get());
+        corvelle::selection pen(dc, grey.get());
         for (const auto& line : frame_polylines(left, top, right, bottom)) polyline_inclusive(dc, line, frame_grey);
     }
     if (flags & frame_black_outline) {
-        gdi_object<HPEN> black(CreatePen(PS_SOLID, 0, RGB(0, 0, 0)));
-        selection pen(dc, black.get());
-        selection brush(dc, GetStockObject(NULL_BRUSH));
+        corvelle::pen_handle black(CreatePen(PS_SOLID, 0, RGB(0, 0, 0)));
+        corvelle::selection pen(dc, black.get());
+        corvelle::selection brush(dc, GetStockObject(NULL_BRUSH));
         // Rectangle excludes its right and bottom edge: one more for the
         // same inclusive corners as the grey outline.
         Rectangle(dc, left + 1, top + 1, right, bottom);
@@ -39,18 +39,18 @@ void draw_marker(HDC dc, int x, int y, int direction, int size, COLORREF pen_col
     if (!marker_points(x, y, direction, size, corners)) return;
     POINT polygon[3];
     for (int i = 0; i < 3; ++i) polygon[i] = {corners[i].x, corners[i].y};
-    gdi_object<HPEN> pen(CreatePen(PS_SOLID, 0, pen_colour));
-    gdi_object<HBRUSH> brush(CreateSolidBrush(brush_colour));
-    selection selected_pen(dc, pen.get());
-    selection selected_brush(dc, brush.get());
+    corvelle::pen_handle pen(CreatePen(PS_SOLID, 0, pen_colour));
+    corvelle::brush_handle brush(CreateSolidBrush(brush_colour));
+    corvelle::selection selected_pen(dc, pen.get());
+    corvelle::selection selected_brush(dc, brush.get());
     Polygon(dc, polygon, 3);
 }
 
 void draw_swatch(HDC dc, int left, int top, int side, COLORREF pen_colour, COLORREF brush_colour) {
-    gdi_object<HPEN> pen(CreatePen(PS_SOLID, 0, pen_colour));
-    gdi_object<HBRUSH> brush(CreateSolidBrush(brush_colour));
-    selection selected_pen(dc, pen.get());
-    selection selected_brush(dc, brush.get());
+    corvelle::pen_handle pen(CreatePen(PS_SOLID, 0, pen_colour));
+    corvelle::brush_handle brush(CreateSolidBrush(brush_colour));
+    corvelle::selection selected_pen(dc, pen.get());
+    corvelle::selection selected_brush(dc, brush.get());
     Rectangle(dc, left, top, left + side, top + side);
 }
 

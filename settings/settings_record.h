@@ -2,6 +2,7 @@
 // whole run; panes hold addresses of its fields and change them in place.
 // It reaches corvo.ini only at load and at exit.
 #pragma once
+#include "panel/core/recent_colors.h"
 #include "settings/ini_file.h"
 #include "ui/pane_settings.h"
 
@@ -30,6 +31,11 @@ struct settings_record {
     int pane_settings[pane_setting_count] = {0, 0, 0, 0, 0};
     bool siderulers = true;
     int currentaction = 0;
+    // Section [recent]: the colours the user took, newest first.
+    recent_colors recent;
+    // Section [extras].
+    bool recentcolours = true;   // the recent colours are kept and shown
+    bool statusdetails = false;  // the status bar shows the colour's details
     std::optional<std::array<int, 12>> last_saved;
 
     int& hsbrgb() { return pane_settings[hsbrgb_index]; }

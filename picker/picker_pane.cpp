@@ -79,6 +79,7 @@ class picker_pane : public window_object {
     void refresh_from_controller(bool moved_by_user = false) const {
         if (params->controls) setting(currentcolor_index) = int(current_colour(*params->controls));
         hand_over_and_refresh_fields(moved_by_user);
+        PostMessageW(params->main_window, MSG_COLOR_SHOWN, 0, LPARAM(COLORREF(setting(currentcolor_index))));
     }
 
     void apply_stored_colour_and_mode() {

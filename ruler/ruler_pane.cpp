@@ -72,6 +72,7 @@ class ruler_pane : public window_object {
             swatch->params->colour = COLORREF(current_colour());
             SendMessageW(swatch->window, MSG_SWATCH_REPAINT, 0, 0);
         }
+        PostMessageW(params->main_window, MSG_COLOR_SHOWN, 0, LPARAM(COLORREF(current_colour())));
     }
 
     // The colour tab shows the picked colour too.

@@ -4,6 +4,7 @@
 // button with the clipboard read by xclip, and the colour and mode kept
 // for the next start.
 #include "keep_desktop.h"
+#include "popup_menu.h"
 #include "processes.h"
 #include "program_fixture.h"
 #include "remote.h"
@@ -217,6 +218,53 @@ TEST_F(colour_tab, CopyButtonCopiesTheHtmlFieldAsShownAndItsTooltipFollowsTheCop
     testing_support::x_click_window(GetDlgItem(bar, IDC_COPY_BUTTON));
     EXPECT_TRUE(wait_until([] { return host_shell("xclip -o -selection clipboard") == "#F0"; }))
         << host_shell("xclip -o -selection clipboard");
+}
+
+// A right click at the middle of a window, through the X display.
+void x_right_click(HWND w) {
+    xdotool("mousemove " + testing_support::xdotool_at(testing_support::centre_of(w)) + " sleep 0.2 click 3");
+}
+
+std::string clipboard() { return host_shell("xclip -o -selection clipboard"); }
+std::string narrow_text(const std::wstring& w) { return std::string(w.begin(), w.end()); }
+
+// What the Copy-as menu of #0A80FF copies with the HTML format 0, item by
+// item; items 7 and 8 are what the value fields show.
+std::vector<std::string> example_copies(const std::wstring& hsb, const std::wstring& cmyk) {
+    return {"#0A80FF", "0A80FF", "#0a80ff", "0a80ff", "rgb(10, 128, 255)", "hsl(211, 100%, 52%)", narrow_text(hsb),
+            narrow_text(cmyk), "10, 128, 255", "0x0A80FF", "0.039, 0.502, 1.000", "CIELAB(54.8, 19.0, -70.8)",
+            "RoyalBlue"};
+}
+
+// The menu on a colour copy button has the colour's 13 forms and each
+// copies its own text: the k-th Down key reaches item k, one more wraps
+// to the first (the width and height buttons of the ruler tab have no
+// such menu: ruler_tab_test).
+TEST_F(colour_tab, CopyButtonMenuHasEveryFormAndEachItemCopiesIt) {
+    open("currentcolor=16744458\r\n");  // #0A80FF
+    const std::wstring hsb = L"hsb(" + text(hue) + L", " + text(saturation) + L"%, " + text(brightness) + L"%)";
+    const std::wstring cmyk = L"cmyk(" + text(cyan) + L"%, " + text(magenta) + L"%, " + text(yellow) + L"%, " + text(black) + L"%)";
+    EXPECT_EQ(hsb, L"hsb(211, 96%, 100%)");
+    std::vector<std::string> want = example_copies(hsb, cmyk);
+    want.push_back(want.front());  // past the last item the keys wrap round
+    const HWND button = GetDlgItem(bar, IDC_COPY_BUTTON);
+    for (size_t item = 0; item < want.size(); ++item) {
+        SCOPED_TRACE(want[item]);
+        ASSERT_TRUE(host_shell("printf none | xclip -selection clipboard").empty());
+        x_right_click(button);
+        ASSERT_NE(testing_support::wait_for_popup_menu(), nullptr);
+        testing_support::choose_item(int(item));
+        EXPECT_TRUE(wait_until([&] { return clipboard() == want[item]; })) << clipboard();
+        ASSERT_TRUE(testing_support::popup_menu_closed());
+    }
+    // Dismissed, the menu copies nothing and leaves the colour.
+    ASSERT_TRUE(host_shell("printf none | xclip -selection clipboard").empty());
+    x_right_click(button);
+    ASSERT_NE(testing_support::wait_for_popup_menu(), nullptr);
+    testing_support::press_keys({VK_ESCAPE});
+    ASSERT_TRUE(testing_support::popup_menu_closed());
+    EXPECT_EQ(clipboard(), "none");
+    EXPECT_EQ(colour(), RGB(10, 128, 255));
 }
 
 // A stored format outside 0 to 3 is shown, refreshed and copied as format

@@ -397,6 +397,82 @@ bool put_on_clipboard(const std::wstring& text) {
     return put;
 }
 
+// A paste into the HTML field of a whole colour in any Copy-as form (less
+// blanks and line breaks around it) sets the colour, and the field shows
+// its code in the chosen format, whichever way the paste comes.
+TEST_F(colour_tab, PastedColourFormSetsTheColourAndTheFieldShowsItsCode) {
+    enum class way { ctrl_v, shift_insert, wm_paste, edit_menu };
+    const struct {
+        const wchar_t* pasted;
+        COLORREF colour;
+        way how;
+    } cases[] = {
+        {L"#0A80FF", RGB(10, 128, 255), way::ctrl_v},
+        {L"0a80ff", RGB(10, 128, 255), way::shift_insert},
+        {L"rgb(10, 128, 255)", RGB(10, 128, 255), way::wm_paste},
+        {L"rgb(100%, 0%, 50%)", RGB(255, 0, 128), way::ctrl_v},
+        {L"hsl(120, 100%, 25%)", RGB(0, 128, 0), way::ctrl_v},
+        {L"hsb(0, 100%, 100%)", RGB(255, 0, 0), way::ctrl_v},
+        {L"cmyk(0%, 100%, 100%, 0%)", RGB(255, 0, 0), way::shift_insert},
+        {L"10, 128, 255", RGB(10, 128, 255), way::ctrl_v},
+        {L"0x4169E1", RGB(0x41, 0x69, 0xE1), way::wm_paste},
+        {L"0.039, 0.502, 1.000", RGB(10, 128, 255), way::ctrl_v},
+        {L"royalBLUE", RGB(0x41, 0x69, 0xE1), way::edit_menu},
+        {L"  \t#0A80FF \r\n", RGB(10, 128, 255), way::ctrl_v},
+    };
+    for (const char* format : {"0", "3"}) {
+        open(std::string("currentcolor=0\r\nhtmlformat=") + format + "\r\n");
+        focus(html);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(narrow(c.pasted));
+            // From a grey none of the cases is, so that each paste shows.
+            SendMessageW(controller, TSM_SETCOLOR, 0, LPARAM(RGB(0x33, 0x33, 0x33)));
+            ASSERT_TRUE(wait_until([&] { return text(red) == L"51"; }));
+            ASSERT_TRUE(put_on_clipboard(c.pasted));
+            switch (c.how) {
+                case way::ctrl_v: testing_support::press_keys({VK_CONTROL, 'V'}); break;
+                case way::shift_insert: testing_support::press_keys({VK_SHIFT, VK_INSERT}); break;
+                case way::wm_paste: PostMessageW(field_window(html), WM_PASTE, 0, 0); break;
+                case way::edit_menu:
+                    x_right_click(field_window(html));
+                    ASSERT_NE(testing_support::wait_for_popup_menu(), nullptr);
+                    testing_support::press_keys({'P'});
+                    break;
+            }
+            wchar_t code[8];
+            swprintf(code, 8, std::string(format) == "0" ? L"#%02X%02X%02X" : L"%02x%02x%02x", GetRValue(c.colour),
+                     GetGValue(c.colour), GetBValue(c.colour));
+            EXPECT_TRUE(wait_until([&] { return colour() == c.colour && text(html) == code; }))
+                << std::hex << colour() << " " << narrow(text(html));
+        }
+        app->end_all();
+    }
+}
+
+// A paste that is no whole colour form follows the typing rules: a pair
+// of digits over the selected pair, and text the field refuses changes
+// nothing.
+TEST_F(colour_tab, PasteOfNoColourFormFollowsTheTypingRules) {
+    open("currentcolor=16744458\r\n");  // #0A80FF
+    focus(html);
+    ASSERT_TRUE(put_on_clipboard(L"FF"));
+    SendMessageW(field_window(html), EM_SETSEL, 1, 3);
+    testing_support::press_keys({VK_CONTROL, 'V'});
+    EXPECT_TRUE(wait_until([&] { return text(html) == L"#FF80FF"; })) << narrow(text(html));
+    EXPECT_TRUE(wait_until([&] { return colour() == RGB(255, 128, 255); }));
+    for (const wchar_t* refused : {L"rgb(10, 128)", L"not a colour", L"CIELAB(54.8, 19.0, -70.8)"}) {
+        SCOPED_TRACE(narrow(refused));
+        ASSERT_TRUE(put_on_clipboard(refused));
+        SendMessageW(field_window(html), EM_SETSEL, 0, -1);
+        testing_support::press_keys({VK_CONTROL, 'V'});
+        // The paste is handled once a key after it has moved the caret.
+        testing_support::press_keys({VK_END});
+        ASSERT_TRUE(wait_until([&] { return caret(html) == 7; }));
+        EXPECT_EQ(text(html), L"#FF80FF");
+        EXPECT_EQ(colour(), RGB(255, 128, 255));
+    }
+}
+
 // A refused key or paste leaves the text, the selection and the caret's
 // side of it as they were, as a standard edit does, and the next key lands
 // where a standard edit puts it (G "0" selected, q refused, then 9 gave

@@ -3,6 +3,7 @@
 // (xdotool on the X display), dragging the colour controls, the copy
 // button with the clipboard read by xclip, and the colour and mode kept
 // for the next start.
+#include "copy_as_example.h"
 #include "keep_desktop.h"
 #include "popup_menu.h"
 #include "processes.h"
@@ -228,14 +229,6 @@ void x_right_click(HWND w) {
 std::string clipboard() { return host_shell("xclip -o -selection clipboard"); }
 std::string narrow_text(const std::wstring& w) { return std::string(w.begin(), w.end()); }
 
-// What the Copy-as menu of #0A80FF copies with the HTML format 0, item by
-// item; items 7 and 8 are what the value fields show.
-std::vector<std::string> example_copies(const std::wstring& hsb, const std::wstring& cmyk) {
-    return {"#0A80FF", "0A80FF", "#0a80ff", "0a80ff", "rgb(10, 128, 255)", "hsl(211, 100%, 52%)", narrow_text(hsb),
-            narrow_text(cmyk), "10, 128, 255", "0x0A80FF", "0.039, 0.502, 1.000", "CIELAB(54.8, 19.0, -70.8)",
-            "RoyalBlue"};
-}
-
 // The menu on a colour copy button has the colour's 13 forms and each
 // copies its own text: the k-th Down key reaches item k, one more wraps
 // to the first (the width and height buttons of the ruler tab have no
@@ -245,7 +238,7 @@ TEST_F(colour_tab, CopyButtonMenuHasEveryFormAndEachItemCopiesIt) {
     const std::wstring hsb = L"hsb(" + text(hue) + L", " + text(saturation) + L"%, " + text(brightness) + L"%)";
     const std::wstring cmyk = L"cmyk(" + text(cyan) + L"%, " + text(magenta) + L"%, " + text(yellow) + L"%, " + text(black) + L"%)";
     EXPECT_EQ(hsb, L"hsb(211, 96%, 100%)");
-    std::vector<std::string> want = example_copies(hsb, cmyk);
+    std::vector<std::string> want = testing_support::copy_as_example(narrow_text(hsb), narrow_text(cmyk));
     want.push_back(want.front());  // past the last item the keys wrap round
     const HWND button = GetDlgItem(bar, IDC_COPY_BUTTON);
     for (size_t item = 0; item < want.size(); ++item) {

@@ -221,12 +221,22 @@ TEST_F(colour_tab, CopyButtonCopiesTheHtmlFieldAsShownAndItsTooltipFollowsTheCop
         << host_shell("xclip -o -selection clipboard");
 }
 
-// A right click at the middle of a window, through the X display.
-void x_right_click(HWND w) {
-    xdotool("mousemove " + testing_support::xdotool_at(testing_support::centre_of(w)) + " sleep 0.2 click 3");
-}
-
 std::string clipboard() { return host_shell("xclip -o -selection clipboard"); }
+
+// Puts an ASCII text on the X display's clipboard, as another program
+// would, every byte in octal for the shell's printf; true once the
+// display holds it.
+bool put_on_x_clipboard(const std::wstring& text) {
+    std::string escaped;
+    for (wchar_t c : text) {
+        char octal[8];
+        snprintf(octal, sizeof octal, "\\%03o", unsigned(c) & 0xFF);
+        escaped += octal;
+    }
+    host_shell("printf '" + escaped + "' | xclip -selection clipboard");
+    const std::string want(text.begin(), text.end());
+    return wait_until([&] { return clipboard() == want; });
+}
 std::string narrow_text(const std::wstring& w) { return std::string(w.begin(), w.end()); }
 
 // The menu on a colour copy button has the colour's 13 forms and each
@@ -244,16 +254,14 @@ TEST_F(colour_tab, CopyButtonMenuHasEveryFormAndEachItemCopiesIt) {
     for (size_t item = 0; item < want.size(); ++item) {
         SCOPED_TRACE(want[item]);
         ASSERT_TRUE(host_shell("printf none | xclip -selection clipboard").empty());
-        x_right_click(button);
-        ASSERT_NE(testing_support::wait_for_popup_menu(), nullptr);
+        ASSERT_NE(testing_support::right_click_menu(button), nullptr);
         testing_support::choose_item(int(item));
         EXPECT_TRUE(wait_until([&] { return clipboard() == want[item]; })) << clipboard();
         ASSERT_TRUE(testing_support::popup_menu_closed());
     }
     // Dismissed, the menu copies nothing and leaves the colour.
     ASSERT_TRUE(host_shell("printf none | xclip -selection clipboard").empty());
-    x_right_click(button);
-    ASSERT_NE(testing_support::wait_for_popup_menu(), nullptr);
+    ASSERT_NE(testing_support::right_click_menu(button), nullptr);
     testing_support::press_keys({VK_ESCAPE});
     ASSERT_TRUE(testing_support::popup_menu_closed());
     EXPECT_EQ(clipboard(), "none");
@@ -421,14 +429,13 @@ TEST_F(colour_tab, PastedColourFormSetsTheColourAndTheFieldShowsItsCode) {
             // From a grey none of the cases is, so that each paste shows.
             SendMessageW(controller, TSM_SETCOLOR, 0, LPARAM(RGB(0x33, 0x33, 0x33)));
             ASSERT_TRUE(wait_until([&] { return text(red) == L"51"; }));
-            ASSERT_TRUE(put_on_clipboard(c.pasted));
+            ASSERT_TRUE(put_on_x_clipboard(c.pasted));
             switch (c.how) {
                 case way::ctrl_v: testing_support::press_keys({VK_CONTROL, 'V'}); break;
                 case way::shift_insert: testing_support::press_keys({VK_SHIFT, VK_INSERT}); break;
                 case way::wm_paste: PostMessageW(field_window(html), WM_PASTE, 0, 0); break;
                 case way::edit_menu:
-                    x_right_click(field_window(html));
-                    ASSERT_NE(testing_support::wait_for_popup_menu(), nullptr);
+                    ASSERT_NE(testing_support::right_click_menu(field_window(html)), nullptr);
                     testing_support::press_keys({'P'});
                     break;
             }
@@ -448,14 +455,14 @@ TEST_F(colour_tab, PastedColourFormSetsTheColourAndTheFieldShowsItsCode) {
 TEST_F(colour_tab, PasteOfNoColourFormFollowsTheTypingRules) {
     open("currentcolor=16744458\r\n");  // #0A80FF
     focus(html);
-    ASSERT_TRUE(put_on_clipboard(L"FF"));
+    ASSERT_TRUE(put_on_x_clipboard(L"FF"));
     SendMessageW(field_window(html), EM_SETSEL, 1, 3);
     testing_support::press_keys({VK_CONTROL, 'V'});
     EXPECT_TRUE(wait_until([&] { return text(html) == L"#FF80FF"; })) << narrow(text(html));
     EXPECT_TRUE(wait_until([&] { return colour() == RGB(255, 128, 255); }));
     for (const wchar_t* refused : {L"rgb(10, 128)", L"not a colour", L"CIELAB(54.8, 19.0, -70.8)"}) {
         SCOPED_TRACE(narrow(refused));
-        ASSERT_TRUE(put_on_clipboard(refused));
+        ASSERT_TRUE(put_on_x_clipboard(refused));
         SendMessageW(field_window(html), EM_SETSEL, 0, -1);
         testing_support::press_keys({VK_CONTROL, 'V'});
         // The paste is handled once a key after it has moved the caret.

@@ -381,8 +381,7 @@ TEST_F(ruler_tab, ColourCopyButtonsOpenTheCopyAsMenuAndSizeButtonsDoNot) {
     auto choose = [&](HWND button, int item, const std::string& want) {
         SCOPED_TRACE(want);
         ASSERT_TRUE(host_shell("printf none | xclip -selection clipboard").empty());
-        right_click(button);
-        ASSERT_NE(testing_support::wait_for_popup_menu(), nullptr);
+        ASSERT_NE(testing_support::right_click_menu(button), nullptr);
         testing_support::choose_item(item);
         EXPECT_TRUE(wait_until([&] { return clipboard() == want; })) << clipboard();
         ASSERT_TRUE(testing_support::popup_menu_closed());

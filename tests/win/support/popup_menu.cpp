@@ -20,6 +20,15 @@ HWND wait_for_popup_menu() {
     return popup;
 }
 
+HWND right_click_menu(HWND window) {
+    HWND popup = nullptr;
+    for (int attempt = 0; attempt < 3 && !popup; ++attempt) {
+        xdotool("mousemove " + xdotool_at(centre_of(window)) + " sleep 0.2 click 3");
+        wait_until([&] { return (popup = visible_popup()) != nullptr; }, 3000);
+    }
+    return popup;
+}
+
 bool popup_menu_closed() {
     return wait_until([] { return visible_popup() == nullptr; });
 }

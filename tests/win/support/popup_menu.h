@@ -11,6 +11,10 @@ namespace testing_support {
 
 // The visible popup menu window, once one is open; nullptr after a while.
 HWND wait_for_popup_menu();
+// A right click at the middle of the window through the X display, again
+// when no menu opens (a click while the program is busy with its start
+// can be taken for the activation only); the menu, or nullptr.
+HWND right_click_menu(HWND window);
 // Whether no popup menu is open any longer, within a while.
 bool popup_menu_closed();
 

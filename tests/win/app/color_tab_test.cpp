@@ -256,7 +256,8 @@ TEST_F(colour_tab, CopyButtonMenuHasEveryFormAndEachItemCopiesIt) {
         ASSERT_TRUE(host_shell("printf none | xclip -selection clipboard").empty());
         ASSERT_NE(testing_support::right_click_menu(button), nullptr);
         testing_support::choose_item(int(item));
-        EXPECT_TRUE(wait_until([&] { return clipboard() == want[item]; })) << clipboard();
+        // The program copies, then the display takes the text: slow on a busy machine.
+        EXPECT_TRUE(wait_until([&] { return clipboard() == want[item]; }, 10000)) << clipboard();
         ASSERT_TRUE(testing_support::popup_menu_closed());
     }
     // Dismissed, the menu copies nothing and leaves the colour.

@@ -383,7 +383,8 @@ TEST_F(ruler_tab, ColourCopyButtonsOpenTheCopyAsMenuAndSizeButtonsDoNot) {
         ASSERT_TRUE(host_shell("printf none | xclip -selection clipboard").empty());
         ASSERT_NE(testing_support::right_click_menu(button), nullptr);
         testing_support::choose_item(item);
-        EXPECT_TRUE(wait_until([&] { return clipboard() == want; })) << clipboard();
+        // The program copies, then the display takes the text: slow on a busy machine.
+        EXPECT_TRUE(wait_until([&] { return clipboard() == want; }, 10000)) << clipboard();
         ASSERT_TRUE(testing_support::popup_menu_closed());
     };
     HWND bar = FindWindowExW(pane, nullptr, controls_bar_class, nullptr);

@@ -156,6 +156,7 @@ class ruler_pane : public window_object {
         view_params.copy_action = r.copy_action;
         view_params.zoom = zoom_of_default(r.default_zoom);
         view_params.main_window = r.main_window;
+        view_params.controls = &r.controls;
         const RECT place = windowed_view_place();
         view_params.width = place.right - place.left;
         view_params.height = place.bottom - place.top;

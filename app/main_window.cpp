@@ -249,6 +249,9 @@ private:
             case MSG_TRAY:
                 on_tray_message(w, UINT(lparam));
                 return 0;
+            case MSG_COLOR_TAKEN:
+                if (w.settings.recentcolours) w.settings.recent.take(colorref(lparam));
+                return 0;
             case MSG_COPY_TEXT:
                 copy_text_to_clipboard(w, reinterpret_cast<const wchar_t*>(lparam));
                 return 0;

@@ -207,6 +207,8 @@ TEST_F(recent_colours, ClearEmptiesTheListForGood) {
     xdotool("key Escape");
     ASSERT_TRUE(wait_until([&] { return open_menu() == nullptr; }));
     EXPECT_EQ(COLORREF(SendMessageW(GetDlgItem(picker_pane(), IDC_CONTROLLER), TSM_GETCOLOR, 0, 0)), before);
+    close_and_flush();
+    EXPECT_EQ(saved_list(), std::vector<std::wstring>{});
 }
 
 TEST_F(recent_colours, SwitchedOffNothingIsKeptOrShownAndTheFileStays) {

@@ -4,6 +4,8 @@
 // until ctest's limit for the whole program. --test_limit=SECONDS sets the
 // limit (0: none); the default is far above any case's normal time.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <tlhelp32.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -16,19 +18,29 @@
 
 namespace {
 
+// The programs a hung case started would hold ctest's output pipe open
+// after this one ends; they go with it.
+void end_child_processes() {
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return;
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ParentProcessID != GetCurrentProcessId()) continue;
+        if (HANDLE child = OpenProcess(PROCESS_TERMINATE, FALSE, entry.th32ProcessID)) {
+            TerminateProcess(child, 3);
+            CloseHandle(child);
+        }
+    }
+    CloseHandle(snapshot);
+}
+
 class watchdog : public testing::EmptyTestEventListener {
 public:
-    explicit watchdog(int limit_seconds) : limit_(limit_seconds) {
-        thread_ = std::thread([this] { watch(); });
-    }
-    ~watchdog() override {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            ending_ = true;
-        }
-        changed_.notify_all();
-        thread_.join();
-    }
+    // The thread is never joined and the watchdog never freed: the process
+    // ends it. Joined at the end instead, it hung the exit of programs
+    // that hold named kernel objects for their life.
+    explicit watchdog(int limit_seconds) : limit_(limit_seconds) { std::thread([this] { watch(); }).detach(); }
 
     void OnTestStart(const testing::TestInfo& info) override {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -48,29 +60,27 @@ private:
     void watch() {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
-            if (ending_) return;
             if (running_.empty()) {
                 changed_.wait(lock);
                 continue;
             }
             const unsigned long armed = generation_;
-            if (changed_.wait_until(lock, deadline_, [&] { return ending_ || generation_ != armed; })) continue;
+            if (changed_.wait_until(lock, deadline_, [&] { return generation_ != armed; })) continue;
             std::fprintf(stderr, "\n%s ran past its limit of %d s: the program ends here.\n", running_.c_str(),
                          int(limit_.count()));
             std::fflush(stderr);
             std::fflush(stdout);
+            end_child_processes();
             std::_Exit(3);
         }
     }
 
     const std::chrono::seconds limit_;
-    std::thread thread_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::string running_;
     std::chrono::steady_clock::time_point deadline_;
     unsigned long generation_ = 0;
-    bool ending_ = false;
 };
 
 int limit_from(int& argc, char** argv) {
@@ -91,6 +101,10 @@ int limit_from(int& argc, char** argv) {
 int main(int argc, char** argv) {
     const int limit = limit_from(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    if (limit > 0) testing::UnitTest::GetInstance()->listeners().Append(new watchdog(limit));
-    return RUN_ALL_TESTS();
+    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+    watchdog* dog = limit > 0 ? new watchdog(limit) : nullptr;
+    if (dog) listeners.Append(dog);
+    const int result = RUN_ALL_TESTS();
+    if (dog) listeners.Release(dog);  // kept from GoogleTest's delete at exit
+    return result;
 }

@@ -99,8 +99,13 @@ std::string host_shell(const std::string& script, DWORD timeout_ms) {
     PROCESS_INFORMATION pi = {};
     if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
         return "<sh did not start>";
-    if (pi.hProcess) CloseHandle(pi.hProcess);
-    if (pi.hThread) CloseHandle(pi.hThread);
+    // Wine starts a host program as no Windows process: the process handle
+    // is null and the thread handle a number of one of ours (closing it
+    // closed the handle a new thread needs to make a window).
+    if (pi.hProcess) {
+        CloseHandle(pi.hProcess);
+        if (pi.hThread) CloseHandle(pi.hThread);
+    }
 
     const std::wstring out_name = windows_name_of_host_file(out);
     if (!wait_until([&] { return GetFileAttributesW(out_name.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeout_ms))

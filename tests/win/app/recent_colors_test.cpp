@@ -168,6 +168,23 @@ TEST_F(recent_colours, ChoiceOnTheColourWellSetsBothTabsWithoutCopying) {
 }
 
 
+// The session's end writes the list; a colour taken after it is not lost
+// by the close's rule of writing again only what changed.
+TEST_F(recent_colours, TheSessionsEndWritesTheListAndALaterTakeStillReachesTheFile) {
+    open(1, "");
+    // Sent, not posted: the system's session messages come before posted ones.
+    DWORD_PTR answer = 0;
+    ASSERT_NE(SendMessageTimeoutW(main, MSG_COLOR_TAKEN, 0, LPARAM(blue_code), SMTO_ABORTIFHUNG, 5000, &answer), 0);
+    ASSERT_NE(SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer), 0);
+    ASSERT_NE(SendMessageTimeoutW(main, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer), 0);
+    WritePrivateProfileStringW(nullptr, nullptr, nullptr, app->ini_path().c_str());
+    EXPECT_EQ(saved_list(), std::vector<std::wstring>{L"#0A80FF"});
+    ASSERT_NE(SendMessageTimeoutW(main, MSG_COLOR_TAKEN, 0, LPARAM(yellow_code), SMTO_ABORTIFHUNG, 5000, &answer), 0);
+    close_and_flush();
+    const std::vector<std::wstring> both = {L"#FFCC00", L"#0A80FF"};
+    EXPECT_EQ(saved_list(), both);
+}
+
 TEST_F(recent_colours, DamagedSectionStartsNormallyAndStaysAsItWasUntilTheListChanges) {
     // Kept: color2 and color3 only. Dropped: a bad value, a key repeated,
     // keys past 15 or of another spelling, a line without '='.

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -46,11 +47,42 @@ std::wstring code_of(COLORREF c) {
     return text;
 }
 
+// A 24-bit picture whose red grows by one a column: every step of an
+// eyedropper drag across it meets another colour.
+std::string gradient_bitmap_file() {
+    const int w = 200, h = 100, size = 54 + w * 3 * h;  // rows of 600 bytes need no padding
+    std::string b(size_t(size), '\0');
+    auto put32 = [&](int at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[size_t(at + i)] = char(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, uint32_t(size));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, w);
+    put32(22, h);
+    b[26] = 1;
+    b[28] = 24;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t at = size_t(54 + (y * w + x) * 3);
+            b[at] = char(200);       // blue
+            b[at + 1] = char(120);   // green
+            b[at + 2] = char(x);     // red
+        }
+    return b;
+}
+
 struct recent_colours : testing_support::program_test {
     HWND controller = nullptr;
 
-    void open(int tab, const std::string& sections) {
-        ASSERT_NE(start_with(testing_support::program_ini(tab, "copyaction=0\r\n") + sections), nullptr);
+    void open(int tab, const std::string& sections, const std::string& tutorial = "") {
+        testing_support::app_files files;
+        files.ini_text = testing_support::program_ini(tab, "copyaction=0\r\n") + sections;
+        files.tutorial = tutorial;
+        make_folder(files);
+        ASSERT_NE(start(), nullptr);
         ASSERT_NE(picker_pane(), nullptr);
         ASSERT_NE(ruler_pane(), nullptr);
         controller = GetDlgItem(picker_pane(), IDC_CONTROLLER);
@@ -112,7 +144,7 @@ struct recent_colours : testing_support::program_test {
 };
 
 TEST_F(recent_colours, CopyPickAndChoiceEnterTheListInOrderAndItSurvivesARestart) {
-    open(0, "currentcolor=197121\r\n");  // RGB(1, 2, 3)
+    open(0, "currentcolor=197121\r\n", gradient_bitmap_file());  // RGB(1, 2, 3)
     const HWND toolbar = FindWindowExW(ruler_pane(), nullptr, L"class_prtoolbar", nullptr);
     const HWND view = FindWindowExW(ruler_pane(), nullptr, L"class_ruler", nullptr);
     ASSERT_NE(toolbar, nullptr);

@@ -257,6 +257,11 @@ private:
             case MSG_TRAY:
                 on_tray_message(w, UINT(lparam));
                 return 0;
+            case MSG_COLOR_TAKEN:
+                if (w.settings.recentcolours) w.settings.recent.take(colorref(lparam));
+                // The details compare with the newest recent colour.
+                refresh_status_details(w);
+                return 0;
             case MSG_COPY_TEXT: {
                 const auto* text = reinterpret_cast<const wchar_t*>(lparam);
                 if (copy_text_to_clipboard(w, text)) note_copy_in_status(w, text);

@@ -23,6 +23,8 @@
 #include "ui/window_record.h"
 #include "ui/winexception.h"
 
+#include <windowsx.h>
+
 #include <array>
 
 namespace corvelle {
@@ -88,6 +90,18 @@ class ruler_pane : public window_object {
         refresh_bar_and_swatch();
         view_params.border = params->side_rulers && *params->side_rulers ? 15 : 0;
         SendMessageW(view, MSG_APPLY_BORDER, 0, 0);
+    }
+
+    // A colour of the list becomes the current colour, as a pick does; it
+    // is taken again, so it moves to the front.
+    void open_recent_menu(LPARAM at) {
+        const std::optional<colorref> chosen = track_recent_menu(
+            window(), swatch->window, {GET_X_LPARAM(at), GET_Y_LPARAM(at)}, params->recent,
+            params->colour_settings[htmlformat_index]);
+        if (!chosen) return;
+        current_colour() = int(COLORREF(*chosen));
+        refresh_colour();
+        PostMessageW(params->main_window, MSG_COLOR_TAKEN, 0, LPARAM(*chosen));
     }
 
     void begin_capture() {
@@ -179,6 +193,16 @@ class ruler_pane : public window_object {
             case WM_CTLCOLORSTATIC:
                 return reinterpret_cast<LRESULT>(
                     theme.static_color(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam), parent, face.get()));
+            case WM_CONTEXTMENU:
+                if (!swatch || reinterpret_cast<HWND>(wparam) != swatch->window) break;
+                open_recent_menu(lparam);
+                return 0;
+            case WM_MEASUREITEM:
+                if (measure_recent_item(*reinterpret_cast<MEASUREITEMSTRUCT*>(lparam))) return TRUE;
+                break;
+            case WM_DRAWITEM:
+                if (draw_recent_item(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam))) return TRUE;
+                break;
             case MSG_COLOR_PICKED:
                 current_colour() = int(COLORREF(lparam));
                 refresh_colour();

@@ -34,8 +34,15 @@ bool popup_menu_closed() {
 }
 
 void choose_item(int item) {
-    for (int i = 0; i <= item; ++i) press_keys({VK_DOWN});
-    press_keys({VK_RETURN});
+    // Posted to the menu, whose loop reads every key of its thread: keys
+    // through the display were now and then lost, choosing another item.
+    HWND menu = wait_for_popup_menu();
+    auto key = [menu](WPARAM vk) {
+        PostMessageW(menu, WM_KEYDOWN, vk, 1);
+        PostMessageW(menu, WM_KEYUP, vk, LPARAM(0xC0000001));
+    };
+    for (int i = 0; i <= item; ++i) key(VK_DOWN);
+    key(VK_RETURN);
 }
 
 }  // namespace testing_support

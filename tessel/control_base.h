@@ -18,6 +18,12 @@ public:
     control_base& operator=(const control_base&) = delete;
 
     virtual void destroy() { delete this; }
+
+    // The window procedure's count of its calls under way on this object:
+    // a window destroyed under one of them (a message sent while a paint
+    // runs) keeps its object until the outermost call returns.
+    int calls_under_way = 0;
+    bool window_gone = false;
     virtual bool create(HWND window, const CREATESTRUCTA& cs);
     virtual bool hit_test(int x, int y);
     virtual LRESULT dialog_code();

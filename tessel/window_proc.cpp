@@ -23,6 +23,21 @@ LRESULT create_object(HWND window, const CREATESTRUCTA& cs) {
     return TRUE;
 }
 
+// Counts a call on the object and frees it after the outermost one when
+// its window went meanwhile.
+class call_scope {
+public:
+    explicit call_scope(control_base& object) : object_(object) { ++object_.calls_under_way; }
+    call_scope(const call_scope&) = delete;
+    call_scope& operator=(const call_scope&) = delete;
+    ~call_scope() {
+        if (--object_.calls_under_way == 0 && object_.window_gone) object_.destroy();
+    }
+
+private:
+    control_base& object_;
+};
+
 LRESULT dispatch(control_base& object, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     const int x = GET_X_LPARAM(lparam), y = GET_Y_LPARAM(lparam);
     switch (message) {
@@ -43,9 +58,10 @@ LRESULT dispatch(control_base& object, HWND window, UINT message, WPARAM wparam,
         case WM_SYSCOLORCHANGE:
         case WM_DISPLAYCHANGE: object.colours_changed(); return 0;
         case WM_NCDESTROY:
-            // Forget the object with it, so a stray later message finds none.
+            // Forget the object with it, so a stray later message finds none;
+            // it goes when no call on it is under way any more.
             SetWindowLongPtrA(window, 0, 0);
-            object.destroy();
+            object.window_gone = true;
             return 0;
         case WM_NCHITTEST: return object.hit_test(x, y) ? HTCLIENT : HTNOWHERE;
         case WM_GETDLGCODE: return object.dialog_code();
@@ -76,6 +92,7 @@ LRESULT CALLBACK control_window_proc(HWND window, UINT message, WPARAM wparam, L
             if (message == WM_NCCREATE) return create_object(window, *reinterpret_cast<const CREATESTRUCTA*>(lparam));
             return 0;
         }
+        const call_scope call(*object);
         return dispatch(*object, window, message, wparam, lparam);
     } catch (...) {
         return message == WM_NCCREATE ? FALSE : 0;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -57,6 +58,52 @@ TEST(library_holders, AWorkedSetHoldsNoMoreThanAfterItsFirstPaintsAndNothingOnce
     }
     tessel::unregister_classes(module);
     EXPECT_EQ(counts(), before) << "objects of each kind left by the unregistered classes";
+}
+
+}  // namespace
+
+namespace {
+
+HWND slider_to_destroy = nullptr;
+std::array<long, 6> counts_in_handler = {};
+
+// A host that destroys the slider when it hears from it, as a host closing
+// its window on a notification does.
+LRESULT CALLBACK destroying_host(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NOTIFY && slider_to_destroy) {
+        DestroyWindow(std::exchange(slider_to_destroy, nullptr));
+        counts_in_handler = counts();
+        return 0;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+TEST(library_holders, AControlDestroyedUnderItsOwnHandlerIsFreedWhenTheHandlerReturns) {
+    const HINSTANCE module = GetModuleHandleW(nullptr);
+    ASSERT_TRUE(tessel::register_classes(module));
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = destroying_host;
+    wc.hInstance = module;
+    wc.lpszClassName = L"destroying_host";
+    RegisterClassW(&wc);
+    HWND host = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 300, nullptr, nullptr,
+                                module, nullptr);
+    ASSERT_NE(host, nullptr);
+    const auto before = counts();
+    HWND slider = CreateWindowExA(0, TESSEL_CLASS_SLIDER, "", WS_CHILD | WS_VISIBLE | 0x7280, 10, 10, 74, 266, host,
+                                  reinterpret_cast<HMENU>(INT_PTR(7003)), module, nullptr);
+    ASSERT_NE(slider, nullptr);
+    UpdateWindow(slider);
+    const auto made = counts();
+    ASSERT_NE(made, before) << "the slider holds its picture";
+    slider_to_destroy = slider;
+    drag(slider, 30, 40, 30, 200);  // the press notifies: the host destroys it there
+    EXPECT_FALSE(IsWindow(slider));
+    EXPECT_EQ(counts_in_handler, made) << "freed while its own handler still ran";
+    EXPECT_EQ(counts(), before) << "kept after its handler returned";
+    DestroyWindow(host);
+    UnregisterClassW(wc.lpszClassName, module);
+    tessel::unregister_classes(module);
 }
 
 }  // namespace

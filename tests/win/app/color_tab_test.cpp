@@ -6,6 +6,7 @@
 #include "copy_as_example.h"
 #include "keep_desktop.h"
 #include "popup_menu.h"
+#include "clipboard_texts.h"
 #include "processes.h"
 #include "program_fixture.h"
 #include "remote.h"
@@ -221,21 +222,12 @@ TEST_F(colour_tab, CopyButtonCopiesTheHtmlFieldAsShownAndItsTooltipFollowsTheCop
         << host_shell("xclip -o -selection clipboard");
 }
 
-std::string clipboard() { return host_shell("xclip -o -selection clipboard"); }
+std::string clipboard() { return testing_support::x_clipboard(); }
 
-// Puts an ASCII text on the X display's clipboard, as another program
-// would, every byte in octal for the shell's printf; true once the
-// display holds it.
 bool put_on_x_clipboard(const std::wstring& text) {
-    std::string escaped;
-    for (wchar_t c : text) {
-        char octal[8];
-        snprintf(octal, sizeof octal, "\\%03o", unsigned(c) & 0xFF);
-        escaped += octal;
-    }
-    host_shell("printf '" + escaped + "' | xclip -selection clipboard");
-    const std::string want(text.begin(), text.end());
-    return wait_until([&] { return clipboard() == want; });
+    std::string narrow;
+    for (wchar_t c : text) narrow += char(unsigned(c) & 0xFF);
+    return testing_support::put_on_x_clipboard(narrow);
 }
 std::string narrow_text(const std::wstring& w) { return std::string(w.begin(), w.end()); }
 
@@ -253,19 +245,22 @@ TEST_F(colour_tab, CopyButtonMenuHasEveryFormAndEachItemCopiesIt) {
     const HWND button = GetDlgItem(bar, IDC_COPY_BUTTON);
     for (size_t item = 0; item < want.size(); ++item) {
         SCOPED_TRACE(want[item]);
-        ASSERT_TRUE(host_shell("printf none | xclip -selection clipboard").empty());
+        ASSERT_TRUE(testing_support::put_on_windows_clipboard("none"));
         ASSERT_NE(testing_support::right_click_menu(button), nullptr);
         testing_support::choose_item(int(item));
-        // The program copies, then the display takes the text: slow on a busy machine.
-        EXPECT_TRUE(wait_until([&] { return clipboard() == want[item]; }, 10000)) << clipboard();
+        // Read as another Windows program reads it: the X display takes it
+        // over from Wine, which now and then stalls for seconds.
+        EXPECT_TRUE(wait_until([&] { return testing_support::windows_clipboard_text() == want[item]; }, 10000))
+            << testing_support::windows_clipboard_text();
         ASSERT_TRUE(testing_support::popup_menu_closed());
     }
+    EXPECT_TRUE(wait_until([&] { return clipboard() == want.back(); }, 30000)) << clipboard();
     // Dismissed, the menu copies nothing and leaves the colour.
-    ASSERT_TRUE(host_shell("printf none | xclip -selection clipboard").empty());
+    ASSERT_TRUE(testing_support::put_on_windows_clipboard("none"));
     ASSERT_NE(testing_support::right_click_menu(button), nullptr);
     testing_support::press_keys({VK_ESCAPE});
     ASSERT_TRUE(testing_support::popup_menu_closed());
-    EXPECT_EQ(clipboard(), "none");
+    EXPECT_EQ(testing_support::windows_clipboard_text(), "none");
     EXPECT_EQ(colour(), RGB(10, 128, 255));
 }
 

@@ -8,6 +8,7 @@
 #include "monitors.h"
 #include "pattern_window.h"
 #include "popup_menu.h"
+#include "clipboard_texts.h"
 #include "processes.h"
 #include "program_fixture.h"
 #include "wait.h"
@@ -380,11 +381,13 @@ TEST_F(ruler_tab, ColourCopyButtonsOpenTheCopyAsMenuAndSizeButtonsDoNot) {
     };
     auto choose = [&](HWND button, int item, const std::string& want) {
         SCOPED_TRACE(want);
-        ASSERT_TRUE(host_shell("printf none | xclip -selection clipboard").empty());
+        ASSERT_TRUE(testing_support::put_on_windows_clipboard("none"));
         ASSERT_NE(testing_support::right_click_menu(button), nullptr);
         testing_support::choose_item(item);
-        // The program copies, then the display takes the text: slow on a busy machine.
-        EXPECT_TRUE(wait_until([&] { return clipboard() == want; }, 10000)) << clipboard();
+        // Read as another Windows program reads it: the X display takes it
+        // over from Wine, which now and then stalls for seconds.
+        EXPECT_TRUE(wait_until([&] { return testing_support::windows_clipboard_text() == want; }, 10000))
+            << testing_support::windows_clipboard_text();
         ASSERT_TRUE(testing_support::popup_menu_closed());
     };
     HWND bar = FindWindowExW(pane, nullptr, controls_bar_class, nullptr);
@@ -410,12 +413,13 @@ TEST_F(ruler_tab, ColourCopyButtonsOpenTheCopyAsMenuAndSizeButtonsDoNot) {
 
     capture_at(300, 250);
     click_button(toolbar, copy_width);
-    EXPECT_TRUE(wait_until([&] { return clipboard() == "0"; })) << clipboard();
+    EXPECT_TRUE(wait_until([&] { return clipboard() == "0"; }, 30000)) << clipboard();
     for (int size_button : {copy_width, copy_height}) {
-        ASSERT_TRUE(host_shell("printf none | xclip -selection clipboard").empty());
+        ASSERT_TRUE(testing_support::put_on_windows_clipboard("none"));
         right_click(button_window(toolbar, size_button));
         click_button(toolbar, size_button);
-        EXPECT_TRUE(wait_until([&] { return clipboard() == "0"; })) << size_button << ": " << clipboard();
+        EXPECT_TRUE(wait_until([&] { return testing_support::windows_clipboard_text() == "0"; }, 10000))
+            << size_button << ": " << testing_support::windows_clipboard_text();
     }
 
     // In full screen: the colour picked last, "#RRGGBB" first whatever the

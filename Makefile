@@ -94,7 +94,7 @@ fuzz: deps
 	@cmake -S . -B $(BUILD)/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCORVELLE_SANITIZE=OFF -DCORVELLE_TESTS=OFF -DCORVELLE_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD)/fuzz -j $(JOBS)
 	@$(BUILD)/fuzz/tests/fuzz/fuzz_strips -runs=$${RUNS:-1000000} -max_len=64
-	@for t in fuzz_ini_value:128 fuzz_field_rules:128 fuzz_color_record:256 fuzz_bitmap_file:4096; do \
+	@for t in fuzz_ini_value:128 fuzz_field_rules:128 fuzz_color_record:256 fuzz_bitmap_file:4096 fuzz_color_paste:128; do \
 	  name=$${t%%:*}; log=$(BUILD)/fuzz/$$name.log; echo "$$name:"; \
 	  $(BUILD)/fuzz/tests/fuzz/$$name -runs=$${RUNS:-1000000} -max_len=$${t##*:} >$$log 2>&1 || { tail -30 $$log; exit 1; }; \
 	  grep -E "DONE" $$log; done

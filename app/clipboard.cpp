@@ -71,26 +71,26 @@ void warn_not_copied() {
 
 }  // namespace
 
-void copy_text_to_clipboard(main_window& w, const wchar_t* text) {
-    if (!text) return;
+bool copy_text_to_clipboard(main_window& w, const wchar_t* text) {
+    if (!text) return false;
     const std::string ansi = to_ansi(text);
     const size_t n = ansi.size();
     // Opened with the main window as owner: opened without one, the empty
     // clipboard has no owner and the system refuses SetClipboardData.
     if (!open_clipboard_waiting(w.window)) {
         warn_not_copied();
-        return;
+        return false;
     }
     if (!EmptyClipboard()) {
         CloseClipboard();
         warn_not_copied();
-        return;
+        return false;
     }
     global_memory ansi_block = block_of(ansi.c_str(), n + 1);
     if (!ansi_block) {
         CloseClipboard();
         warn_not_copied();
-        return;
+        return false;
     }
     hand_over(CF_TEXT, std::move(ansi_block));
     const std::wstring wide = to_wide(ansi);
@@ -110,6 +110,7 @@ void copy_text_to_clipboard(main_window& w, const wchar_t* text) {
         case after_copy::nothing:
             break;
     }
+    return true;
 }
 
 }  // namespace corvelle

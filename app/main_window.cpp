@@ -5,6 +5,7 @@
 #include "app/html_help.h"
 #include "app/messages.h"
 #include "app/options_command.h"
+#include "app/status_details.h"
 #include "app/tray.h"
 #include "res/resource_ids.h"
 #include "settings/home_page.h"
@@ -67,8 +68,10 @@ void build_content(main_window& w, const CREATESTRUCTW& cs) {
     w.tabs.insert_tab(L"Eyedropper and Pixel Ruler");
     w.tabs.insert_tab(L"Color Picker");
     w.settings.tabcount = w.tabs.state->count;
+    w.shown_colour = COLORREF(w.settings.currentcolor());
     w.tabs.select_tab(w.settings.tabindex);
     mark_view_for_tab(w, w.settings.tabindex);
+    refresh_status_details(w);
 }
 
 void on_move(main_window& w) {
@@ -167,6 +170,10 @@ void on_command(main_window& w, WPARAM wparam) {
 }
 
 void on_notify(main_window& w, WPARAM wparam, const NMHDR& header) {
+    if (wparam == WPARAM(IDC_STATUSBAR) && header.code == UINT(NM_RCLICK)) {
+        track_status_menu(w);
+        return;
+    }
     if (wparam != WPARAM(IDC_MAINTAB) || header.code != UINT(TCN_SELCHANGE)) return;
     const int selected = int(SendMessageW(w.tabs.control.window, TCM_GETCURSEL, 0, 0));
     w.tabs.select_tab(selected);
@@ -196,6 +203,7 @@ private:
     }
 
     void on_destroy() {
+        stop_copy_note(w);
         if (w.trayicon) set_tray_icon(w, false);
         // Written at the session's end already: again only if changed since.
         if (!w.saved_at_session_end || !w.settings.unchanged_since_save()) w.settings.save_settings();
@@ -249,8 +257,22 @@ private:
             case MSG_TRAY:
                 on_tray_message(w, UINT(lparam));
                 return 0;
-            case MSG_COPY_TEXT:
-                copy_text_to_clipboard(w, reinterpret_cast<const wchar_t*>(lparam));
+            case MSG_COLOR_TAKEN:
+                if (w.settings.recentcolours) w.settings.recent.take(colorref(lparam));
+                // The details compare with the newest recent colour.
+                refresh_status_details(w);
+                return 0;
+            case MSG_COPY_TEXT: {
+                const auto* text = reinterpret_cast<const wchar_t*>(lparam);
+                if (copy_text_to_clipboard(w, text)) note_copy_in_status(w, text);
+                return 0;
+            }
+            case MSG_COLOR_SHOWN:
+                show_colour_in_status(w, COLORREF(lparam));
+                return 0;
+            case WM_TIMER:
+                if (wparam != IDT_COPY_NOTE) break;
+                end_copy_note(w);
                 return 0;
             default:
                 break;

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace corvelle {
 
 struct options_params;
@@ -43,6 +45,9 @@ struct main_window {
     main_window_start* start = nullptr;
     bool in_shell_call = false;  // a close now would destroy the window under the shell's call
     bool saved_at_session_end = false;
+    COLORREF shown_colour = 0;     // the current colour of the tab in view
+    std::wstring status_text;      // what the status bar shows
+    bool copy_note_shown = false;  // "Copied: ..." until its timer ends
 };
 
 LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -13,4 +13,9 @@ constexpr UINT MSG_TRAY = 2222;
 constexpr int IDC_MAINTAB = 1500;
 constexpr int IDC_STATUSBAR = 2300;
 
+// The status bar's popup menu: its one item.
+constexpr UINT IDM_STATUS_DETAILS = 3520;
+// The main window's one timer: the note after a copy ends.
+constexpr UINT_PTR IDT_COPY_NOTE = 1;
+
 }  // namespace corvelle

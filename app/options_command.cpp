@@ -1,6 +1,7 @@
 #include "app/options_command.h"
 
 #include "app/main_window.h"
+#include "app/status_details.h"
 #include "app/tray.h"
 #include "settings/options_dialog.h"
 #include "ui/pane_messages.h"
@@ -21,6 +22,8 @@ options_params params_from(const main_window& w, int page) {
     p.defzoom = s.defzoom();
     p.siderulers = s.siderulers;
     p.htmlformat = s.htmlformat();
+    p.recentcolours = s.recentcolours;
+    p.statusdetails = s.statusdetails;
     return p;
 }
 
@@ -38,6 +41,9 @@ void apply(main_window& w, const options_params& p) {
     if (tray.trayalways && !w.trayicon) set_tray_icon(w, true);
     if (!tray.trayalways && w.trayicon) set_tray_icon(w, false);
     s.htmlformat() = p.htmlformat;
+    s.recentcolours = p.recentcolours;
+    s.statusdetails = p.statusdetails;
+    refresh_status_details(w);
     PostMessageW(w.tabs.control.window, MSG_SETTINGS_CHANGED, 0, 0);
     InvalidateRect(w.window, nullptr, TRUE);
 }

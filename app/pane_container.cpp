@@ -57,10 +57,12 @@ private:
         block.controls = controls.get();
         if (picker) {
             picker->params.controls = controls.get();
+            picker->params.recent = block.recent;
             PostMessageW(picker->window, MSG_PANE_INIT, 0, 0);
         }
         if (ruler) {
             ruler->params.controls = controls.get();
+            ruler->params.recent = block.recent;
             PostMessageW(ruler->window, MSG_PANE_INIT, 0, 0);
         }
     }

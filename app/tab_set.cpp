@@ -18,7 +18,8 @@ HFONT gui_font() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); 
 void tab_set::create(HWND main_window, HINSTANCE instance, settings_record& settings, int client_width,
                      int client_height) {
     state.reset(new tab_state{IDC_MAINTAB, 0, 0, nullptr, nullptr, nullptr, &settings.siderulers,
-                              &settings.currentaction, &settings.hsbrgb(), &settings.copyaction(), settings.defzoom()});
+                              &settings.currentaction, &settings.hsbrgb(), &settings.copyaction(), settings.defzoom(),
+                              recent_list{&settings.recent, &settings.recentcolours}});
     InitCommonControls();
     control = window_record::make(nullptr, WC_TABCONTROLW, instance);
     control.ex_style = WS_EX_CONTROLPARENT;

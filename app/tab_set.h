@@ -1,6 +1,7 @@
 // The main window's tab control with its tab-state block: which tab is
 // selected and what the panes of the two tabs are handed.
 #pragma once
+#include "panel/recent_menu.h"
 #include "ui/window_object.h"
 #include "ui/window_record.h"
 
@@ -32,6 +33,7 @@ struct tab_state {
     int* hsbrgb;
     int* copyaction;
     int default_zoom;
+    recent_list recent;
 };
 
 struct tab_set {

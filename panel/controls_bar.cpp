@@ -5,6 +5,8 @@
 #include "ui/app_theme.h"
 #include "panel/color_controls.h"
 #include "panel/controls_bar_ids.h"
+#include "panel/copy_as_menu.h"
+#include "panel/core/color_paste.h"
 #include "panel/core/color_record.h"
 #include "panel/core/field_validation.h"
 #include "panel/core/value_slots.h"
@@ -64,6 +66,19 @@ constexpr std::array<place, 11> label_places = {{
     {8509, 81, 136, 14, 16, L"K:"},
     {8510, 148, 136, 17, 16, L"%"},
 }};
+
+// The clipboard's Unicode text, empty when it has none or is held elsewhere.
+std::wstring clipboard_text(HWND owner) {
+    if (!OpenClipboard(owner)) return {};
+    std::wstring text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT))
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    CloseClipboard();
+    return text;
+}
 
 class controls_bar : public window_object {
     HINSTANCE instance = nullptr;
@@ -167,12 +182,42 @@ class controls_bar : public window_object {
         }
     }
 
-    void copy_code() {
-        const std::wstring& code = slots[slot_html];
-        const size_t n = std::min(code.size(), std::size(copied) - 1);
-        std::copy_n(code.c_str(), n, copied);
+    colorref shown_colour() const {
+        return params->colour_settings ? colorref(params->colour_settings[currentcolor_index]) : record.color;
+    }
+
+    // The main window puts the text on the clipboard, then takes the colour
+    // into its recent colours.
+    void post_copy(const std::wstring& text) {
+        const size_t n = std::min(text.size(), std::size(copied) - 1);
+        std::copy_n(text.c_str(), n, copied);
         copied[n] = 0;
         PostMessageW(params->target, MSG_COPY_TEXT, 0, reinterpret_cast<LPARAM>(copied));
+        PostMessageW(params->target, MSG_COLOR_TAKEN, 0, LPARAM(shown_colour()));
+    }
+
+    void copy_as(LPARAM at) {
+        if (!picker()) return;
+        const std::optional<std::wstring> text =
+            choose_copy_as(window(), menu_point(copy.window(), at), shown_colour(), setting(htmlformat_index),
+                           fields_shown_by(picker(), record.black_generation));
+        if (text) post_copy(*text);
+    }
+
+    // A paste of a whole colour form into the HTML field sets the colour,
+    // and the field shows its code; any other paste is left to the edit.
+    bool take_paste(HWND field) {
+        if (!params->editable || !params->controls || GetDlgCtrlID(field) != IDC_FIELD_HTML) return false;
+        const std::optional<colorref> colour = colour_of_pasted_text(clipboard_text(window()));
+        if (!colour) return false;
+        // As a typed complete code: the record takes it with black generation.
+        record.set_color(*colour);
+        record.black_generation = true;
+        apply({apply_target::controller_color, 0, *colour});
+        const std::wstring code = html_code(record, setting(htmlformat_index)).value_or(std::wstring());
+        SetWindowTextW(field, code.c_str());
+        SendMessageW(field, EM_SETSEL, WPARAM(code.size()), LPARAM(code.size()));
+        return true;
     }
 
     void on_create(const CREATESTRUCTW& cs) override {
@@ -221,8 +266,13 @@ class controls_bar : public window_object {
             }
             case MSG_FIELDS_REFRESH: refresh(); return 0;
             case MSG_BUTTON_UP:
-                if (reinterpret_cast<HWND>(lparam) == copy.window()) copy_code();
+                if (reinterpret_cast<HWND>(lparam) == copy.window()) post_copy(slots[slot_html]);
                 return 0;
+            case WM_CONTEXTMENU:
+                if (reinterpret_cast<HWND>(wparam) != copy.window()) break;
+                copy_as(lparam);
+                return 0;
+            case MSG_FRAME_PASTE: return take_paste(reinterpret_cast<HWND>(lparam)) ? 1 : 0;
             default: break;
         }
         return pass_on(message, wparam, lparam);

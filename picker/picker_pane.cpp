@@ -14,6 +14,8 @@
 #include "ui/window_object.h"
 #include "ui/window_record.h"
 
+#include <windowsx.h>
+
 #include <array>
 
 namespace corvelle {
@@ -79,12 +81,25 @@ class picker_pane : public window_object {
     void refresh_from_controller(bool moved_by_user = false) const {
         if (params->controls) setting(currentcolor_index) = int(current_colour(*params->controls));
         hand_over_and_refresh_fields(moved_by_user);
+        PostMessageW(params->main_window, MSG_COLOR_SHOWN, 0, LPARAM(COLORREF(setting(currentcolor_index))));
     }
 
     void apply_stored_colour_and_mode() {
         if (params->controls) give_colour(*params->controls, COLORREF(setting(currentcolor_index)));
         set_color_mode(setting(hsbrgb_index));
         hand_over_and_refresh_fields();
+    }
+
+    // A colour of the list becomes the current colour, as a pick does; it
+    // is taken again, so it moves to the front.
+    void open_recent_menu(LPARAM at) {
+        const std::optional<colorref> chosen =
+            track_recent_menu(window(), params->controls->well.window, {GET_X_LPARAM(at), GET_Y_LPARAM(at)},
+                              params->recent, setting(htmlformat_index));
+        if (!chosen) return;
+        give_colour(*params->controls, COLORREF(*chosen));
+        refresh_from_controller();
+        PostMessageW(params->main_window, MSG_COLOR_TAKEN, 0, LPARAM(*chosen));
     }
 
     void on_create(const CREATESTRUCTW& cs) override {
@@ -128,6 +143,16 @@ class picker_pane : public window_object {
             case WM_CTLCOLORSTATIC:
                 return reinterpret_cast<LRESULT>(
                     theme.static_color(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam), parent, face.get()));
+            case WM_CONTEXTMENU:
+                if (!params->controls || reinterpret_cast<HWND>(wparam) != params->controls->well.window) break;
+                open_recent_menu(lparam);
+                return 0;
+            case WM_MEASUREITEM:
+                if (measure_recent_item(*reinterpret_cast<MEASUREITEMSTRUCT*>(lparam))) return TRUE;
+                break;
+            case WM_DRAWITEM:
+                if (draw_recent_item(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam))) return TRUE;
+                break;
             case MSG_PANE_INIT: apply_stored_colour_and_mode(); break;
             case MSG_PICKER_REFRESH: refresh_from_controller(); break;
             default: break;

@@ -2,6 +2,8 @@
 // six mode radio buttons, "Hide" and the editable controls bar, keeping
 // hsbrgb and currentcolor in step with the controls.
 #pragma once
+#include "panel/recent_menu.h"
+
 #include <windows.h>
 
 #include <memory>
@@ -27,6 +29,7 @@ struct picker_pane_params {
     int* colour_settings = nullptr;        // hsbrgb, then htmlformat and currentcolor (pane_setting order)
     int* copy_action = nullptr;
     color_controls* controls = nullptr;    // filled in once the controls exist, before MSG_PANE_INIT
+    recent_list recent;                    // filled in with the controls
 };
 
 // What the pane's creator keeps of it.

@@ -184,6 +184,7 @@ void capture_view::on_create(const CREATESTRUCTW& cs) {
     toolbar_params.current_action = params->current_action;
     toolbar_params.copy_action = params->copy_action;
     toolbar_params.main_window = params->main_window;
+    toolbar_params.controls = params->controls;
     // Without its toolbar the view still works; full screen then has none.
     make_child([&] { full_screen_toolbar = create_fullscreen_toolbar(instance, window(), &toolbar_params); });
     if (params->full_screen) show_fullscreen_toolbar(full_screen_toolbar);

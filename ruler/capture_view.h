@@ -9,6 +9,8 @@
 
 namespace corvelle {
 
+struct color_controls;
+
 constexpr const wchar_t* capture_view_class = L"class_ruler";
 
 // The view's creation record, owned by the ruler pane and shared with it
@@ -22,6 +24,7 @@ struct ruler_view_params {
     int* copy_action = nullptr;     // handed on to the full-screen toolbar
     int zoom = 1;                   // the next capture's zoom; zoom clicks write it
     HWND main_window = nullptr;
+    color_controls* const* controls = nullptr;  // the pane's, once attached
 };
 
 // Registers class_ruler if needed and makes the view, shown, as a child of

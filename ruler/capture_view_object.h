@@ -141,7 +141,9 @@ private:
 
     // The tools' presses, drags and releases: capture_view_tools.cpp.
 
-    void pick(int px, int py) const;
+    // The eyedropper's colour under the pointer; taken once, at the release.
+    void pick(int px, int py);
+    COLORREF last_pick = 0;
     void on_press(int px, int py);
     void on_move(int px, int py);
     void zoom_click(bool zoom_in);

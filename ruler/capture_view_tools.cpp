@@ -4,6 +4,7 @@
 
 #include "ruler/core/auto_scroll.h"
 #include "ruler/ruler_messages.h"
+#include "ui/pane_messages.h"
 
 namespace corvelle {
 
@@ -13,8 +14,9 @@ bool alt_held() { return (GetAsyncKeyState(VK_MENU) & 0x8000) != 0; }
 
 }  // namespace
 
-void capture_view::pick(int px, int py) const {
+void capture_view::pick(int px, int py) {
     const COLORREF colour = GetPixel(window_dc(window()).get(), px, py);
+    last_pick = colour;
     PostMessageW(parent, MSG_COLOR_PICKED, 0, LPARAM(colour));
     if (full_screen_toolbar) SendMessageW(full_screen_toolbar, MSG_FS_SET_COLOR, 0, LPARAM(colour));
 }
@@ -109,6 +111,9 @@ void capture_view::on_release(int px, int py) {
             ReleaseCapture();
             break;
         case TOOL_HAND: ReleaseCapture(); break;
+        case TOOL_EYEDROPPER:
+            if (was_down) PostMessageW(params->main_window, MSG_COLOR_TAKEN, 0, LPARAM(last_pick));
+            break;
         case TOOL_ZOOM_IN:
             if (was_down) zoom_click(!alt_held());
             break;

@@ -4,7 +4,10 @@
 #include "ruler/core/toolbar_place.h"
 #include "ruler/ruler_messages.h"
 #include "ruler/toolbar_parts.h"
+#include "panel/color_controls.h"
+#include "panel/copy_as_menu.h"
 #include "panel/core/color_record.h"
+#include "ui/pane_messages.h"
 #include "ui/creation_error.h"
 #include "handles/handles.h"
 #include "ui/dpi.h"
@@ -27,7 +30,8 @@ namespace {
 constexpr const wchar_t* toolbar_class = L"class_fsrulertoolbar";
 constexpr COLORREF toolbar_blue = 0x00D16F3F;
 constexpr int grip_height = 12;
-constexpr int copy_buffer_size = 10;
+// The copy buffers hold the longest Copy-as text too.
+constexpr int copy_buffer_size = 32;
 constexpr int html_text_size = 10;  // nine characters and the terminator
 
 // The five tools, in the order of tool_button_actions.
@@ -53,6 +57,7 @@ constexpr std::array<field_place, 3> field_places = {{
     {IDC_FS_HEIGHT_LABEL, 168, L"Height:", IDC_FS_HEIGHT, IDC_FS_COPY_HEIGHT, 184},
     {IDC_FS_HTML_LABEL, 224, L"HTML:", IDC_FS_HTML, IDC_FS_COPY_HTML, 240},
 }};
+constexpr std::size_t html_row = 2;
 // The rows of the separating lines: under the tools, under the size fields.
 constexpr std::array<int, 2> separator_rows = {120, 217};
 
@@ -86,6 +91,7 @@ class fullscreen_toolbar : public window_object {
     tooltip_control tooltip;
     std::array<copy_tip, 3> copy_tips;
     color_record record;
+    bool picked = false;  // record holds the last picked colour
     // What a posted MSG_COPY_TEXT points at, until the main window reads it.
     std::array<std::array<wchar_t, copy_buffer_size>, 3> copied = {};
 
@@ -111,13 +117,34 @@ private:
                     // The copy action may hide the program; the view must be windowed by then.
                     SendMessageW(parent, MSG_LEAVE_FULLSCREEN, 0, 0);
                     post_copy(edits[i].window(), copied[i].data(), copy_buffer_size, params->main_window);
+                    if (i == html_row && picked) PostMessageW(params->main_window, MSG_COLOR_TAKEN, 0, LPARAM(record.color));
                 }
         }
         InvalidateRect(window(), nullptr, TRUE);
     }
 
+    // The HTML copy button's menu, of the colour it copies ("#RRGGBB"
+    // first). The pick gave that colour to the controls, whose picker field
+    // then holds its H, S and B.
+    void copy_as(LPARAM at) {
+        color_controls* controls = params->controls ? *params->controls : nullptr;
+        if (!picked || !controls) return;
+        const HWND button = copies[html_row].window();
+        const std::optional<std::wstring> text = choose_copy_as(window(), menu_point(button, at), record.color, html_upper_hash,
+                                                                fields_shown_by(controls->picker.window, true));
+        if (!text) return;
+        SendMessageW(parent, MSG_LEAVE_FULLSCREEN, 0, 0);
+        std::array<wchar_t, copy_buffer_size>& buffer = copied[html_row];
+        const std::size_t n = std::min(text->size(), buffer.size() - 1);
+        std::copy_n(text->c_str(), n, buffer.data());
+        buffer[n] = 0;
+        PostMessageW(params->main_window, MSG_COPY_TEXT, 0, reinterpret_cast<LPARAM>(buffer.data()));
+        PostMessageW(params->main_window, MSG_COLOR_TAKEN, 0, LPARAM(record.color));
+    }
+
     void set_color(COLORREF colour) {
         record.set_color(colorref(colour));
+        picked = true;
         std::wstring code = L"#" + record.hex;
         std::transform(code.begin(), code.end(), code.begin(), [](wchar_t c) { return wchar_t(std::towupper(c)); });
         code.resize(std::min<std::size_t>(code.size(), html_text_size - 1));
@@ -238,6 +265,10 @@ private:
                 if (dragging) end_drag();
                 return 0;
             case MSG_BUTTON_UP: button_up(reinterpret_cast<HWND>(lparam)); return 0;
+            case WM_CONTEXTMENU:
+                if (reinterpret_cast<HWND>(wparam) != copies[html_row].window()) break;
+                copy_as(lparam);
+                return 0;
             case MSG_FS_SHOW_SIZE:
                 show_size(edits[0].window(), edits[1].window(), params->width, params->height);
                 return 0;

@@ -9,6 +9,8 @@
 
 namespace corvelle {
 
+struct color_controls;
+
 // Made and owned by the capture view; it outlives the toolbar.
 struct fullscreen_toolbar_params {
     int* current_action = nullptr;
@@ -17,6 +19,8 @@ struct fullscreen_toolbar_params {
     int margin = 15;  // the toolbar keeps this far from the view's edges
     HWND main_window = nullptr;  // receives MSG_COPY_TEXT
     int* copy_action = nullptr;
+    // The colour controls, whose picker field gives the H, S, B of Copy as.
+    color_controls* const* controls = nullptr;
 };
 
 constexpr int fullscreen_toolbar_width = 84, fullscreen_toolbar_height = 270;

@@ -23,6 +23,8 @@
 #include "ui/window_record.h"
 #include "ui/winexception.h"
 
+#include <windowsx.h>
+
 #include <array>
 
 namespace corvelle {
@@ -72,6 +74,7 @@ class ruler_pane : public window_object {
             swatch->params->colour = COLORREF(current_colour());
             SendMessageW(swatch->window, MSG_SWATCH_REPAINT, 0, 0);
         }
+        PostMessageW(params->main_window, MSG_COLOR_SHOWN, 0, LPARAM(COLORREF(current_colour())));
     }
 
     // The colour tab shows the picked colour too.
@@ -87,6 +90,18 @@ class ruler_pane : public window_object {
         refresh_bar_and_swatch();
         view_params.border = params->side_rulers && *params->side_rulers ? 15 : 0;
         SendMessageW(view, MSG_APPLY_BORDER, 0, 0);
+    }
+
+    // A colour of the list becomes the current colour, as a pick does; it
+    // is taken again, so it moves to the front.
+    void open_recent_menu(LPARAM at) {
+        const std::optional<colorref> chosen = track_recent_menu(
+            window(), swatch->window, {GET_X_LPARAM(at), GET_Y_LPARAM(at)}, params->recent,
+            params->colour_settings[htmlformat_index]);
+        if (!chosen) return;
+        current_colour() = int(COLORREF(*chosen));
+        refresh_colour();
+        PostMessageW(params->main_window, MSG_COLOR_TAKEN, 0, LPARAM(*chosen));
     }
 
     void begin_capture() {
@@ -155,6 +170,7 @@ class ruler_pane : public window_object {
         view_params.copy_action = r.copy_action;
         view_params.zoom = zoom_of_default(r.default_zoom);
         view_params.main_window = r.main_window;
+        view_params.controls = &r.controls;
         const RECT place = windowed_view_place();
         view_params.width = place.right - place.left;
         view_params.height = place.bottom - place.top;
@@ -177,6 +193,16 @@ class ruler_pane : public window_object {
             case WM_CTLCOLORSTATIC:
                 return reinterpret_cast<LRESULT>(
                     theme.static_color(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam), parent, face.get()));
+            case WM_CONTEXTMENU:
+                if (!swatch || reinterpret_cast<HWND>(wparam) != swatch->window) break;
+                open_recent_menu(lparam);
+                return 0;
+            case WM_MEASUREITEM:
+                if (measure_recent_item(*reinterpret_cast<MEASUREITEMSTRUCT*>(lparam))) return TRUE;
+                break;
+            case WM_DRAWITEM:
+                if (draw_recent_item(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam))) return TRUE;
+                break;
             case MSG_COLOR_PICKED:
                 current_colour() = int(COLORREF(lparam));
                 refresh_colour();

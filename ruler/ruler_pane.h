@@ -4,6 +4,8 @@
 // settings, the colour tab and the swatch, runs capture mode for the
 // toolbar and switches the view to full screen.
 #pragma once
+#include "panel/recent_menu.h"
+
 #include <windows.h>
 
 #include <memory>
@@ -26,6 +28,7 @@ struct ruler_pane_params {
     int* copy_action = nullptr;
     int default_zoom = 0;            // the defzoom setting, 0 to 4
     color_controls* controls = nullptr;  // filled in by the container before MSG_PANE_INIT
+    recent_list recent;                  // filled in with the controls
     HWND view = nullptr;                 // the capture view, filled in by the pane
 };
 

@@ -151,4 +151,20 @@ void ini_file::write_int(const wchar_t* section, const wchar_t* key, int value) 
     WritePrivateProfileStringW(section, key, text, path_.c_str());
 }
 
+std::vector<ini_pair> ini_file::read_section(const wchar_t* section) const {
+    if (path_.empty()) return {};
+    // The system answers size - 2 when the section did not fit.
+    std::vector<wchar_t> buffer(4096);
+    for (;;) {
+        const DWORD n = GetPrivateProfileSectionW(section, buffer.data(), DWORD(buffer.size()), path_.c_str());
+        if (n + 2 < buffer.size() || buffer.size() >= (1u << 20)) return pairs_of_section(buffer.data(), n);
+        buffer.resize(buffer.size() * 4);
+    }
+}
+
+void ini_file::write_section(const wchar_t* section, const std::vector<ini_pair>& pairs) const {
+    if (path_.empty() || read_only_) return;
+    WritePrivateProfileSectionW(section, section_of_pairs(pairs).c_str(), path_.c_str());
+}
+
 }  // namespace corvelle

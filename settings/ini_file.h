@@ -1,10 +1,12 @@
 // Access to the settings file corvo.ini beside the program.
 #pragma once
+#include "settings/core/ini_section.h"
 #include "settings/core/ini_value.h"
 
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace corvelle {
 
@@ -21,6 +23,10 @@ public:
     // Missing key or file: 0. Present but empty: -1. At most 9 characters.
     int read_int(const wchar_t* key);
     void write_int(const wchar_t* section, const wchar_t* key, int value) const;
+    // A whole section's pairs in file order; none for a missing section or file.
+    std::vector<ini_pair> read_section(const wchar_t* section) const;
+    // Replaces the whole section with these pairs.
+    void write_section(const wchar_t* section, const std::vector<ini_pair>& pairs) const;
 
     const wchar_t* path() const { return path_.c_str(); }
 

@@ -27,6 +27,18 @@ constexpr std::array<int, 18> options_page_controls = {
     IDC_FORMAT_UPPER, IDC_FORMAT_HASH_LOWER, IDC_FORMAT_LOWER, IDOK, IDCANCEL};
 constexpr std::array<int, 5> about_page_controls = {IDC_ABOUT_PICTURE, IDC_VERSION_LABEL, IDC_WWW_LABEL, IDC_VERSION,
                                                     IDC_HOME_LINK};
+// The Extras page's boxes, placed in dialog units like the template's
+// (beside the Options page's first two boxes) so they grow with its font.
+struct extras_box {
+    int id;
+    const wchar_t* text;
+    RECT place;
+};
+constexpr std::array<extras_box, 2> extras_boxes = {{
+    {IDC_RECENTCOLOURS, L"Remember recent colors", {25, 35, 170, 45}},
+    {IDC_STATUSDETAILS, L"Show color details in the status bar", {25, 49, 170, 59}},
+}};
+constexpr int options_page = 0, about_page = 1, extras_page = 2;
 constexpr std::array<int, 4> check_boxes = {IDC_AUTOSTART, IDC_TRAYALWAYS, IDC_TRAYMINIMIZE, IDC_SIDERULERS};
 constexpr std::array<int, 3> copy_radios = {IDC_COPY, IDC_COPY_HIDE, IDC_COPY_CLOSE};
 constexpr std::array<int, 4> format_radios = {IDC_FORMAT_HASH_UPPER, IDC_FORMAT_UPPER, IDC_FORMAT_HASH_LOWER,
@@ -121,6 +133,8 @@ public:
                                                               IMAGE_BITMAP, about_picture_width, about_picture_height, 0)));
         insert_tab(L"Options");
         insert_tab(L"About");
+        insert_tab(L"Extras");
+        make_extras_page();
         theme_.capture_from(tabs_);
         page_ = params_->page;
         SendMessageW(tabs_, TCM_SETCURSEL, WPARAM(page_), 0);
@@ -134,6 +148,8 @@ public:
         check(dialog_, IDC_TRAYALWAYS, params_->trayalways);
         check(dialog_, IDC_TRAYMINIMIZE, params_->trayminimize);
         check(dialog_, IDC_SIDERULERS, params_->siderulers);
+        check(dialog_, IDC_RECENTCOLOURS, params_->recentcolours);
+        check(dialog_, IDC_STATUSDETAILS, params_->statusdetails);
         check_radio(dialog_, copy_radios, params_->copyaction);
         check_radio(dialog_, format_radios, params_->htmlformat);
         const bool zoom_known = params_->defzoom >= 0 && params_->defzoom < int(zoom_choices.size());
@@ -195,7 +211,7 @@ public:
     bool on_notify(HWND, WPARAM, NMHDR* header) override {
         if (header->idFrom == IDC_OPTIONS_TABS && header->code == UINT(TCN_SELCHANGE)) {
             const int selected = int(SendMessageW(tabs_, TCM_GETCURSEL, 0, 0));
-            if (selected == 0 || selected == 1) {
+            if (selected >= options_page && selected <= extras_page) {
                 page_ = selected;
                 show_page(page_);
             }
@@ -246,8 +262,26 @@ private:
     monitor_areas owner_monitor() const { return monitor_of_window(GetWindow(dialog_, GW_OWNER)); }
 
     void show_page(int page) const {
-        for (int id : options_page_controls) ShowWindow(GetDlgItem(dialog_, id), page == 0 ? SW_SHOW : SW_HIDE);
-        for (int id : about_page_controls) ShowWindow(GetDlgItem(dialog_, id), page == 1 ? SW_SHOW : SW_HIDE);
+        for (int id : options_page_controls) ShowWindow(GetDlgItem(dialog_, id), page == options_page ? SW_SHOW : SW_HIDE);
+        for (int id : about_page_controls) ShowWindow(GetDlgItem(dialog_, id), page == about_page ? SW_SHOW : SW_HIDE);
+        for (const extras_box& box : extras_boxes)
+            ShowWindow(GetDlgItem(dialog_, box.id), page == extras_page ? SW_SHOW : SW_HIDE);
+        // OK and Cancel belong to the Extras page as well.
+        if (page != extras_page) return;
+        for (int id : {IDOK, IDCANCEL}) ShowWindow(GetDlgItem(dialog_, id), SW_SHOW);
+    }
+
+    // After the template's controls in the tab order; hidden until shown.
+    void make_extras_page() const {
+        const auto font = WPARAM(SendMessageW(dialog_, WM_GETFONT, 0, 0));
+        for (const extras_box& box : extras_boxes) {
+            RECT r = box.place;
+            MapDialogRect(dialog_, &r);
+            HWND made = CreateWindowExW(0, L"Button", box.text, WS_CHILD | WS_TABSTOP | BS_AUTOCHECKBOX, r.left, r.top,
+                                        r.right - r.left, r.bottom - r.top, dialog_,
+                                        reinterpret_cast<HMENU>(INT_PTR(box.id)), params_->instance, nullptr);
+            if (made) SendMessageW(made, WM_SETFONT, font, FALSE);
+        }
     }
 
     void draw_picture(HDC dc) const {
@@ -271,6 +305,8 @@ private:
         params_->trayalways = checked(dialog_, IDC_TRAYALWAYS);
         params_->trayminimize = checked(dialog_, IDC_TRAYMINIMIZE);
         params_->siderulers = checked(dialog_, IDC_SIDERULERS);
+        params_->recentcolours = checked(dialog_, IDC_RECENTCOLOURS);
+        params_->statusdetails = checked(dialog_, IDC_STATUSDETAILS);
         params_->copyaction = chosen_radio(dialog_, copy_radios, params_->copyaction);
         params_->htmlformat = chosen_radio(dialog_, format_radios, params_->htmlformat);
     }

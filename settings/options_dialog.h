@@ -1,5 +1,5 @@
 // The modal "Corvelle Options" dialog with its "Options" and "About"
-// pages. It works on a copy of the settings; the caller takes the values
+// pages and the "Extras" page it adds to its template. It works on a copy of the settings; the caller takes the values
 // over only when the result is 1 ("OK").
 #pragma once
 #include <windows.h>
@@ -8,7 +8,7 @@ namespace corvelle {
 
 struct options_params {
     HINSTANCE instance = nullptr;
-    int page = 0;  // 0 "Options", 1 "About"
+    int page = 0;  // 0 "Options", 1 "About", 2 "Extras"
     bool autostart = false;
     bool trayalways = false;
     bool trayminimize = false;
@@ -16,6 +16,8 @@ struct options_params {
     int defzoom = 0;
     bool siderulers = false;
     int htmlformat = 0;
+    bool recentcolours = false;
+    bool statusdetails = false;
     HWND dialog = nullptr;  // while it is open, so the owner can end it
 };
 

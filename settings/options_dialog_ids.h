@@ -13,6 +13,9 @@
 #define IDC_TRAYALWAYS        6002
 #define IDC_TRAYMINIMIZE      6003
 #define IDC_SIDERULERS        6004
+/* The Extras page, made at run time. */
+#define IDC_RECENTCOLOURS     6005
+#define IDC_STATUSDETAILS     6006
 /* Copy buttons' action: copyaction 0, 1, 2. */
 #define IDC_COPY              7002
 #define IDC_COPY_HIDE         7003

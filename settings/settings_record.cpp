@@ -20,6 +20,19 @@ std::optional<std::wstring> read_run_value(HKEY key) {
     return run_value_text(data, bytes);
 }
 
+// The value of a key among a section's pairs (any letter case), as read.
+std::optional<std::wstring> value_of(const std::vector<ini_pair>& pairs, const wchar_t* key) {
+    for (const ini_pair& p : pairs)
+        if (CompareStringOrdinal(p.first.c_str(), -1, key, -1, TRUE) == CSTR_EQUAL) return p.second;
+    return std::nullopt;
+}
+
+std::optional<bool> switch_in_file(const std::vector<ini_pair>& pairs, const wchar_t* key) {
+    const std::optional<std::wstring> stored = value_of(pairs, key);
+    if (!stored) return std::nullopt;
+    return ini_switch(stored, false);
+}
+
 std::wstring lower_case(std::wstring text) {
     if (!text.empty()) CharLowerBuffW(&text[0], DWORD(text.size()));
     return text;
@@ -42,6 +55,13 @@ void settings_record::load_settings(HINSTANCE new_instance, HWND new_main_window
     defzoom() = file.read_int(L"defzoom");
     siderulers = file.read_int(L"siderulers") != 0;
     currentaction = file.read_int(L"currentaction");
+    recent = recent_from_pairs(file.read_section(recent_section));
+    recent_in_file = recent.colours();
+    const std::vector<ini_pair> extras = file.read_section(extras_section);
+    recentcolours_in_file = switch_in_file(extras, key_recentcolours);
+    statusdetails_in_file = switch_in_file(extras, key_statusdetails);
+    recentcolours = recentcolours_in_file.value_or(default_recentcolours);
+    statusdetails = statusdetails_in_file.value_or(default_statusdetails);
 }
 
 // The keys in the order they are written.
@@ -60,6 +80,24 @@ void settings_record::save_settings() {
     const std::array<int, 12> values = saved_values();
     for (std::size_t i = 0; i < values.size(); ++i) file.write_int(settings_section, saved_keys[i], values[i]);
     last_saved = values;
+    // Replacing the whole section keeps a cleared list cleared.
+    if (recent.colours() != recent_in_file) {
+        file.write_section(recent_section, recent_pairs(recent));
+        recent_in_file = recent.colours();
+    }
+    const auto write_switch = [&](const wchar_t* key, bool value, bool fallback, std::optional<bool>& in_file) {
+        if (in_file ? *in_file == value : value == fallback) return;
+        file.write_int(extras_section, key, value ? 1 : 0);
+        in_file = value;
+    };
+    write_switch(key_recentcolours, recentcolours, default_recentcolours, recentcolours_in_file);
+    write_switch(key_statusdetails, statusdetails, default_statusdetails, statusdetails_in_file);
+}
+
+bool settings_record::unchanged_since_save() const {
+    return last_saved && *last_saved == saved_values() && recent.colours() == recent_in_file &&
+           recentcolours == recentcolours_in_file.value_or(default_recentcolours) &&
+           statusdetails == statusdetails_in_file.value_or(default_statusdetails);
 }
 
 void settings_record::check_autostart() {

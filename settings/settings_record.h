@@ -2,6 +2,7 @@
 // whole run; panes hold addresses of its fields and change them in place.
 // It reaches corvo.ini only at load and at exit.
 #pragma once
+#include "panel/core/recent_colors.h"
 #include "settings/ini_file.h"
 #include "ui/pane_settings.h"
 
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace corvelle {
 
@@ -30,7 +32,17 @@ struct settings_record {
     int pane_settings[pane_setting_count] = {0, 0, 0, 0, 0};
     bool siderulers = true;
     int currentaction = 0;
+    // Section [recent]: the colours the user took, newest first.
+    recent_colors recent;
+    // Section [extras].
+    bool recentcolours = true;   // the recent colours are kept and shown
+    bool statusdetails = false;  // the status bar shows the colour's details
     std::optional<std::array<int, 12>> last_saved;
+    // What the file holds of [recent] and [extras] since the load or the
+    // last save: sections nobody changed are not written again, so that a
+    // file stays as it was while the user does nothing new.
+    std::vector<colorref> recent_in_file;
+    std::optional<bool> recentcolours_in_file, statusdetails_in_file;
 
     int& hsbrgb() { return pane_settings[hsbrgb_index]; }
     int& htmlformat() { return pane_settings[htmlformat_index]; }
@@ -45,12 +57,13 @@ struct settings_record {
 
     // Values are kept as read, in range or not, and written back so.
     void load_settings(HINSTANCE instance, HWND main_window);
-    // All twelve keys, every time; other keys of the file stay.
+    // All twelve keys, every time; [recent] (the whole section) and the
+    // [extras] keys when they changed; other keys of the file stay.
     void save_settings();
     // The twelve values as save_settings writes them, in its order.
     std::array<int, 12> saved_values() const;
     // Nothing changed since the last save_settings (false before any).
-    bool unchanged_since_save() const { return last_saved && *last_saved == saved_values(); }
+    bool unchanged_since_save() const;
     // Any non-empty Run value counts as on.
     void check_autostart();
     // Writes or deletes the Run value; autostart says whether it is on.

@@ -7,6 +7,8 @@
 #include "ui/widgets.h"
 #include "ui/window_object.h"
 
+#include <string>
+
 
 namespace corvelle {
 
@@ -66,6 +68,21 @@ edit_selection selection_of(HWND edit) {
     return sel;
 }
 
+// Whether the message makes the edit paste: WM_PASTE, Ctrl+V (its control
+// character) and Shift+Insert.
+bool pastes(UINT msg, WPARAM wparam) {
+    if (msg == WM_PASTE) return true;
+    if (msg == WM_CHAR) return wparam == 0x16;
+    if (msg != WM_KEYDOWN || wparam != VK_INSERT) return false;
+    return (GetKeyState(VK_SHIFT) & 0x8000) != 0 && (GetKeyState(VK_CONTROL) & 0x8000) == 0;
+}
+
+std::wstring text_of(HWND edit) {
+    std::wstring text(size_t(GetWindowTextLengthW(edit)) + 1, L'\0');
+    text.resize(size_t(GetWindowTextW(edit, text.data(), int(text.size()))));
+    return text;
+}
+
 // The edit's messages go here first, then to the edit's own procedure.
 class frame_subclass : public window_object {
 public:
@@ -76,6 +93,22 @@ public:
 
 private:
     int depth_ = 0;  // messages being handled: those sent during a change are part of it
+    UINT menu_item_ = 0;  // the item last highlighted in the edit's own context menu
+
+    bool parent_takes_paste() const {
+        return SendMessageW(GetParent(window()), MSG_FRAME_PASTE, WPARAM(GetDlgCtrlID(window())),
+                            reinterpret_cast<LPARAM>(window())) == 1;
+    }
+
+    // The edit's context menu pastes by itself, without a message to see
+    // first; a Paste that changed the text is offered to the parent after.
+    LRESULT context_menu(WPARAM wparam, LPARAM lparam) {
+        const std::wstring before = text_of(window());
+        menu_item_ = 0;
+        const LRESULT result = pass_on(WM_CONTEXTMENU, wparam, lparam);
+        if (menu_item_ == WM_PASTE && text_of(window()) != before) parent_takes_paste();
+        return result;
+    }
 
     LRESULT on_message(UINT msg, WPARAM wparam, LPARAM lparam) override {
         switch (msg) {
@@ -84,8 +117,13 @@ private:
                 if (!frame) break;
                 paint_frame(window(), *frame);
                 return 0;
+            case WM_CONTEXTMENU: return context_menu(wparam, lparam);
+            case WM_MENUSELECT:
+                if (!(HIWORD(wparam) & MF_POPUP) && HIWORD(wparam) != 0xFFFF) menu_item_ = LOWORD(wparam);
+                break;
             default: break;
         }
+        if (pastes(msg, wparam) && parent_takes_paste()) return 0;
         if (depth_ == 0 && may_change_text(msg)) before_change = selection_of(window());
         ++depth_;
         const LRESULT result = pass_on(msg, wparam, lparam);

@@ -18,5 +18,12 @@ constexpr UINT MSG_PICKER_REFRESH = 25720;
 // From the copy buttons to the main window: lParam is a zero-terminated
 // wide text that stays unchanged until the message is handled.
 constexpr UINT MSG_COPY_TEXT = 25820;
+// From either pane to the main window: the user took the colour in lParam
+// (a COLORREF): copied it, picked it (at the eyedropper's release) or chose
+// it from the recent colours. It goes to the front of the recent colours.
+constexpr UINT MSG_COLOR_TAKEN = 25821;
+// From either pane to the main window: the current colour of the pane's tab
+// is now lParam (a COLORREF): a drag, a typed value, a pick, the tab shown.
+constexpr UINT MSG_COLOR_SHOWN = 25822;
 
 }  // namespace corvelle

@@ -9,6 +9,11 @@ namespace corvelle {
 // To a framed edit, once, right after it is put on the window frame:
 // lParam the edit_frame.
 constexpr UINT MSG_FRAME_INIT = 25700;
+// From a framed edit to its parent before it pastes (WM_PASTE, Ctrl+V,
+// Shift+Insert), and after a Paste of its context menu: wParam the control
+// id, lParam the edit. An answer of 1 means the parent took the clipboard's
+// text itself; the edit then does not paste.
+constexpr UINT MSG_FRAME_PASTE = 21759;
 
 // To an icon button, once, right after it is put on the window frame:
 // lParam the command id.

@@ -5,16 +5,24 @@
 // same run and interleaved with them, the floor: repainting a plain
 // window of the picker's size that only copies a prepared bitmap. Prints
 // the medians and the ratios; the target is each step within 5 times the
-// floor.
+// floor. Then (c) the picker step again with the main window's status bar
+// following the colour, its details on and off in turn, by the program's
+// own handler of the colour shown.
+#include "app/main_window.h"
+#include "app/status_details.h"
+#include "panel/core/color_details.h"
 #include "tessel/tessel.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include "bench/win/timing.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <string>
 #include <vector>
 
 using bench::median;
@@ -197,6 +205,65 @@ int main() {
                 b / f);
     paints_per_step(slider, MAKELPARAM(36, 100), slider_step);
     std::printf("%d steps of each, interleaved with as many floor steps\n", rounds * steps_per_round);
+
+    // (c) The status bar under the pane, as the main window has it; each
+    // step hands it the dragged colour as MSG_COLOR_SHOWN does.
+    HWND status = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | CCS_BOTTOM, 0, 0, 0, 0, pane,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+    auto shown = std::make_unique<corvelle::main_window>();
+    shown->window = pane;
+    shown->status_bar.window = status;
+    // Either the field's step above, far from the last point, or a
+    // user's drag: one pixel further along the diagonal each step.
+    auto status_step = [&](int i, bool one_pixel) {
+        if (one_pixel) {
+            const int d = 1 + i % 256;
+            SendMessageA(picker, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(d, d));
+            update_linked();
+        } else {
+            picker_step(i);
+        }
+        corvelle::show_colour_in_status(*shown, COLORREF(SendMessageA(controller, TSM_GETCOLOR, 0, 0)));
+        UpdateWindow(status);
+    };
+    // Steps with the details on and off in turn, one drag.
+    int changed_texts = 0;
+    auto measure = [&](bool one_pixel, const char* what) {
+        std::vector<double> on_times, off_times;
+        changed_texts = 0;
+        SendMessageA(picker, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(128, 128));
+        for (int i = 0; i < (warm_up_rounds + rounds) * steps_per_round; ++i) {
+            const bool kept = i >= warm_up_rounds * steps_per_round;
+            for (const bool on : {true, false}) {
+                shown->settings.statusdetails = on;
+                corvelle::refresh_status_details(*shown);
+                UpdateWindow(status);
+                pump();
+                const std::wstring before = shown->status_text;
+                const double t = timed([&] { status_step(2 * i + (on ? 0 : 1), one_pixel); });
+                if (kept && on && shown->status_text != before) ++changed_texts;
+                if (kept) (on ? on_times : off_times).push_back(t);
+            }
+        }
+        SendMessageA(picker, WM_LBUTTONUP, 0, MAKELPARAM(128, 128));
+        pump();
+        const double on = median(on_times), off = median(off_times);
+        std::printf("(c) %s, the status bar following: details off median %.1f us, on %.1f us, on/off %.2f "
+                    "(the text changed at %d of %zu steps)\n",
+                    what, off, on, on / off, changed_texts, on_times.size());
+    };
+    measure(false, "picker drag step as in (a)");
+    measure(true, "picker drag step of one pixel");
+    // Of a step, the text alone: the nearest name and the three contrasts
+    // (their lengths summed, so that the work is kept).
+    std::vector<double> text_times;
+    size_t text_lengths = 0;
+    for (int i = 0; i < rounds * steps_per_round; ++i) {
+        const corvelle::colorref c = corvelle::colorref(uint32_t(i) * 2654435761u & 0xFFFFFF);
+        text_times.push_back(timed([&] { text_lengths += corvelle::status_details_text(c, {}, 0).size(); }));
+    }
+    std::printf("    of a step, the details text alone: median %.1f us (%zu characters)\n", median(text_times), text_lengths);
+    shown->status_bar.window = nullptr;
     DestroyWindow(floor_pane);
     DestroyWindow(pane);
     return 0;

@@ -3,6 +3,7 @@
 // paint time is a table lookup.
 #pragma once
 #include "tessel/core/color_model.h"
+#include "tessel/core/named_colors.h"
 
 #include <array>
 #include <cstddef>
@@ -54,13 +55,7 @@ std::vector<colorref> ramp_palette();    // id 1003: the cube less black, 40 ram
 // The palette of a resource id (1001..1003); empty for any other id.
 std::vector<colorref> palette_table(int id);
 
-// The 140 CSS named colours in alphabetical order of their names.
-struct named_colour {
-    const char* name;
-    colorref value;
-};
-constexpr std::size_t named_colour_count = 140;
-const std::array<named_colour, named_colour_count>& named_colours();
+// The values of the named colours (named_colors.h), in their order.
 std::vector<colorref> named_colour_values();
 
 // Resource form of a palette: 4 bytes per entry, red, green, blue, 0.

@@ -3,7 +3,10 @@
 // (xdotool on the X display), dragging the colour controls, the copy
 // button with the clipboard read by xclip, and the colour and mode kept
 // for the next start.
+#include "copy_as_example.h"
 #include "keep_desktop.h"
+#include "popup_menu.h"
+#include "clipboard_texts.h"
 #include "processes.h"
 #include "program_fixture.h"
 #include "remote.h"
@@ -219,6 +222,48 @@ TEST_F(colour_tab, CopyButtonCopiesTheHtmlFieldAsShownAndItsTooltipFollowsTheCop
         << host_shell("xclip -o -selection clipboard");
 }
 
+std::string clipboard() { return testing_support::x_clipboard(); }
+
+bool put_on_x_clipboard(const std::wstring& text) {
+    std::string narrow;
+    for (wchar_t c : text) narrow += char(unsigned(c) & 0xFF);
+    return testing_support::put_on_x_clipboard(narrow);
+}
+std::string narrow_text(const std::wstring& w) { return std::string(w.begin(), w.end()); }
+
+// The menu on a colour copy button has the colour's 13 forms and each
+// copies its own text: the k-th Down key reaches item k, one more wraps
+// to the first (the width and height buttons of the ruler tab have no
+// such menu: ruler_tab_test).
+TEST_F(colour_tab, CopyButtonMenuHasEveryFormAndEachItemCopiesIt) {
+    open("currentcolor=16744458\r\n");  // #0A80FF
+    const std::wstring hsb = L"hsb(" + text(hue) + L", " + text(saturation) + L"%, " + text(brightness) + L"%)";
+    const std::wstring cmyk = L"cmyk(" + text(cyan) + L"%, " + text(magenta) + L"%, " + text(yellow) + L"%, " + text(black) + L"%)";
+    EXPECT_EQ(hsb, L"hsb(211, 96%, 100%)");
+    std::vector<std::string> want = testing_support::copy_as_example(narrow_text(hsb), narrow_text(cmyk));
+    want.push_back(want.front());  // past the last item the keys wrap round
+    const HWND button = GetDlgItem(bar, IDC_COPY_BUTTON);
+    for (size_t item = 0; item < want.size(); ++item) {
+        SCOPED_TRACE(want[item]);
+        ASSERT_TRUE(testing_support::put_on_windows_clipboard("none"));
+        ASSERT_NE(testing_support::right_click_menu(button), nullptr);
+        testing_support::choose_item(int(item));
+        // Read as another Windows program reads it: the X display takes it
+        // over from Wine, which now and then stalls for seconds.
+        EXPECT_TRUE(wait_until([&] { return testing_support::windows_clipboard_text() == want[item]; }, 10000))
+            << testing_support::windows_clipboard_text();
+        ASSERT_TRUE(testing_support::popup_menu_closed());
+    }
+    EXPECT_TRUE(wait_until([&] { return clipboard() == want.back(); }, 30000)) << clipboard();
+    // Dismissed, the menu copies nothing and leaves the colour.
+    ASSERT_TRUE(testing_support::put_on_windows_clipboard("none"));
+    ASSERT_NE(testing_support::right_click_menu(button), nullptr);
+    testing_support::press_keys({VK_ESCAPE});
+    ASSERT_TRUE(testing_support::popup_menu_closed());
+    EXPECT_EQ(testing_support::windows_clipboard_text(), "none");
+    EXPECT_EQ(colour(), RGB(10, 128, 255));
+}
+
 // A stored format outside 0 to 3 is shown, refreshed and copied as format
 // 0, and stays in the settings file as it was.
 TEST_F(colour_tab, HtmlFormatOutsideTheRangeIsShownAndCopiedAsFormatZero) {
@@ -347,6 +392,81 @@ bool put_on_clipboard(const std::wstring& text) {
     }
     CloseClipboard();
     return put;
+}
+
+// A paste into the HTML field of a whole colour in any Copy-as form (less
+// blanks and line breaks around it) sets the colour, and the field shows
+// its code in the chosen format, whichever way the paste comes.
+TEST_F(colour_tab, PastedColourFormSetsTheColourAndTheFieldShowsItsCode) {
+    enum class way { ctrl_v, shift_insert, wm_paste, edit_menu };
+    const struct {
+        const wchar_t* pasted;
+        COLORREF colour;
+        way how;
+    } cases[] = {
+        {L"#0A80FF", RGB(10, 128, 255), way::ctrl_v},
+        {L"0a80ff", RGB(10, 128, 255), way::shift_insert},
+        {L"rgb(10, 128, 255)", RGB(10, 128, 255), way::wm_paste},
+        {L"rgb(100%, 0%, 50%)", RGB(255, 0, 128), way::ctrl_v},
+        {L"hsl(120, 100%, 25%)", RGB(0, 128, 0), way::ctrl_v},
+        {L"hsb(0, 100%, 100%)", RGB(255, 0, 0), way::ctrl_v},
+        {L"cmyk(0%, 100%, 100%, 0%)", RGB(255, 0, 0), way::shift_insert},
+        {L"10, 128, 255", RGB(10, 128, 255), way::ctrl_v},
+        {L"0x4169E1", RGB(0x41, 0x69, 0xE1), way::wm_paste},
+        {L"0.039, 0.502, 1.000", RGB(10, 128, 255), way::ctrl_v},
+        {L"royalBLUE", RGB(0x41, 0x69, 0xE1), way::edit_menu},
+        {L"  \t#0A80FF \r\n", RGB(10, 128, 255), way::ctrl_v},
+    };
+    for (const char* format : {"0", "3"}) {
+        open(std::string("currentcolor=0\r\nhtmlformat=") + format + "\r\n");
+        focus(html);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(narrow(c.pasted));
+            // From a grey none of the cases is, so that each paste shows.
+            SendMessageW(controller, TSM_SETCOLOR, 0, LPARAM(RGB(0x33, 0x33, 0x33)));
+            ASSERT_TRUE(wait_until([&] { return text(red) == L"51"; }));
+            ASSERT_TRUE(put_on_x_clipboard(c.pasted));
+            switch (c.how) {
+                case way::ctrl_v: testing_support::press_keys({VK_CONTROL, 'V'}); break;
+                case way::shift_insert: testing_support::press_keys({VK_SHIFT, VK_INSERT}); break;
+                case way::wm_paste: PostMessageW(field_window(html), WM_PASTE, 0, 0); break;
+                case way::edit_menu:
+                    ASSERT_NE(testing_support::right_click_menu(field_window(html)), nullptr);
+                    testing_support::press_keys({'P'});
+                    break;
+            }
+            wchar_t code[8];
+            swprintf(code, 8, std::string(format) == "0" ? L"#%02X%02X%02X" : L"%02x%02x%02x", GetRValue(c.colour),
+                     GetGValue(c.colour), GetBValue(c.colour));
+            EXPECT_TRUE(wait_until([&] { return colour() == c.colour && text(html) == code; }))
+                << std::hex << colour() << " " << narrow(text(html));
+        }
+        app->end_all();
+    }
+}
+
+// A paste that is no whole colour form follows the typing rules: a pair
+// of digits over the selected pair, and text the field refuses changes
+// nothing.
+TEST_F(colour_tab, PasteOfNoColourFormFollowsTheTypingRules) {
+    open("currentcolor=16744458\r\n");  // #0A80FF
+    focus(html);
+    ASSERT_TRUE(put_on_x_clipboard(L"FF"));
+    SendMessageW(field_window(html), EM_SETSEL, 1, 3);
+    testing_support::press_keys({VK_CONTROL, 'V'});
+    EXPECT_TRUE(wait_until([&] { return text(html) == L"#FF80FF"; })) << narrow(text(html));
+    EXPECT_TRUE(wait_until([&] { return colour() == RGB(255, 128, 255); }));
+    for (const wchar_t* refused : {L"rgb(10, 128)", L"not a colour", L"CIELAB(54.8, 19.0, -70.8)"}) {
+        SCOPED_TRACE(narrow(refused));
+        ASSERT_TRUE(put_on_x_clipboard(refused));
+        SendMessageW(field_window(html), EM_SETSEL, 0, -1);
+        testing_support::press_keys({VK_CONTROL, 'V'});
+        // The paste is handled once a key after it has moved the caret.
+        testing_support::press_keys({VK_END});
+        ASSERT_TRUE(wait_until([&] { return caret(html) == 7; }));
+        EXPECT_EQ(text(html), L"#FF80FF");
+        EXPECT_EQ(colour(), RGB(255, 128, 255));
+    }
 }
 
 // A refused key or paste leaves the text, the selection and the caret's

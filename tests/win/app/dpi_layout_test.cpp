@@ -1,12 +1,14 @@
 // The layout at the screen's DPI, read from outside the running program:
-// on both tabs and both pages of the options dialog every control lies
+// on both tabs and the three pages of the options dialog every control lies
 // inside its parent, no two overlap and no text is cut. run-tests.sh runs
 // it at 96, 120, 144, 168 and 192 DPI. The colour controls line up and
 // their markers grow with the layout.
 #include "app_runner.h"
 #include "host_window.h"
+#include "input.h"
 #include "pattern_window.h"
 #include "processes.h"
+#include "remote.h"
 #include "wait.h"
 
 #include "app/messages.h"
@@ -14,6 +16,7 @@
 #include "panel/color_controls.h"
 #include "settings/options_dialog_ids.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -266,13 +269,30 @@ TEST(dpi_layout, NoControlIsCutOverlappingOrOutsideItsParent) {
         EXPECT_TRUE(inside(window_rect(tabs), client_on_screen(main)));
     }
 
-    // Both pages of the options dialog.
-    for (int command : {IDM_OPTIONS, IDM_ABOUT}) {
-        SCOPED_TRACE(command == IDM_OPTIONS ? "Options page" : "About page");
+    // The three pages of the options dialog; the Extras page is reached
+    // from the Options page by a click on its tab.
+    const struct {
+        int command;
+        const char* name;
+        int extras_box;  // a box only the page shows, once it is in view; 0 for none
+    } pages[] = {
+        {IDM_OPTIONS, "options_page", 0},
+        {IDM_ABOUT, "about_page", 0},
+        {IDM_OPTIONS, "extras_page", IDC_STATUSDETAILS},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        const int command = page.command;
         PostMessageW(main, WM_COMMAND, MAKEWPARAM(command, 0), 0);
         HWND dialog = app.wait_window(pid, L"#32770", L"Corvelle Options");
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(wait_until([&] { return IsWindowVisible(dialog) != 0; }));
+        if (page.extras_box) {
+            HWND tab_control = GetDlgItem(dialog, IDC_OPTIONS_TABS);
+            const RECT item = testing_support::remote_rect(tab_control, TCM_GETITEMRECT, 2);
+            testing_support::x_click(testing_support::screen_centre(tab_control, item));
+            ASSERT_TRUE(wait_until([&] { return IsWindowVisible(GetDlgItem(dialog, page.extras_box)) != 0; }));
+        }
         check.tree(dialog, true);
         // Both pages lie on the tab control's body.
         const RECT body = window_rect(GetDlgItem(dialog, IDC_OPTIONS_TABS));
@@ -280,7 +300,7 @@ TEST(dpi_layout, NoControlIsCutOverlappingOrOutsideItsParent) {
             if (GetDlgCtrlID(c) == IDC_OPTIONS_TABS) continue;
             EXPECT_TRUE(inside(window_rect(c), body)) << narrow(name_of(c)) << " leaves the tab control";
         }
-        screenshot(command == IDM_OPTIONS ? "options_page" : "about_page");
+        screenshot(page.name);
         PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
         ASSERT_TRUE(wait_until([&] { return !IsWindow(dialog); }));
     }

@@ -3,9 +3,12 @@
 // that covers the screen with a known picture: capture mode with its
 // frame and lens, the capture, the eyedropper and the ruler with the
 // toolbars and the clipboard, full screen and back, and "Hide".
+#include "copy_as_example.h"
 #include "keep_desktop.h"
 #include "monitors.h"
 #include "pattern_window.h"
+#include "popup_menu.h"
+#include "clipboard_texts.h"
 #include "processes.h"
 #include "program_fixture.h"
 #include "wait.h"
@@ -364,6 +367,85 @@ TEST_F(ruler_tab, FullScreenAndBackKeepsTheTopLeftAndTheTool) {
     click_button(floating, fs_copy_width);
     EXPECT_TRUE(wait_until([&] { return GetParent(view) == pane; }));
     EXPECT_TRUE(wait_until([&] { return clipboard() == "0"; })) << clipboard();
+}
+
+// The ruler tab's colour copy button and the full-screen toolbar's HTML
+// copy button open the Copy-as menu of the colour they copy; the width and
+// height buttons open none (a click past an open menu would only close it).
+TEST_F(ruler_tab, ColourCopyButtonsOpenTheCopyAsMenuAndSizeButtonsDoNot) {
+    open("defzoom=1\r\nsiderulers=1\r\ncurrentaction=0\r\nhtmlformat=2\r\ncurrentcolor=16744458\r\n");  // #0A80FF
+    auto right_click = [](HWND w) {
+        const POINT c = centre_of(w);
+        mouse_to(c.x, c.y);
+        xdotool("sleep 0.2 click 3");
+    };
+    auto choose = [&](HWND button, int item, const std::string& want) {
+        SCOPED_TRACE(want);
+        ASSERT_TRUE(testing_support::put_on_windows_clipboard("none"));
+        ASSERT_NE(testing_support::right_click_menu(button), nullptr);
+        testing_support::choose_item(item);
+        // Read as another Windows program reads it: the X display takes it
+        // over from Wine, which now and then stalls for seconds.
+        EXPECT_TRUE(wait_until([&] { return testing_support::windows_clipboard_text() == want; }, 10000))
+            << testing_support::windows_clipboard_text();
+        ASSERT_TRUE(testing_support::popup_menu_closed());
+    };
+    HWND bar = FindWindowExW(pane, nullptr, controls_bar_class, nullptr);
+    ASSERT_NE(bar, nullptr);
+    // The fields of H, S, B and C, M, Y, K are the colour tab's: this tab
+    // shows no such fields, and its menu copies what those show.
+    HWND colour_bar = FindWindowExW(picker_pane(), nullptr, controls_bar_class, nullptr);
+    ASSERT_NE(colour_bar, nullptr);
+    auto field = [&](int id) {
+        const std::wstring t = text(GetDlgItem(colour_bar, id));
+        return std::string(t.begin(), t.end());
+    };
+    ASSERT_TRUE(wait_until([&] { return !field(IDC_FIELD_BRIGHTNESS).empty() && !field(IDC_FIELD_CYAN).empty(); }))
+        << field(IDC_FIELD_HTML) << " " << field(IDC_FIELD_RED) << " " << field(IDC_FIELD_BRIGHTNESS);
+    const std::vector<std::string> example = testing_support::copy_as_example(
+        "hsb(" + field(IDC_FIELD_HUE) + ", " + field(IDC_FIELD_SATURATION) + "%, " + field(IDC_FIELD_BRIGHTNESS) + "%)",
+        "cmyk(" + field(IDC_FIELD_CYAN) + "%, " + field(IDC_FIELD_MAGENTA) + "%, " + field(IDC_FIELD_YELLOW) + "%, " +
+            field(IDC_FIELD_BLACK) + "%)");
+    // The options' format first, then the other three in their order.
+    std::vector<std::string> want = {example[2], example[0], example[1], example[3]};
+    want.insert(want.end(), example.begin() + 4, example.end());
+    for (size_t item = 0; item < want.size(); ++item) choose(GetDlgItem(bar, IDC_COPY_BUTTON), int(item), want[item]);
+
+    capture_at(300, 250);
+    click_button(toolbar, copy_width);
+    EXPECT_TRUE(wait_until([&] { return clipboard() == "0"; }, 30000)) << clipboard();
+    for (int size_button : {copy_width, copy_height}) {
+        ASSERT_TRUE(testing_support::put_on_windows_clipboard("none"));
+        right_click(button_window(toolbar, size_button));
+        click_button(toolbar, size_button);
+        EXPECT_TRUE(wait_until([&] { return testing_support::windows_clipboard_text() == "0"; }, 10000))
+            << size_button << ": " << testing_support::windows_clipboard_text();
+    }
+
+    // In full screen: the colour picked last, "#RRGGBB" first whatever the
+    // format; choosing goes back to windowed mode, as the button does.
+    click_button(toolbar, eyedropper);
+    click_button(toolbar, full_screen);
+    ASSERT_TRUE(wait_until([&] { return GetParent(view) == nullptr && IsWindowVisible(view); }));
+    HWND floating = FindWindowExW(view, nullptr, L"class_fsrulertoolbar", nullptr);
+    ASSERT_NE(floating, nullptr);
+    ASSERT_TRUE(wait_until([&] { return IsWindowVisible(floating); }));
+    const COLORREF picked = screen_pixel(15 + 100, 15 + 80);
+    click_at(15 + 100, 15 + 80);
+    HWND controller = GetDlgItem(picker_pane(), IDC_CONTROLLER);
+    ASSERT_TRUE(wait_until([&] { return COLORREF(SendMessageW(controller, TSM_GETCOLOR, 0, 0)) == picked; }));
+    char code[8], rgb[24];
+    snprintf(code, sizeof code, "#%02X%02X%02X", GetRValue(picked), GetGValue(picked), GetBValue(picked));
+    snprintf(rgb, sizeof rgb, "rgb(%d, %d, %d)", GetRValue(picked), GetGValue(picked), GetBValue(picked));
+    // A code of digits alone has two HTML items, any other four.
+    const int html_items = std::string(code).find_first_of("ABCDEF") == std::string::npos ? 2 : 4;
+    const HWND fs_html_copy = button_window(floating, IDC_FS_COPY_HTML);
+    choose(fs_html_copy, 0, code);
+    EXPECT_TRUE(wait_until([&] { return GetParent(view) == pane; }));
+    click_button(toolbar, full_screen);
+    ASSERT_TRUE(wait_until([&] { return GetParent(view) == nullptr && IsWindowVisible(floating); }));
+    choose(fs_html_copy, html_items, rgb);
+    EXPECT_TRUE(wait_until([&] { return GetParent(view) == pane; }));
 }
 
 // "Show side-rulers in window mode" in the options dialog: on "OK" the

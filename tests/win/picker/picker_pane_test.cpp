@@ -2,12 +2,14 @@
 // part, with the real colour controls of tessel.dll or without them: the
 // colour it keeps in `currentcolor` and shows in its controls bar.
 #include "host_window.h"
+#include "message_log.h"
 #include "picker/picker_pane.h"
 #include "tessel/tessel.h"
 #include "panel/color_controls.h"
 #include "panel/controls_bar_ids.h"
 #include "ui/pane_messages.h"
 #include "ui/pane_settings.h"
+#include "ui/widget_messages.h"
 #include "wait.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,7 +26,8 @@ using testing_support::pump_messages;
 
 struct PickerPane : testing::Test {
     HMODULE library = LoadLibraryW(L"tessel.dll");
-    testing_support::host_window tab_control{600, 320};
+    testing_support::message_log log;
+    testing_support::host_window tab_control{600, 320, &log};
     int settings[pane_setting_count] = {};  // hsbrgb, htmlformat, currentcolor, copyaction, defzoom
     std::unique_ptr<picker_pane_window> pane;
     std::unique_ptr<color_controls> controls;
@@ -68,6 +72,26 @@ struct PickerPane : testing::Test {
         return text;
     }
 };
+
+// The copy button asks the main window (here the host) to copy the code
+// as shown, and tells it the colour was taken.
+TEST_F(PickerPane, CopyButtonPostsTheCodeAndTheColourTaken) {
+    start(true, 0, RGB(10, 128, 255));
+    ASSERT_EQ(field(IDC_FIELD_HTML), L"#0A80FF");
+    log.clear();
+    const HWND bar = FindWindowExW(pane->window, nullptr, controls_bar_class, nullptr);
+    SendMessageW(bar, MSG_BUTTON_UP, 0, reinterpret_cast<LPARAM>(GetDlgItem(bar, IDC_COPY_BUTTON)));
+    pump_messages();
+    std::vector<std::wstring> copies;
+    std::vector<COLORREF> taken;
+    for (const auto& e : log.entries()) {
+        if (e.window != tab_control.hwnd()) continue;
+        if (e.msg == MSG_COPY_TEXT) copies.push_back(reinterpret_cast<const wchar_t*>(e.lparam));
+        if (e.msg == MSG_COLOR_TAKEN) taken.push_back(COLORREF(e.lparam));
+    }
+    EXPECT_EQ(copies, std::vector<std::wstring>{L"#0A80FF"});
+    EXPECT_EQ(taken, std::vector<COLORREF>{RGB(10, 128, 255)});
+}
 
 // Without controls nothing answers: every refresh must leave the colour
 // read from the settings file as it was.

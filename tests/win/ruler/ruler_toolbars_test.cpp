@@ -422,10 +422,12 @@ TEST_F(FullscreenToolbar, CopyingLeavesFullScreenBeforeTheRequestIsPosted) {
     params.height = 7;
     SendMessageW(bar, MSG_FS_SHOW_SIZE, 0, 0);
     SendMessageW(bar, MSG_FS_SET_COLOR, 0, LPARAM(0x00C0FFEE));
+    // Only the colour's copy tells the main window a colour was taken.
     const struct {
         int id;
         const wchar_t* text;
-    } rows[] = {{IDC_FS_COPY_WIDTH, L"120"}, {IDC_FS_COPY_HEIGHT, L"7"}, {IDC_FS_COPY_HTML, L"#EEFFC0"}};
+        size_t taken;
+    } rows[] = {{IDC_FS_COPY_WIDTH, L"120", 0}, {IDC_FS_COPY_HEIGHT, L"7", 0}, {IDC_FS_COPY_HTML, L"#EEFFC0", 1}};
     for (const auto& r : rows) {
         log.clear();
         const int leaves = view.leaves;
@@ -435,6 +437,11 @@ TEST_F(FullscreenToolbar, CopyingLeavesFullScreenBeforeTheRequestIsPosted) {
         const auto copies = received(log, main_window.hwnd(), MSG_COPY_TEXT);
         ASSERT_EQ(copies.size(), 1u) << r.id;
         EXPECT_STREQ(reinterpret_cast<const wchar_t*>(copies[0].lparam), r.text);
+        const auto taken = received(log, main_window.hwnd(), MSG_COLOR_TAKEN);
+        ASSERT_EQ(taken.size(), r.taken) << r.id;
+        if (r.taken) {
+            EXPECT_EQ(COLORREF(taken[0].lparam), 0x00C0FFEEu);
+        }
     }
     EXPECT_EQ(view.copies_queued_at_leave, 0);
 }

@@ -73,7 +73,8 @@ BOOL CALLBACK collect(HWND window, LPARAM lparam) {
 app_runner::app_runner(const app_files& files)
     : folder_(fresh_temp_folder()), desktop_(files.desktop), current_directory_(files.current_directory) {
     const std::wstring from = build_folder();
-    CopyFileW((from + L"\\corvelle.exe").c_str(), (folder_ + L"\\corvelle.exe").c_str(), FALSE);
+    if (!CopyFileW((from + L"\\corvelle.exe").c_str(), (folder_ + L"\\corvelle.exe").c_str(), FALSE))
+        fwprintf(stderr, L"could not copy the program to %ls: error %lu\n", folder_.c_str(), GetLastError());
     if (files.with_library) {
         const std::wstring library = files.library_source.empty() ? from + L"\\tessel.dll" : files.library_source;
         CopyFileW(library.c_str(), (folder_ + L"\\tessel.dll").c_str(), FALSE);
@@ -106,8 +107,11 @@ DWORD app_runner::start(const std::wstring& arguments) {
     if (!desktop_.empty()) si.lpDesktop = &desktop_[0];
     PROCESS_INFORMATION pi = {};
     const std::wstring& directory = current_directory_.empty() ? folder_ : current_directory_;
-    if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, directory.c_str(), &si, &pi))
+    if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, directory.c_str(), &si, &pi)) {
+        // Rare, and only the error says why.
+        fwprintf(stderr, L"could not start %ls in %ls: error %lu\n", command.c_str(), directory.c_str(), GetLastError());
         return 0;
+    }
     processes_.push_back(pi);
     return pi.dwProcessId;
 }

@@ -1,0 +1,77 @@
+#include "app/status_details.h"
+
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "handles/handles.h"
+#include "panel/core/color_details.h"
+
+#include <string>
+
+namespace corvelle {
+
+namespace {
+
+constexpr UINT copy_note_ms = 3000;
+
+std::wstring details_wanted(const main_window& w) {
+    if (!w.settings.statusdetails) return {};
+    return status_details_text(colorref(w.shown_colour), w.settings.recent.colours(), w.settings.htmlformat());
+}
+
+// Written only when it differs: a drag posts a colour at every step.
+void write_status(main_window& w, const std::wstring& text) {
+    if (text == w.status_text) return;
+    w.status_text = text;
+    SetWindowTextW(w.status_bar.window, text.c_str());
+}
+
+void rewrite_details(main_window& w) {
+    if (w.copy_note_shown) return;  // the note keeps its few seconds
+    write_status(w, details_wanted(w));
+}
+
+}  // namespace
+
+void show_colour_in_status(main_window& w, COLORREF colour) {
+    w.shown_colour = colour;
+    rewrite_details(w);
+}
+
+void refresh_status_details(main_window& w) {
+    if (!w.settings.statusdetails) stop_copy_note(w);
+    rewrite_details(w);
+}
+
+void note_copy_in_status(main_window& w, const wchar_t* copied) {
+    if (!w.settings.statusdetails || !copied || !w.window) return;
+    // A second copy restarts the same timer.
+    if (!SetTimer(w.window, IDT_COPY_NOTE, copy_note_ms, nullptr)) return;
+    w.copy_note_shown = true;
+    write_status(w, copied_status_text(copied));
+}
+
+void end_copy_note(main_window& w) {
+    stop_copy_note(w);
+    rewrite_details(w);
+}
+
+void stop_copy_note(main_window& w) {
+    if (!w.copy_note_shown) return;
+    KillTimer(w.window, IDT_COPY_NOTE);
+    w.copy_note_shown = false;
+}
+
+void track_status_menu(main_window& w) {
+    const menu_handle menu(CreatePopupMenu());
+    AppendMenuW(menu.get(), MF_STRING | (w.settings.statusdetails ? MF_CHECKED : MF_UNCHECKED), IDM_STATUS_DETAILS,
+                L"Show color details");
+    POINT at = {};
+    GetCursorPos(&at);
+    const UINT chosen = UINT(TrackPopupMenu(menu.get(), TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0,
+                                            w.window, nullptr));
+    if (chosen != IDM_STATUS_DETAILS) return;
+    w.settings.statusdetails = !w.settings.statusdetails;
+    refresh_status_details(w);
+}
+
+}  // namespace corvelle

@@ -293,10 +293,10 @@ private:
         for (int id : about_page_controls) ShowWindow(GetDlgItem(dialog_, id), page == about_page ? SW_SHOW : SW_HIDE);
         for (const extras_box& box : extras_boxes)
             ShowWindow(GetDlgItem(dialog_, box.id), page == extras_page ? SW_SHOW : SW_HIDE);
+        show_hotkey_part(page);
         // OK and Cancel belong to the Extras page as well.
         if (page != extras_page) return;
         for (int id : {IDOK, IDCANCEL}) ShowWindow(GetDlgItem(dialog_, id), SW_SHOW);
-        show_hotkey_part(page);
     }
 
     void show_hotkey_part(int page) const {

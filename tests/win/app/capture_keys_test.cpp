@@ -474,23 +474,32 @@ TEST_F(capture_keys, KeyHeldByAnotherProgramIsRefused) {
     EXPECT_TRUE(after.held) << "the key outlived the program";
 }
 
-// OK with a cleared key gives the key back; the program's own key counts
-// as free on the page.
-TEST_F(capture_keys, ThePageChangesAndClearsTheProgramsOwnKey) {
+// The key set on the page is stored at the end and held again at the next
+// start; the program's own key counts as free on the page; OK with the
+// field cleared gives the key back.
+TEST_F(capture_keys, ThePageSetsKeepsAndClearsTheKey) {
     open(0);
     set_hotkey_on_page();
     EXPECT_FALSE(held_hotkey().held) << "OK registered no key";
+    ASSERT_EQ(close_program(), 0u);
+    EXPECT_EQ(stored_hotkey(), hotkey_value);
+    EXPECT_TRUE(held_hotkey().held) << "the key outlived the program";
+
+    ASSERT_NE(start(), nullptr);
+    ASSERT_TRUE(testing_support::bring_to_front(main));
+    EXPECT_TRUE(wait_until([&] { return !held_hotkey().held; })) << "start-up registered no key";
     open_extras_page();
-    click_dialog_button(IDOK);  // its own key again: no note, the dialog closes
+    EXPECT_FALSE(in_use_note_shown()) << "its own key counted as taken";
+    click_dialog_button(IDOK);
     ASSERT_TRUE(wait_until([&] { return !IsWindow(dialog); }));
+    EXPECT_FALSE(held_hotkey().held);
     open_extras_page();
     clear_hotkey();
     click_dialog_button(IDOK);
     ASSERT_TRUE(wait_until([&] { return !IsWindow(dialog); }));
     EXPECT_TRUE(held_hotkey().held) << "the cleared key is still registered";
     ASSERT_EQ(close_program(), 0u);
-    // Back to the default, which a file without the key means as well.
-    EXPECT_LE(stored_hotkey(), 0);
+    EXPECT_EQ(stored_hotkey(), 0);
 }
 
 }  // namespace

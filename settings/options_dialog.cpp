@@ -41,7 +41,9 @@ constexpr std::array<extras_box, 2> extras_boxes = {{
 }};
 constexpr int options_page = 0, about_page = 1, extras_page = 2;
 // The Extras page's capture hotkey, in dialog units as the boxes: its
-// label, the hotkey control, and the note beside it when the key is taken.
+// label, the hotkey control, and the note just under them when the key is
+// taken (on the control's row it would run past the page's edge; under
+// it, it stays left of OK).
 struct hotkey_part {
     int id;
     const wchar_t* window_class;
@@ -52,7 +54,7 @@ struct hotkey_part {
 constexpr std::array<hotkey_part, 3> hotkey_parts = {{
     {IDC_CAPTUREHOTKEY_LABEL, L"Static", L"Capture hotkey:", SS_LEFT, {25, 86, 80, 96}},
     {IDC_CAPTUREHOTKEY, HOTKEY_CLASSW, L"", WS_TABSTOP | WS_BORDER, {82, 84, 152, 96}},
-    {IDC_CAPTUREHOTKEY_IN_USE, L"Static", L"This key is in use by another program.", SS_LEFT, {156, 86, 290, 96}},
+    {IDC_CAPTUREHOTKEY_IN_USE, L"Static", L"This key is in use by another program.", SS_LEFT, {25, 100, 165, 110}},
 }};
 constexpr std::array<int, 4> check_boxes = {IDC_AUTOSTART, IDC_TRAYALWAYS, IDC_TRAYMINIMIZE, IDC_SIDERULERS};
 constexpr std::array<int, 3> copy_radios = {IDC_COPY, IDC_COPY_HIDE, IDC_COPY_CLOSE};

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/capture_hotkey.h"
 #include "app/clipboard.h"
 #include "app/core/main_window_rules.h"
 #include "app/html_help.h"
@@ -125,6 +126,15 @@ void show_tab_from_menu(main_window& w, int tab_index, int command) {
     mark_view(w.menus, command);
 }
 
+// Restored from the taskbar or the notification area as the icon's click
+// restores it, on the ruler tab with the new capture.
+void show_after_key_capture(main_window& w) {
+    if (IsIconic(w.window) || !IsWindowVisible(w.window)) ShowWindow(w.window, SW_SHOWNORMAL);
+    SetForegroundWindow(w.window);
+    SetFocus(w.window);
+    if (w.settings.tabindex != ruler_tab) show_tab_from_menu(w, ruler_tab, IDM_VIEW_RULER);
+}
+
 void on_menu_command(main_window& w, int command) {
     switch (command) {
         case IDM_EXIT:
@@ -196,6 +206,8 @@ private:
         try {
             build_content(w, cs);
             keep_on_monitor(w);
+            // A key another program holds stays stored; the page says so.
+            claim_capture_hotkey(w, w.settings.capturehotkey);
         } catch (...) {
             if (w.trayicon) set_tray_icon(w, false);  // the icon must not outlive a failed window
             throw;
@@ -204,6 +216,7 @@ private:
 
     void on_destroy() {
         stop_copy_note(w);
+        release_capture_hotkey(w);
         if (w.trayicon) set_tray_icon(w, false);
         // Written at the session's end already: again only if changed since.
         if (!w.saved_at_session_end || !w.settings.unchanged_since_save()) w.settings.save_settings();
@@ -269,6 +282,12 @@ private:
             }
             case MSG_COLOR_SHOWN:
                 show_colour_in_status(w, COLORREF(lparam));
+                return 0;
+            case WM_HOTKEY:
+                if (wparam == WPARAM(capture_hotkey_id)) on_capture_hotkey(w);
+                return 0;
+            case MSG_KEY_CAPTURE_TAKEN:
+                show_after_key_capture(w);
                 return 0;
             case WM_TIMER:
                 if (wparam != IDT_COPY_NOTE) break;

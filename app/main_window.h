@@ -48,6 +48,7 @@ struct main_window {
     COLORREF shown_colour = 0;     // the current colour of the tab in view
     std::wstring status_text;      // what the status bar shows
     bool copy_note_shown = false;  // "Copied: ..." until its timer ends
+    int capture_hotkey_held = 0;   // the capture hotkey registered now (its stored value), 0 none
 };
 
 LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

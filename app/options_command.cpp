@@ -1,5 +1,6 @@
 #include "app/options_command.h"
 
+#include "app/capture_hotkey.h"
 #include "app/main_window.h"
 #include "app/status_details.h"
 #include "app/tray.h"
@@ -10,7 +11,7 @@ namespace corvelle {
 
 namespace {
 
-options_params params_from(const main_window& w, int page) {
+options_params params_from(main_window& w, int page) {
     const settings_record& s = w.settings;
     options_params p;
     p.instance = w.instance;
@@ -24,6 +25,9 @@ options_params params_from(const main_window& w, int page) {
     p.htmlformat = s.htmlformat();
     p.recentcolours = s.recentcolours;
     p.statusdetails = s.statusdetails;
+    p.capturehotkey = s.capturehotkey;
+    p.capturehotkey_in_use = capture_hotkey_in_use(w);
+    p.claim_hotkey = [&w](int value) { return claim_capture_hotkey(w, value); };
     return p;
 }
 
@@ -43,6 +47,7 @@ void apply(main_window& w, const options_params& p) {
     s.htmlformat() = p.htmlformat;
     s.recentcolours = p.recentcolours;
     s.statusdetails = p.statusdetails;
+    s.capturehotkey = p.capturehotkey;  // registered already, by the dialog's OK
     refresh_status_details(w);
     PostMessageW(w.tabs.control.window, MSG_SETTINGS_CHANGED, 0, 0);
     InvalidateRect(w.window, nullptr, TRUE);

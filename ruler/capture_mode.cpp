@@ -25,6 +25,25 @@ class capture_overlay : public window_object {
 
     void on_capture_lost() override { monitor->cancel_from_overlay(); }
 
+    void on_key(WPARAM key, LPARAM flags) {
+        const bool shift = GetKeyState(VK_SHIFT) < 0;
+        switch (key) {
+            case VK_ESCAPE: monitor->cancel_from_overlay(); break;
+            case VK_LEFT: monitor->nudge(arrow_key::left, shift); break;
+            case VK_RIGHT: monitor->nudge(arrow_key::right, shift); break;
+            case VK_UP: monitor->nudge(arrow_key::up, shift); break;
+            case VK_DOWN: monitor->nudge(arrow_key::down, shift); break;
+            case VK_RETURN:
+            case VK_SPACE:
+                // With a held button only its release captures. A key held
+                // down from before (the Space that started capture mode)
+                // repeats: only a fresh press counts.
+                if (monitor->by_key() && !(flags & (LPARAM(1) << 30))) monitor->release_on_overlay();
+                break;
+            default: break;
+        }
+    }
+
     LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override {
         switch (message) {
             case WM_ERASEBKGND: return 0;
@@ -38,9 +57,10 @@ class capture_overlay : public window_object {
             // the same.
             case WM_MOUSEMOVE: monitor->track(); return 0;
             case WM_LBUTTONUP: monitor->release_on_overlay(); return 0;
-            case WM_KEYDOWN:
-                if (wparam == VK_ESCAPE) monitor->cancel_from_overlay();
+            case WM_RBUTTONUP:
+                if (monitor->by_key()) monitor->cancel_from_overlay();
                 return 0;
+            case WM_KEYDOWN: on_key(wparam, lparam); return 0;
             case WM_CANCELMODE: monitor->cancel_from_overlay(); break;
             default: break;
         }
@@ -188,7 +208,21 @@ HWND capture_mode::overlay() const { return overlay_; }
 void capture_mode::follow_pointer() {
     POINT p = {};
     GetCursorPos(&p);
-    const pixel_point pointer = {int(p.x), int(p.y)};
+    follow_pointer_to({int(p.x), int(p.y)});
+}
+
+void capture_mode::nudge(arrow_key key, bool shift) {
+    if (!active_) return;
+    POINT p = {};
+    GetCursorPos(&p);
+    const pixel_point to = pointer_after_arrow({int(p.x), int(p.y)}, key, shift, screen_.layout().bounds);
+    SetCursorPos(to.x, to.y);
+    // The move the system reports for the warp would come later; the frame
+    // follows the key at once, from the point it was sent to.
+    follow_pointer_to(to);
+}
+
+void capture_mode::follow_pointer_to(pixel_point pointer) {
     const pixel_rect monitor = screen_.monitor_at(pointer);
     frame_.move_to(screen_.to_overlay(pointer), monitor);
     const window_dc dc(overlay_);
@@ -196,7 +230,7 @@ void capture_mode::follow_pointer() {
     frame_.redraw(dc.get());
 }
 
-void capture_mode::start(int zoom, int border) {
+void capture_mode::start(int zoom, int border, bool by_key) {
     // The screen or its monitors may have changed since the last capture:
     // the overlay covers the virtual screen of now, and the frame's limits
     // and the lens's corners are those of the monitors of now.
@@ -204,6 +238,7 @@ void capture_mode::start(int zoom, int border) {
     const pixel_rect& b = screen_.layout().bounds;
     SetWindowPos(overlay_, HWND_TOPMOST, b.left, b.top, screen_.width(), screen_.height(), SWP_NOACTIVATE);
     zoom_ = zoom;
+    by_key_ = by_key;
     // The view's picture span, grown with the layout at this DPI.
     const int span = scaled(capture_view_picture_span);
     e_ = capture_area_size(zoom, border, span);
@@ -213,6 +248,9 @@ void capture_mode::start(int zoom, int border) {
     lens_.init(border, span);
     screen_.grab();
     ShowWindow(overlay_, SW_SHOW);
+    // The hotkey may come while another program is in front: the keys of
+    // capture mode must reach the overlay all the same.
+    if (by_key) SetForegroundWindow(overlay_);
     SetFocus(overlay_);  // so that Escape reaches it
     UpdateWindow(overlay_);
     follow_pointer();

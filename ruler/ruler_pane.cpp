@@ -59,6 +59,9 @@ class ruler_pane : public window_object {
     ruler_view_params view_params;
     HWND view = nullptr;
     ruler_pane_params* params = nullptr;
+    // How the capture mode under way began, and the main window before it.
+    bool key_capture = false;
+    bool main_was_visible = true, main_was_minimised = false;
 
     int& current_colour() const { return params->colour_settings[currentcolor_index]; }
     HWND toolbar_window() const { return toolbar ? toolbar->window : nullptr; }
@@ -104,11 +107,17 @@ class ruler_pane : public window_object {
         PostMessageW(params->main_window, MSG_COLOR_TAKEN, 0, LPARAM(*chosen));
     }
 
-    void begin_capture() {
+    // by_key: no held button drives capture mode (the capture hotkey, or
+    // Space on the capture button); it may start while the main window is
+    // minimised or hidden in the notification area.
+    void begin_capture(bool by_key) {
         if (!monitor || !view || monitor->active()) return;
+        key_capture = by_key;
+        main_was_visible = IsWindowVisible(params->main_window) != FALSE;
+        main_was_minimised = IsIconic(params->main_window) != FALSE;
         ShowWindow(view, SW_HIDE);
-        hide_without_activating(params->main_window);
-        monitor->start(view_params.zoom, view_params.border);
+        if (main_was_visible) hide_without_activating(params->main_window);
+        monitor->start(view_params.zoom, view_params.border, by_key);
     }
 
     // The view and the main window always come back: a hidden main window
@@ -119,13 +128,29 @@ class ruler_pane : public window_object {
         if (GetFocus() != params->main_window) SetFocus(params->main_window);
     }
 
+    // A cancel leaves the program as it was: hidden stays hidden,
+    // minimised stays minimised.
+    void restore_windows() const {
+        if (!key_capture || (main_was_visible && !main_was_minimised)) {
+            show_windows_again();
+            return;
+        }
+        ShowWindow(view, SW_SHOW);
+        if (main_was_visible) ShowWindow(params->main_window, SW_SHOWMINNOACTIVE);
+    }
+
     // True when a capture was taken.
     bool end_capture() {
         if (!capturing()) return false;
         const pixel_rect area = monitor->end();
         Sleep(repaint_wait_ms);
         SendMessageW(view, MSG_CAPTURE_AT, MAKEWPARAM(WORD(area.left), WORD(area.top)), view_params.zoom);
-        show_windows_again();
+        if (key_capture) {
+            ShowWindow(view, SW_SHOW);
+            SendMessageW(params->main_window, MSG_KEY_CAPTURE_TAKEN, 0, 0);
+        } else {
+            show_windows_again();
+        }
         return true;
     }
 
@@ -136,7 +161,7 @@ class ruler_pane : public window_object {
         // The button may still hold the mouse (Escape); its release now
         // goes wherever the pointer is.
         if (GetCapture()) ReleaseCapture();
-        show_windows_again();
+        restore_windows();
     }
 
     void paint() const {
@@ -212,7 +237,7 @@ class ruler_pane : public window_object {
                 return 0;
             case MSG_PANE_INIT: refresh_colour(); break;
             case MSG_RULER_REFRESH: resynchronise(); break;
-            case MSG_CAPTURE_BEGIN: begin_capture(); return 0;
+            case MSG_CAPTURE_BEGIN: begin_capture(wparam == capture_begin_by_key); return 0;
             case MSG_CAPTURE_TRACK:
                 if (capturing()) monitor->track();
                 return 0;

@@ -159,6 +159,12 @@ private:
             case MSG_BUTTON_DOWN:
                 if (reinterpret_cast<HWND>(lparam) == child(IDC_PR_CAPTURE)) SendMessageW(parent, MSG_CAPTURE_BEGIN, 0, 0);
                 break;
+            case MSG_BUTTON_SPACE:
+                // Capture mode at the pointer, with no button held: Enter,
+                // Space or a click then captures.
+                if (reinterpret_cast<HWND>(lparam) == child(IDC_PR_CAPTURE))
+                    SendMessageW(parent, MSG_CAPTURE_BEGIN, capture_begin_by_key, 0);
+                return 0;
             case MSG_BUTTON_HOVER:
                 if (reinterpret_cast<HWND>(lparam) == child(IDC_PR_CAPTURE)) SendMessageW(parent, MSG_CAPTURE_TRACK, 0, 0);
                 return 0;

@@ -134,6 +134,9 @@ private:
             case WM_MOUSELEAVE:
                 invalidate_with_parent(s);
                 break;
+            case WM_KEYDOWN:
+                if (wparam == VK_SPACE && !(lparam & (LPARAM(1) << 30)) && s.enabled) notify(s, MSG_BUTTON_SPACE);
+                break;
             case MSG_BUTTON_LATCH:
                 set_state(s, s.enabled ? TBSTATE_ENABLED | TBSTATE_PRESSED : TBSTATE_PRESSED);
                 s.latched = 1;

@@ -26,4 +26,9 @@ constexpr UINT MSG_COLOR_TAKEN = 25821;
 // is now lParam (a COLORREF): a drag, a typed value, a pick, the tab shown.
 constexpr UINT MSG_COLOR_SHOWN = 25822;
 
+// From the ruler pane to the main window: a capture mode that no held
+// button drove (the capture hotkey, Space on the capture button) took its
+// capture. The program shows on the ruler tab, as after a button's capture.
+constexpr UINT MSG_KEY_CAPTURE_TAKEN = 25829;
+
 }  // namespace corvelle

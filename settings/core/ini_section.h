@@ -26,6 +26,10 @@ constexpr const wchar_t* key_statusdetails = L"statusdetails";  // show color de
 constexpr bool default_recentcolours = true;
 constexpr bool default_statusdetails = false;
 
+// The capture hotkey (settings/core/capture_hotkey.h): 0, the default, is none.
+constexpr const wchar_t* key_capturehotkey = L"capturehotkey";
+constexpr int default_capturehotkey = 0;
+
 // A switch of its stored text: a missing key is `fallback`; a present one
 // is read as the other keys are (first 9 characters, an empty value -1)
 // and is on when not 0.

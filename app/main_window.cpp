@@ -2,6 +2,7 @@
 
 #include "app/clipboard.h"
 #include "app/core/main_window_rules.h"
+#include "app/core/startup.h"
 #include "app/html_help.h"
 #include "app/messages.h"
 #include "app/options_command.h"
@@ -27,13 +28,13 @@ namespace corvelle {
 
 namespace {
 
-HFONT gui_font() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+HFONT gui_font() { return layout_gui_font(); }
 
 void mark_view_for_tab(main_window& w, int tab_index) {
     mark_view(w.menus, view_command_for_tab(tab_index, IDM_VIEW_RULER, IDM_VIEW_PICKER));
 }
 
-void create_status_bar(main_window& w) {
+void create_status_bar(main_window& w, bool grow_window = true) {
     w.status_bar = window_record::make(nullptr, STATUSCLASSNAMEW, w.instance);
     w.status_bar.title = L"";
     w.status_bar.style = WS_CHILD | WS_VISIBLE | CCS_BOTTOM;
@@ -42,6 +43,7 @@ void create_status_bar(main_window& w) {
     w.status_bar.create();
     SendMessageW(w.status_bar.window, WM_SETFONT, reinterpret_cast<WPARAM>(gui_font()), FALSE);
     w.status_bar.show(SW_SHOWNORMAL);
+    if (!grow_window) return;
     RECT bar = {};
     GetClientRect(w.status_bar.window, &bar);
     RECT frame = {};
@@ -74,6 +76,45 @@ void build_content(main_window& w, const CREATESTRUCTW& cs) {
     refresh_status_details(w);
 }
 
+// The client area a start at this DPI gives the window before its menu
+// bar: the size start-up asks for, less the frame.
+SIZE client_at_dpi(HWND window, int dpi) {
+    const auto metric = [dpi](int index) { return metric_for_dpi(index, dpi); };
+    const size s = main_window_size({metric(SM_CXBORDER), metric(SM_CXEDGE), metric(SM_CYSIZE), metric(SM_CYMENUSIZE),
+                                     metric(SM_CYBORDER), metric(SM_CYEDGE)},
+                                    dpi);
+    const RECT frame = frame_for_dpi(DWORD(GetWindowLongW(window, GWL_STYLE)) & ~WS_VISIBLE,
+                                     DWORD(GetWindowLongW(window, GWL_EXSTYLE)), dpi);
+    return {s.width - (frame.right - frame.left), s.height - (frame.bottom - frame.top)};
+}
+
+// On a monitor of another DPI the content is built again at that DPI, as a
+// start there builds it: tab control, panes, fields, toolbars, fonts and the
+// status bar. What the user set lives in the settings, which the new panes
+// read as the first ones did; a capture shown in the view is not kept.
+void relayout_at_dpi(main_window& w, int dpi, const RECT& suggested) {
+    if (dpi > 0 && dpi != w.dpi) {
+        w.dpi = dpi;
+        set_layout_dpi(dpi);
+        if (w.status_bar.window) DestroyWindow(w.status_bar.window);
+        w.status_bar = {};
+        if (w.tabs.control.window) DestroyWindow(w.tabs.control.window);
+        w.tabs.control = {};
+        const SIZE client = client_at_dpi(w.window, dpi);
+        make_child([&] { w.tabs.create(w.window, w.instance, w.settings, client.cx, client.cy); });
+        make_child([&] { create_status_bar(w, false); });
+        w.tabs.insert_tab(L"Eyedropper and Pixel Ruler");
+        w.tabs.insert_tab(L"Color Picker");
+        w.tabs.select_tab(w.settings.tabindex);
+        mark_view_for_tab(w, w.settings.tabindex);
+        SetWindowTextW(w.status_bar.window, w.status_text.c_str());
+    }
+    SetWindowPos(w.window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(w.status_bar.window, WM_SIZE, 0, 0);  // docks at the new bottom
+    InvalidateRect(w.window, nullptr, TRUE);
+}
+
 void on_move(main_window& w) {
     RECT r = {};
     GetWindowRect(w.window, &r);
@@ -90,7 +131,7 @@ void on_move(main_window& w) {
 void keep_on_monitor(main_window& w) {
     RECT r = {};
     GetWindowRect(w.window, &r);
-    const position p = kept_on_monitor_at_dpi({r.left, r.top, r.right, r.bottom}, monitor_of_rect(r), screen_dpi());
+    const position p = kept_on_monitor_at_dpi({r.left, r.top, r.right, r.bottom}, monitor_of_rect(r), layout_dpi());
     if (p.x == r.left && p.y == r.top) return;
     SetWindowPos(w.window, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     w.settings.file.write_int(settings_section, L"x_pos", p.x);
@@ -193,6 +234,7 @@ private:
     void on_create(const CREATESTRUCTW& cs) override {
         w.window = window();
         w.instance = cs.hInstance;
+        w.dpi = layout_dpi();
         try {
             build_content(w, cs);
             keep_on_monitor(w);
@@ -239,6 +281,9 @@ private:
             case WM_MOVE:
                 on_move(w);
                 break;
+            case WM_DPICHANGED:
+                if (lparam) relayout_at_dpi(w, LOWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+                return 0;
             case WM_ENDSESSION:
                 on_end_session(wparam != FALSE);
                 return 0;

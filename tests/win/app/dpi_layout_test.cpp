@@ -86,7 +86,12 @@ std::vector<HWND> visible_children(HWND parent) {
 class layout_check {
 public:
     layout_check(int dpi, HFONT widget_font, HFONT dialog_font) : widget_font_(widget_font), dialog_font_(dialog_font) {
-        check_box_ = GetSystemMetrics(SM_CXMENUCHECK) + MulDiv(4, dpi, 96);
+        // The check box at this DPI: Wine draws it at the system's size
+        // whatever the layout's, as it does the caption.
+        using for_dpi = int(WINAPI*)(int, UINT);
+        const auto metric = reinterpret_cast<for_dpi>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+        check_box_ = (metric ? metric(SM_CXMENUCHECK, UINT(dpi)) : GetSystemMetrics(SM_CXMENUCHECK)) + MulDiv(4, dpi, 96);
     }
 
     // Checks the children of parent and, below them, theirs.
@@ -226,10 +231,6 @@ void expect_colour_controls_line_up(HWND pane, int dpi) {
                           << shown.ring.width << " x " << shown.ring.height << " (want " << ring << ")";
 }
 
-// The client area's window tree: each window's class, id, place in its
-// parent, size and font height, one line each, depth first. The status bar
-// docks at the bottom of whatever height the window was given, so its top
-// is counted from there.
 // The program's fonts cannot be read from another process; what they make
 // of a control can: the tab's height, a list item's, the width of an edit's text.
 int font_measure(HWND w) {
@@ -247,6 +248,10 @@ int font_measure(HWND w) {
     return 0;
 }
 
+// The client area's window tree: each window's class, id, place in its
+// parent, size and what its font makes of it, one line each, depth first.
+// The status bar is written as docked or not: Wine sizes it from the
+// system's metrics, as it does the caption and the menu bar.
 void write_tree(std::ostringstream& out, HWND parent, int depth) {
     RECT area = {};
     GetClientRect(parent, &area);
@@ -255,9 +260,13 @@ void write_tree(std::ostringstream& out, HWND parent, int depth) {
         MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
         const std::wstring k = class_of(c);
         const bool docked = k == L"msctls_statusbar32";
-        out << depth << " " << narrow(k) << " " << GetDlgCtrlID(c) << " at " << r.left << ","
-            << (docked ? r.top - area.bottom : r.top) << " size " << r.right - r.left << "x" << r.bottom - r.top
-            << " font " << font_measure(c) << (IsWindowVisible(c) ? "" : " hidden") << "\n";
+        out << depth << " " << narrow(k) << " " << GetDlgCtrlID(c);
+        if (docked)
+            out << (r.left == 0 && r.right == area.right && r.bottom == area.bottom ? " docked" : " not docked");
+        else
+            out << " at " << r.left << "," << r.top << " size " << r.right - r.left << "x" << r.bottom - r.top
+                << " font " << font_measure(c);
+        out << (IsWindowVisible(c) ? "" : " hidden") << "\n";
         write_tree(out, c, depth + 1);
     }
 }

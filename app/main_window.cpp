@@ -115,6 +115,18 @@ void relayout_at_dpi(main_window& w, int dpi, const RECT& suggested) {
     InvalidateRect(w.window, nullptr, TRUE);
 }
 
+// No WM_DPICHANGED comes for a window made on a monitor of another DPI
+// than the system's: a start there lays out at that monitor's DPI at once.
+void follow_monitor_dpi(main_window& w) {
+    const int dpi = monitor_dpi(MonitorFromWindow(w.window, MONITOR_DEFAULTTONEAREST));
+    if (dpi == w.dpi) return;
+    RECT r = {};
+    GetWindowRect(w.window, &r);
+    r.right = r.left + MulDiv(r.right - r.left, dpi, w.dpi);
+    r.bottom = r.top + MulDiv(r.bottom - r.top, dpi, w.dpi);
+    relayout_at_dpi(w, dpi, r);
+}
+
 void on_move(main_window& w) {
     RECT r = {};
     GetWindowRect(w.window, &r);
@@ -238,6 +250,7 @@ private:
         try {
             build_content(w, cs);
             keep_on_monitor(w);
+            follow_monitor_dpi(w);
         } catch (...) {
             if (w.trayicon) set_tray_icon(w, false);  // the icon must not outlive a failed window
             throw;

@@ -8,6 +8,7 @@
 #include "app/options_command.h"
 #include "app/status_details.h"
 #include "app/tray.h"
+#include "ruler/capture_view.h"
 #include "res/resource_ids.h"
 #include "settings/home_page.h"
 #include "ui/module_path.h"
@@ -91,9 +92,15 @@ SIZE client_at_dpi(HWND window, int dpi) {
 // On a monitor of another DPI the content is built again at that DPI, as a
 // start there builds it: tab control, panes, fields, toolbars, fonts and the
 // status bar. What the user set lives in the settings, which the new panes
-// read as the first ones did; a capture shown in the view is not kept.
+// read as the first ones did; the capture view's capture is handed on.
+HWND capture_view_of(const main_window& w) {
+    const HWND pane = FindWindowExW(w.tabs.control.window, nullptr, L"class_cruler", nullptr);
+    return pane ? FindWindowExW(pane, nullptr, capture_view_class, nullptr) : nullptr;
+}
+
 void relayout_at_dpi(main_window& w, int dpi, const RECT& suggested) {
     if (dpi > 0 && dpi != w.dpi) {
+        kept_capture capture = take_capture(capture_view_of(w));
         w.dpi = dpi;
         set_layout_dpi(dpi);
         if (w.status_bar.window) DestroyWindow(w.status_bar.window);
@@ -108,6 +115,7 @@ void relayout_at_dpi(main_window& w, int dpi, const RECT& suggested) {
         w.tabs.select_tab(w.settings.tabindex);
         mark_view_for_tab(w, w.settings.tabindex);
         SetWindowTextW(w.status_bar.window, w.status_text.c_str());
+        give_capture(capture_view_of(w), std::move(capture));
     }
     SetWindowPos(w.window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -59,6 +59,12 @@ public:
         painter.release_tiles();
     }
 
+    kept_capture hand_over_capture() { return copy.hand_over(); }
+    void take_over_capture(kept_capture kept) {
+        copy.take_over(std::move(kept), width(), height(), border);
+        invalidate_all();
+    }
+
     capture_view_state state() const {
         capture_view_state s = counts;
         s.zoom = copy.zoom();

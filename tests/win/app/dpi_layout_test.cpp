@@ -16,6 +16,7 @@
 
 #include "app/messages.h"
 #include "res/resource_ids.h"
+#include "ruler/ruler_messages.h"
 #include "panel/color_controls.h"
 #include "settings/options_dialog_ids.h"
 
@@ -394,6 +395,55 @@ TEST(dpi_layout, AfterADpiChangeTheContentIsAStartAtThatDpi) {
         if (!want.empty()) expect_same_tree(tree, want, "after the change to " + std::to_string(to) + " DPI");
         dpi = to;
     }
+    app.end(pid);
+}
+
+// A capture made before a change of DPI is still shown after it, in the
+// view's new size: the view's picture shows the captured pattern from the
+// same top-left.
+TEST(dpi_layout, ACaptureStaysThroughAChangeOfDpi) {
+    SetProcessDPIAware();
+    const int start_dpi = screen_dpi();
+    const int other_dpi = start_dpi == 144 ? 96 : 144;
+    testing_support::pattern_window pattern;
+    app_files files;
+    files.ini_text = "[common]\r\nx_pos=20\r\ny_pos=20\r\ntabindex=0\r\ntrayalways=0\r\nsiderulers=1\r\n";
+    app_runner app(files);
+    const DWORD pid = app.start();
+    HWND main = app.main_window(pid);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(pattern.wait_until_shown(window_rect(main)));
+    const auto view_of = [main] {
+        HWND pane = FindWindowExW(GetDlgItem(main, corvelle::IDC_MAINTAB), nullptr, L"class_cruler", nullptr);
+        return FindWindowExW(pane, nullptr, L"class_ruler", nullptr);
+    };
+    SendMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_VIEW_RULER, 0), 0);
+    ASSERT_NE(view_of(), nullptr);
+    // Below and right of the program's window, and the view at 144 DPI
+    // still inside the screen (a view past its edge is pushed back).
+    constexpr int at_x = 800, at_y = 600, border = 15;
+    SendMessageW(view_of(), corvelle::MSG_CAPTURE_AT, MAKEWPARAM(at_x, at_y), 1);
+    change_dpi(main, pid, start_dpi, other_dpi);
+    HWND view = view_of();
+    ASSERT_NE(view, nullptr);
+    RECT client = {};
+    GetClientRect(view, &client);
+    ASSERT_EQ(client.right, MulDiv(256, other_dpi, 96)) << "the view has the new DPI's size";
+    const int inner = client.right - 2 * border;
+    std::string wrong;
+    const bool shown = wait_until([&] {
+        wrong.clear();
+        for (int i : {0, 1, inner / 2, inner - 1})
+            for (int j : {0, inner / 3, inner - 1}) {
+                POINT p = {border + i, border + j};
+                ClientToScreen(view, &p);
+                if (testing_support::screen_pixel(p.x, p.y) != testing_support::pattern(at_x + i, at_y + j))
+                    wrong += " (" + std::to_string(i) + ", " + std::to_string(j) + ")";
+            }
+        return wrong.empty();
+    });
+    EXPECT_TRUE(shown) << "picture points that do not show the capture:" << wrong;
+    screenshot("capture_after_change");
     app.end(pid);
 }
 

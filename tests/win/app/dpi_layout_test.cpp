@@ -317,12 +317,14 @@ void expect_same_tree(const std::string& got, const std::string& want, const std
 }
 
 // What the system sends on a move to a monitor of that DPI: the window's
-// rectangle grown in proportion, where it stands.
-// The rectangle is handed in the program's own memory, as the system hands it.
+// rectangle where it stands, its client area grown in proportion (Wine
+// keeps the frame, caption and menu bar at the system's size). The
+// rectangle is handed in the program's own memory, as the system hands it.
 void change_dpi(HWND main, DWORD pid, int from, int to) {
-    RECT r = window_rect(main);
-    r.right = r.left + MulDiv(r.right - r.left, to, from);
-    r.bottom = r.top + MulDiv(r.bottom - r.top, to, from);
+    RECT r = window_rect(main), client = {};
+    GetClientRect(main, &client);
+    r.right += MulDiv(client.right, to, from) - client.right;
+    r.bottom += MulDiv(client.bottom, to, from) - client.bottom;
     testing_support::remote_block suggested(pid, sizeof r);
     ASSERT_TRUE(suggested.valid() && suggested.write(&r, sizeof r));
     SendMessageW(main, WM_DPICHANGED, MAKEWPARAM(to, to), suggested.address());
@@ -419,10 +421,14 @@ TEST(dpi_layout, ACaptureStaysThroughAChangeOfDpi) {
     };
     SendMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_VIEW_RULER, 0), 0);
     ASSERT_NE(view_of(), nullptr);
-    // Below and right of the program's window, and the view at 144 DPI
-    // still inside the screen (a view past its edge is pushed back).
-    constexpr int at_x = 800, at_y = 600, border = 15;
+    // Below and right of the program's window at 96 DPI, with the view of
+    // either DPI inside the screen: a view past its edge is pushed back.
+    constexpr int border = 15;
+    const int widest = MulDiv(256, std::max(start_dpi, other_dpi), 96) - 2 * border;
+    const int at_x = std::min(800, GetSystemMetrics(SM_CXSCREEN) - widest);
+    const int at_y = std::min(600, GetSystemMetrics(SM_CYSCREEN) - widest);
     SendMessageW(view_of(), corvelle::MSG_CAPTURE_AT, MAKEWPARAM(at_x, at_y), 1);
+    const RECT before = window_rect(main);
     change_dpi(main, pid, start_dpi, other_dpi);
     HWND view = view_of();
     ASSERT_NE(view, nullptr);
@@ -431,10 +437,16 @@ TEST(dpi_layout, ACaptureStaysThroughAChangeOfDpi) {
     ASSERT_EQ(client.right, MulDiv(256, other_dpi, 96)) << "the view has the new DPI's size";
     const int inner = client.right - 2 * border;
     std::string wrong;
+    int checked = 0;
     const bool shown = wait_until([&] {
         wrong.clear();
-        for (int i : {0, 1, inner / 2, inner - 1})
-            for (int j : {0, inner / 3, inner - 1}) {
+        checked = 0;
+        for (int i = 0; i < inner; i += inner / 8)
+            for (int j = 0; j < inner; j += inner / 8) {
+                // What the program's own window covered was captured too.
+                const POINT captured = {at_x + i, at_y + j};
+                if (PtInRect(&before, captured)) continue;
+                ++checked;
                 POINT p = {border + i, border + j};
                 ClientToScreen(view, &p);
                 if (testing_support::screen_pixel(p.x, p.y) != testing_support::pattern(at_x + i, at_y + j))
@@ -443,6 +455,7 @@ TEST(dpi_layout, ACaptureStaysThroughAChangeOfDpi) {
         return wrong.empty();
     });
     EXPECT_TRUE(shown) << "picture points that do not show the capture:" << wrong;
+    EXPECT_GE(checked, 20) << "points outside the program's window";
     screenshot("capture_after_change");
     app.end(pid);
 }

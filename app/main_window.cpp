@@ -89,15 +89,15 @@ SIZE client_at_dpi(HWND window, int dpi) {
     return {s.width - (frame.right - frame.left), s.height - (frame.bottom - frame.top)};
 }
 
-// On a monitor of another DPI the content is built again at that DPI, as a
-// start there builds it: tab control, panes, fields, toolbars, fonts and the
-// status bar. What the user set lives in the settings, which the new panes
-// read as the first ones did; the capture view's capture is handed on.
 HWND capture_view_of(const main_window& w) {
     const HWND pane = FindWindowExW(w.tabs.control.window, nullptr, L"class_cruler", nullptr);
     return pane ? FindWindowExW(pane, nullptr, capture_view_class, nullptr) : nullptr;
 }
 
+// On a monitor of another DPI the content is built again at that DPI, as a
+// start there builds it: tab control, panes, fields, toolbars, fonts and the
+// status bar. What the user set lives in the settings, which the new panes
+// read as the first ones did; the capture view's capture is handed on.
 void relayout_at_dpi(main_window& w, int dpi, const RECT& suggested) {
     if (dpi > 0 && dpi != w.dpi) {
         kept_capture capture = take_capture(capture_view_of(w));

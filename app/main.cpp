@@ -23,7 +23,7 @@ size window_size_from_system() {
     return main_window_size({GetSystemMetrics(SM_CXBORDER), GetSystemMetrics(SM_CXEDGE), GetSystemMetrics(SM_CYSIZE),
                              GetSystemMetrics(SM_CYMENUSIZE), GetSystemMetrics(SM_CYBORDER),
                              GetSystemMetrics(SM_CYEDGE)},
-                            screen_dpi());
+                            layout_dpi());
 }
 
 window_record main_window_record(HINSTANCE instance, int x, int y, size s) {

@@ -30,6 +30,7 @@ struct main_window_start {
 struct main_window {
     HWND window = nullptr;
     HINSTANCE instance = nullptr;
+    int dpi = 0;  // the DPI the content is laid out at: the monitor's, from WM_DPICHANGED
     settings_record settings;
     menu_set menus;
     tab_set tabs;

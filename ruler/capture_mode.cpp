@@ -147,8 +147,8 @@ void area_frame::repaint(HDC dc) const {
 
 // ---------------------------------------------------------------------------
 
-void lens_placer::init(int border, int span) {
-    width_ = height_ = lens_size(border, span);
+void lens_placer::init(int border) {
+    border_ = border;
     // The overlay has just shown the frozen picture afresh: no lens is on it.
     shown_.reset();
 }
@@ -156,7 +156,10 @@ void lens_placer::init(int border, int span) {
 void lens_placer::draw(HDC dc, const pixel_rect& lens) const {
     outline(dc, grown_by(lens, lens_frame_width), lens_frame_width, RGB(0, 0, 0));
     const pixel_rect& s = source_;
-    if (lens_ratio(lens, s) == 1)
+    // A plain copy only for a lens of the area's size (an odd area is one
+    // pixel narrower): a lens at another monitor's DPI is stretched.
+    const bool plain = lens_ratio(lens, s) == 1 && (lens.right - lens.left) - (s.right - s.left) <= 1;
+    if (plain)
         BitBlt(dc, lens.left, lens.top, lens.right - lens.left, lens.bottom - lens.top, screen_.dc(), s.left, s.top,
                SRCCOPY);
     else
@@ -166,9 +169,13 @@ void lens_placer::draw(HDC dc, const pixel_rect& lens) const {
 
 void lens_placer::place_and_draw(HDC dc, const pixel_rect& area, const pixel_rect& monitor) {
     source_ = area;
-    side_ = lens_side_for(area, side_, monitor, width_, height_);
-    const lens_rects corners = lens_rects_for(monitor, width_, height_);
-    const pixel_rect& lens = side_ == lens_side::left ? corners.left : corners.right;
+    // The monitor's DPI from its middle, in screen coordinates.
+    const pixel_rect on_screen = screen_.to_screen(monitor);
+    const POINT middle = {(on_screen.left + on_screen.right) / 2, (on_screen.top + on_screen.bottom) / 2};
+    const int dpi = monitor_dpi(MonitorFromPoint(middle, MONITOR_DEFAULTTONEAREST));
+    const lens_place place = lens_on_monitor(area, side_, {monitor, dpi}, border_);
+    side_ = place.side;
+    const pixel_rect& lens = place.lens;
     // A lens that changed side or monitor leaves only its own rectangle to restore.
     if (shown_ && !(*shown_ == lens)) screen_.restore(dc, grown_by(*shown_, lens_frame_width));
     draw(dc, lens);
@@ -239,13 +246,13 @@ void capture_mode::start(int zoom, int border, bool by_key) {
     SetWindowPos(overlay_, HWND_TOPMOST, b.left, b.top, screen_.width(), screen_.height(), SWP_NOACTIVATE);
     zoom_ = zoom;
     by_key_ = by_key;
-    // The view's picture span, grown with the layout at this DPI.
-    const int span = scaled(capture_view_picture_span);
+    // The view's picture span, grown with the layout at the view's DPI.
+    const int span = capture_view_span_at_dpi(layout_dpi());
     e_ = capture_area_size(zoom, border, span);
     frame_.init(e_, screen_.overlay_monitors());
     Sleep(settle_ms);  // the windows under the hidden program windows repaint
     SetCursor(nullptr);
-    lens_.init(border, span);
+    lens_.init(border);
     screen_.grab();
     ShowWindow(overlay_, SW_SHOW);
     // The hotkey may come while another program is in front: the keys of

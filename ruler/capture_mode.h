@@ -83,7 +83,7 @@ private:
 class lens_placer {
 public:
     explicit lens_placer(const frozen_screen& screen) : screen_(screen) {}
-    void init(int border, int span);  // span: the view's picture across
+    void init(int border);  // the side rulers' border of the view
     // Moves the lens out of the area's way within the area's monitor if
     // need be, then draws it; both in overlay coordinates.
     void place_and_draw(HDC dc, const pixel_rect& area, const pixel_rect& monitor);
@@ -95,7 +95,7 @@ private:
     void draw(HDC dc, const pixel_rect& lens) const;
 
     const frozen_screen& screen_;
-    int width_ = 0, height_ = 0;
+    int border_ = 0;
     pixel_rect source_{0, 0, 0, 0};
     lens_side side_ = lens_side::right;  // kept from one capture to the next
     std::optional<pixel_rect> shown_;    // on the monitor of the last move

@@ -246,6 +246,15 @@ HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* par
     return r.create_at(scaled(windowed_x), scaled(windowed_y), params->width, params->height);
 }
 
+kept_capture take_capture(HWND view) {
+    capture_view* v = window_object::of<capture_view>(view);
+    return v ? v->hand_over_capture() : kept_capture{};
+}
+
+void give_capture(HWND view, kept_capture kept) {
+    if (capture_view* v = window_object::of<capture_view>(view)) v->take_over_capture(std::move(kept));
+}
+
 RECT windowed_view_place() {
     // Its size scaled alone, as the view's own size is when it leaves full screen.
     const int x = scaled(windowed_x), y = scaled(windowed_y), size = scaled(windowed_size);

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "ruler/core/view_geometry.h"
+#include "ruler/screen_copy.h"
 
 namespace corvelle {
 
@@ -31,6 +32,11 @@ struct ruler_view_params {
 // parent at (5, 5) with the record's size. Its bitmaps and cursors come
 // from the module instance. Raises winexception when no window is made.
 HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* params);
+
+// The view's capture, taken from it (it then shows none), and given to
+// another view: the pane made again at another DPI keeps what was captured.
+kept_capture take_capture(HWND view);
+void give_capture(HWND view, kept_capture kept);
 
 // Where the view stands in the ruler pane while windowed, scaled to the
 // screen's DPI; its picture stays in the screen's own pixels.

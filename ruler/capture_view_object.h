@@ -59,6 +59,17 @@ public:
         painter.release_tiles();
     }
 
+    kept_capture hand_over_capture() { return copy.hand_over(); }
+    void take_over_capture(kept_capture kept) {
+        copy.take_over(std::move(kept), width(), height(), border);
+        if (copy.has_capture()) {
+            // The corners reach as far as the copy, as after the capture itself.
+            selection.max_x = copy.geometry().screen_width;
+            selection.max_y = copy.geometry().screen_height;
+        }
+        invalidate_all();
+    }
+
     capture_view_state state() const {
         capture_view_state s = counts;
         s.zoom = copy.zoom();

@@ -81,6 +81,22 @@ void screen_copy::magnify_onto(HDC dc, const RECT& part, int border) const {
                m.from.height, SRCCOPY);
 }
 
+kept_capture screen_copy::hand_over() {
+    kept_capture kept{std::move(copy_), geometry_};
+    release();
+    geometry_ = {};
+    return kept;
+}
+
+void screen_copy::take_over(kept_capture kept, int width, int height, int border) {
+    if (!kept.copy || !kept.geometry.has_capture) return;
+    release();
+    copy_ = std::move(kept.copy);
+    geometry_ = kept.geometry;
+    resize_view(geometry_, width, height, border);
+    build_cache();
+}
+
 void screen_copy::release() {
     cache_.release();
     cache_width_ = cache_height_ = 0;

@@ -13,6 +13,13 @@ namespace corvelle {
 
 enum class copy_picture { screen, cache };
 
+// A capture carried from one view to another: the screen copy and where
+// the view stood on it.
+struct kept_capture {
+    std::unique_ptr<memory_picture> copy;
+    view_geometry geometry;
+};
+
 class screen_copy {
 public:
     screen_copy() = default;
@@ -46,6 +53,11 @@ public:
     // the part by the caller.
     void magnify_onto(HDC dc, const RECT& part, int border) const;
     void release();
+
+    // Gives the capture away; this copy then holds none.
+    kept_capture hand_over();
+    // Shows a capture handed over in a view of this size (resize_view).
+    void take_over(kept_capture kept, int width, int height, int border);
 
 private:
     // The virtual screen copied, in screen coordinates; empty when no copy

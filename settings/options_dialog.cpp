@@ -141,7 +141,7 @@ public:
 
     void on_init(HWND) override {
         // Places are written at 96 DPI; the template's controls grow with its font.
-        const int dpi = screen_dpi();
+        const int dpi = layout_dpi();
         const desktop_point at = options_dialog_origin(owner_monitor(), dpi);
         MoveWindow(dialog_, at.x, at.y, scaled(options_dialog_width), scaled(options_dialog_height), TRUE);
         MoveWindow(picture_, scaled(23), scaled(46), scaled(about_picture_width), scaled(about_picture_height), TRUE);
@@ -372,7 +372,7 @@ private:
 
     // The hand over the home page link on the About page.
     bool over_link(int x, int y) const {
-        if (page_ != 1 || !in_home_link_area(x, y, screen_dpi())) return false;
+        if (page_ != 1 || !in_home_link_area(x, y, layout_dpi())) return false;
         SetCursor(LoadCursorW(nullptr, IDC_HAND));
         return true;
     }

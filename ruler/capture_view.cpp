@@ -139,6 +139,12 @@ void capture_view::paint() {
             paint_capture(paint.dc(), painted, outline);
         else
             paint_tutorial(paint.dc());
+        // Every pixel under the update region was painted anew, so the
+        // inverting rectangle is drawn once on each.
+        if (GetFocus() == window()) {
+            const RECT frame = focus_frame();
+            DrawFocusRect(paint.dc(), &frame);
+        }
     }
     ++counts.paints;
     counts.last_paint = painted;
@@ -210,8 +216,14 @@ LRESULT capture_view::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
             if (wparam != VK_MENU) return pass_on(message, wparam, lparam);
             on_alt_key(message == WM_SYSKEYDOWN);
             break;
+        case WM_GETDLGCODE: return dialog_code(reinterpret_cast<const MSG*>(lparam));
         case WM_KEYDOWN:
-            if (wparam == VK_ESCAPE && params->full_screen) set_full_screen(false);
+            if (!on_key(wparam, (lparam & (1 << 30)) != 0)) return pass_on(message, wparam, lparam);
+            break;
+        case WM_SETFOCUS: invalidate_focus_frame(); break;
+        case WM_KILLFOCUS:
+            if (key_selecting()) end_key_selection();
+            invalidate_focus_frame();
             break;
         case WM_CLOSE:
             // In full screen the view is the window Alt+F4 reaches: the
@@ -239,7 +251,7 @@ HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* par
     r.window_class.hbrBackground = nullptr;
     r.register_class();
     r.title = L"";
-    r.style = WS_CHILD | WS_CLIPCHILDREN;
+    r.style = view_child_style;
     r.ex_style = WS_EX_CONTROLPARENT;
     r.parent = parent;
     r.create_param = params;

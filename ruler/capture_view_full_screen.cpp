@@ -35,7 +35,7 @@ void capture_view::leave_full_screen() {
     set_size(scaled(windowed_size), scaled(windowed_size));
     ShowWindow(window(), SW_HIDE);
     SetWindowPos(window(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SetWindowLongPtrW(window(), GWL_STYLE, WS_CHILD | WS_CLIPCHILDREN);
+    SetWindowLongPtrW(window(), GWL_STYLE, view_child_style);
     SetWindowLongPtrW(window(), GWL_EXSTYLE, WS_EX_CONTROLPARENT);
     SetParent(window(), parent);
     SetWindowPos(window(), nullptr, scaled(windowed_x), scaled(windowed_y), width(), height(),

@@ -166,4 +166,69 @@ TEST_F(keyboard, EyedropperPicksByArrowKeysAtEveryZoom) {
     }
 }
 
+// A selection by the keyboard alone: Space starts it at the pointer, the
+// arrows move its far corner a screen pixel each (Shift: ten), scrolling
+// the picture at the view's edge, and Space ends it; the width and height
+// fields count the pixels.
+TEST_F(keyboard, RulerSelectionByKeysAloneHasItsSize) {
+    open("defzoom=1\r\nsiderulers=1\r\ncurrentaction=1\r\n");
+    const int x = capture_x(), y = capture_y();
+    capture(x, y, 4);
+    point_at(15 + 10 * 4 + 1, 15 + 20 * 4 + 2);
+    press_keys({VK_SPACE});
+    for (int i = 0; i < 5; ++i) press_keys({VK_RIGHT});
+    press_keys({VK_SHIFT, VK_DOWN});
+    press_keys({VK_UP});
+    EXPECT_TRUE(size_shows(L"6", L"10")) << field(IDC_PR_WIDTH) << " x " << field(IDC_PR_HEIGHT);
+    press_keys({VK_SPACE});
+    EXPECT_TRUE(size_shows(L"6", L"10")) << field(IDC_PR_WIDTH) << " x " << field(IDC_PR_HEIGHT);
+    // Ended: the arrows move the pointer alone now.
+    press_keys({VK_RIGHT});
+    EXPECT_EQ(pointer_in_view({15 + 16 * 4 + 1, 15 + 29 * 4 + 2}).x, 15 + 16 * 4 + 1);
+    EXPECT_TRUE(size_shows(L"6", L"10"));
+
+    // Past the right edge: 56 picture pixels fit, the rest scroll.
+    press_keys({VK_SPACE});
+    for (int i = 0; i < 8; ++i) press_keys({VK_SHIFT, VK_RIGHT});
+    EXPECT_TRUE(size_shows(L"81", L"1")) << field(IDC_PR_WIDTH) << " x " << field(IDC_PR_HEIGHT);
+    const RECT v = screen_rect(view);
+    EXPECT_LE(pointer().x - v.left, 240);
+    EXPECT_GT(pointer().x - v.left, 240 - 4);
+    press_keys({VK_RETURN});
+    EXPECT_TRUE(size_shows(L"81", L"1"));
+}
+
+// In full screen the keys work the same; Escape first ends a keyboard
+// selection where the pointer is, and only the next one leaves full screen.
+TEST_F(keyboard, EscapeInFullScreenEndsTheSelectionThenFullScreen) {
+    open("defzoom=1\r\nsiderulers=1\r\ncurrentaction=1\r\n");
+    capture(capture_x(), capture_y(), 2);
+    PostMessageW(view, MSG_SET_FULLSCREEN, 0, 1);
+    ASSERT_TRUE(wait_until([&] { return GetParent(view) == nullptr && IsWindowVisible(view); }));
+    HWND floating = FindWindowExW(view, nullptr, L"class_fsrulertoolbar", nullptr);
+    ASSERT_NE(floating, nullptr);
+    auto size_is = [&](const std::wstring& w, const std::wstring& h) {
+        return wait_until([&] {
+            return text(GetDlgItem(floating, IDC_FS_WIDTH)) == w && text(GetDlgItem(floating, IDC_FS_HEIGHT)) == h;
+        });
+    };
+    mouse_to(300, 300);
+    ASSERT_TRUE(wait_until([&] { return GetForegroundWindow() == view; }));
+    press_keys({VK_SPACE});
+    for (int i = 0; i < 3; ++i) press_keys({VK_LEFT});
+    press_keys({VK_SHIFT, VK_UP});
+    EXPECT_TRUE(size_is(L"4", L"11")) << text(GetDlgItem(floating, IDC_FS_WIDTH));
+    press_keys({VK_ESCAPE});
+    EXPECT_TRUE(size_is(L"4", L"11"));
+    // Still in full screen, the selection ended: the arrows move only the pointer.
+    const POINT before = pointer();
+    press_keys({VK_LEFT});
+    EXPECT_TRUE(wait_until([&] { return pointer().x == before.x - 2; })) << pointer().x << " from " << before.x;
+    EXPECT_TRUE(size_is(L"4", L"11"));
+    EXPECT_EQ(GetParent(view), nullptr);
+    press_keys({VK_ESCAPE});
+    EXPECT_TRUE(wait_until([&] { return GetParent(view) == pane; }));
+    EXPECT_TRUE(size_shows(L"4", L"11"));
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include "ruler/ruler_messages.h"
 #include "ui/dpi.h"
 #include "ui/module_path.h"
+#include "ui/pane_messages.h"
+#include "ui/tab_order.h"
 #include "ui/window_record.h"
 #include "ui/winexception.h"
 
@@ -233,6 +235,14 @@ LRESULT capture_view::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
             else
                 DestroyWindow(window());
             break;
+        case MSG_NEXT_TAB_STOP: {
+            // In full screen the view and its toolbar are a window of their
+            // own: Tab goes round the two.
+            if (!params->full_screen || !full_screen_toolbar) return 0;
+            std::vector<HWND> order = {window()};
+            for (HWND w : child_tab_stops(full_screen_toolbar)) order.push_back(w);
+            return reinterpret_cast<LRESULT>(next_in_order(order, reinterpret_cast<HWND>(lparam), wparam != 0, true));
+        }
         case MSG_AUTO_SCROLL_STEP: on_auto_scroll_step(); break;
         case MSG_CAPTURE_AT: capture(wparam, lparam); break;
         case MSG_APPLY_BORDER: apply_border(); break;

@@ -42,7 +42,10 @@ void capture_view::leave_full_screen() {
                  SWP_NOZORDER | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
     params->full_screen = false;
     apply_border();
+    // A focus left on the toolbar's buttons would be a hidden window's.
+    const bool focus_inside = full_screen_toolbar && IsChild(full_screen_toolbar, GetFocus());
     if (full_screen_toolbar) ShowWindow(full_screen_toolbar, SW_HIDE);
+    if (focus_inside) SetFocus(window());
     // The pane was under the full-screen view; its toolbar brings its
     // tool buttons in step with a tool chosen there when it paints.
     RedrawWindow(parent, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);

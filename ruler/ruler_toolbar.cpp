@@ -166,6 +166,10 @@ private:
                 if (reinterpret_cast<HWND>(lparam) == child(IDC_PR_CAPTURE)) SendMessageW(parent, MSG_CAPTURE_CANCEL, 0, 0);
                 return 0;
             case MSG_BUTTON_UP: button_up(reinterpret_cast<HWND>(lparam)); return 0;
+            case MSG_BUTTON_KEY_PRESS:
+                // The capture button's keyboard is capture mode's own.
+                if (reinterpret_cast<HWND>(lparam) != child(IDC_PR_CAPTURE)) button_up(reinterpret_cast<HWND>(lparam));
+                return 0;
             case MSG_SHOW_SIZE:
                 show_size(edits[0].window(), edits[1].window(), int(wparam), int(lparam));
                 break;

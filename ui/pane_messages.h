@@ -26,4 +26,10 @@ constexpr UINT MSG_COLOR_TAKEN = 25821;
 // is now lParam (a COLORREF): a drag, a typed value, a pick, the tab shown.
 constexpr UINT MSG_COLOR_SHOWN = 25822;
 
+// From the message loop on Tab (wParam 0) or Shift+Tab (1) to the focus's
+// ancestors in turn, lParam the focus: a window that orders its controls
+// otherwise than the dialog manager answers the window the focus goes to;
+// 0 leaves it to the dialog manager.
+constexpr UINT MSG_NEXT_TAB_STOP = 25870;
+
 }  // namespace corvelle

@@ -17,6 +17,7 @@
 #include "ruler/ruler_pane.h"
 #include "ruler/ruler_toolbar_ids.h"
 #include "tessel/tessel.h"
+#include "ui/widget_messages.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -84,6 +85,8 @@ struct keyboard : testing_support::program_test {
     // copy shows the test's pattern.
     void capture(int x, int y, int zoom) {
         ASSERT_EQ(SendMessageW(view, MSG_CAPTURE_AT, MAKEWPARAM(x, y), zoom), 0);
+        // As the capture button's release leaves it: full screen offered.
+        SendMessageW(GetDlgItem(toolbar, IDC_PR_FULLSCREEN), MSG_BUTTON_ENABLE, 0, 0);
     }
     int capture_x() const { return screen_rect(main).right + 20; }
     int capture_y() const { return 40; }
@@ -229,6 +232,234 @@ TEST_F(keyboard, EscapeInFullScreenEndsTheSelectionThenFullScreen) {
     press_keys({VK_ESCAPE});
     EXPECT_TRUE(wait_until([&] { return GetParent(view) == pane; }));
     EXPECT_TRUE(size_shows(L"4", L"11"));
+}
+
+// The value fields of a controls bar that are shown, in their window order.
+std::vector<HWND> shown_fields(HWND bar) {
+    std::vector<HWND> fields;
+    for (HWND w = GetWindow(bar, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+        if (is_value_field(GetDlgCtrlID(w)) && IsWindowVisible(w) && (GetWindowLongPtrW(w, GWL_STYLE) & WS_TABSTOP))
+            fields.push_back(w);
+    return fields;
+}
+
+std::string clipboard() { return host_shell("xclip -selection clipboard -o"); }
+bool clipboard_becomes(const std::string& want) {
+    return wait_until([&] { return clipboard() == want; }, 10000);
+}
+std::string narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
+
+std::string name_of(HWND w) {
+    wchar_t c[64] = {};
+    GetClassNameW(w, c, 64);
+    return narrow(c) + " " + std::to_string(GetDlgCtrlID(w));
+}
+
+// The focus of the program's thread, once it is want.
+bool focus_becomes(HWND want) {
+    return wait_until([&] { return keyboard::focused(want); });
+}
+HWND program_focus(HWND any) {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(GetWindowThreadProcessId(any, nullptr), &info);
+    return info.hwndFocus;
+}
+
+// Tab goes from each window of the order to the next, Shift+Tab back.
+void tabs_through(const std::vector<HWND>& order) {
+    for (size_t i = 1; i < order.size(); ++i) {
+        press_keys({VK_TAB});
+        ASSERT_TRUE(focus_becomes(order[i])) << "Tab " << i << ": " << name_of(program_focus(order[0])) << " for "
+                                             << name_of(order[i]);
+    }
+    for (size_t i = order.size() - 1; i-- > 0;) {
+        press_keys({VK_SHIFT, VK_TAB});
+        ASSERT_TRUE(focus_becomes(order[i])) << "Shift+Tab to " << i << ": " << name_of(program_focus(order[0]))
+                                             << " for " << name_of(order[i]);
+    }
+}
+
+// On the Color Picker tab Tab goes through the fields, then to the copy
+// button, whose Space and Enter copy the colour as its click does.
+TEST_F(keyboard, OnTheColorPickerTabTabReachesTheCopyButtonAfterTheFields) {
+    open("htmlformat=0\r\ncurrentcolor=16744458\r\n", 1);  // #0A80FF
+    HWND bar = FindWindowExW(picker_pane(), nullptr, controls_bar_class, nullptr);
+    ASSERT_NE(bar, nullptr);
+    std::vector<HWND> order = shown_fields(bar);
+    ASSERT_GE(order.size(), 2u);
+    order.push_back(GetDlgItem(bar, IDC_COPY_BUTTON));
+    const POINT first = centre_of(order[0]);
+    mouse_to(first.x, first.y);
+    xdotool("click 1");
+    ASSERT_TRUE(focus_becomes(order[0]));
+    tabs_through(order);
+    for (size_t i = 1; i < order.size(); ++i) press_keys({VK_TAB});
+    ASSERT_TRUE(focus_becomes(order.back()));
+    const std::string code = narrow(text(GetDlgItem(bar, IDC_FIELD_HTML)));
+    ASSERT_FALSE(code.empty());
+    for (WORD key : {WORD(VK_SPACE), WORD(VK_RETURN)}) {
+        ASSERT_TRUE(host_shell("printf none | xclip -selection clipboard").empty());
+        press_keys({key});
+        EXPECT_TRUE(clipboard_becomes(code)) << key << ": " << clipboard();
+    }
+    EXPECT_TRUE(IsWindowVisible(main)) << "Enter is the button's, not the dialog manager's";
+}
+
+// On the ruler tab: the capture button, the tools, full screen, the view,
+// the width and height with their copy buttons, then the colour's fields
+// and its copy button; Space on each copy button copies what it shows.
+TEST_F(keyboard, OnTheRulerTabTabGoesThroughToolsViewAndEveryCopyButton) {
+    open("defzoom=1\r\nsiderulers=1\r\ncurrentaction=1\r\nhtmlformat=0\r\n");
+    capture(capture_x(), capture_y(), 4);
+    // A 6 x 10 selection, so that the two sizes differ.
+    point_at(15 + 41, 15 + 82);
+    press_keys({VK_SPACE});
+    for (int i = 0; i < 5; ++i) press_keys({VK_RIGHT});
+    press_keys({VK_SHIFT, VK_DOWN});
+    press_keys({VK_UP});
+    press_keys({VK_SPACE});
+    ASSERT_TRUE(size_shows(L"6", L"10"));
+
+    HWND bar = FindWindowExW(pane, nullptr, controls_bar_class, nullptr);
+    ASSERT_NE(bar, nullptr);
+    auto tool = [&](int id) { return GetDlgItem(toolbar, id); };
+    std::vector<HWND> order = {GetDlgItem(pane, IDC_RULER_HIDE), tool(IDC_PR_CAPTURE), tool(IDC_PR_EYEDROPPER),
+                               tool(IDC_PR_RULER), tool(IDC_PR_HAND), tool(IDC_PR_ZOOM_IN), tool(IDC_PR_ZOOM_OUT),
+                               tool(IDC_PR_FULLSCREEN), view, tool(IDC_PR_WIDTH), tool(IDC_PR_COPY_WIDTH),
+                               tool(IDC_PR_HEIGHT), tool(IDC_PR_COPY_HEIGHT)};
+    for (HWND f : shown_fields(bar)) order.push_back(f);
+    order.push_back(GetDlgItem(bar, IDC_COPY_BUTTON));
+    for (HWND w : order) ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(focus_becomes(view));
+    const size_t at_view = 8;
+    for (size_t i = at_view; i-- > 0;) press_keys({VK_SHIFT, VK_TAB});
+    ASSERT_TRUE(focus_becomes(order[0])) << name_of(program_focus(view));
+    tabs_through(order);
+
+    auto copies_on = [&](size_t index, const std::string& want) {
+        SCOPED_TRACE(want);
+        ASSERT_TRUE(host_shell("printf none | xclip -selection clipboard").empty());
+        for (size_t i = 0; i < index; ++i) press_keys({VK_TAB});
+        ASSERT_TRUE(focus_becomes(order[index])) << name_of(program_focus(view));
+        press_keys({VK_SPACE});
+        EXPECT_TRUE(clipboard_becomes(want)) << clipboard();
+        for (size_t i = 0; i < index; ++i) press_keys({VK_SHIFT, VK_TAB});
+        ASSERT_TRUE(focus_becomes(order[0]));
+    };
+    copies_on(10, "6");
+    copies_on(12, "10");
+    copies_on(order.size() - 1, narrow(text(GetDlgItem(bar, IDC_FIELD_HTML))));
+    // The tool buttons are pressed by Space and Enter too.
+    for (size_t i = 0; i < 4; ++i) press_keys({VK_TAB});
+    ASSERT_TRUE(focus_becomes(tool(IDC_PR_HAND)));
+    press_keys({VK_SPACE});
+    EXPECT_TRUE(wait_until([&] {
+        return (SendMessageW(tool(IDC_PR_HAND), TB_GETSTATE, IDC_PR_HAND, 0) & TBSTATE_PRESSED) != 0;
+    }));
+    press_keys({VK_TAB});
+    press_keys({VK_RETURN});
+    EXPECT_TRUE(wait_until([&] {
+        return (SendMessageW(tool(IDC_PR_ZOOM_IN), TB_GETSTATE, IDC_PR_ZOOM_IN, 0) & TBSTATE_PRESSED) != 0;
+    }));
+    // Full screen by the keyboard: Tab goes round the view and its toolbar there.
+    press_keys({VK_TAB});
+    press_keys({VK_TAB});
+    ASSERT_TRUE(focus_becomes(tool(IDC_PR_FULLSCREEN)));
+    press_keys({VK_SPACE});
+    ASSERT_TRUE(wait_until([&] { return GetParent(view) == nullptr && IsWindowVisible(view); }));
+    HWND floating = FindWindowExW(view, nullptr, L"class_fsrulertoolbar", nullptr);
+    ASSERT_TRUE(floating && wait_until([&] { return IsWindowVisible(floating); }));
+    ASSERT_TRUE(focus_becomes(view));
+    press_keys({VK_TAB});
+    ASSERT_TRUE(wait_until([&] { return IsChild(floating, program_focus(view)) != 0; })) << name_of(program_focus(view));
+    // Round the toolbar's stops back to the view, pressing its copy of the width on the way.
+    const HWND fs_copy_width = GetDlgItem(floating, IDC_FS_COPY_WIDTH);
+    for (int i = 0; i < 40 && !keyboard::focused(fs_copy_width); ++i) {
+        const HWND before = program_focus(view);
+        press_keys({VK_TAB});
+        ASSERT_TRUE(wait_until([&] { return program_focus(view) != before; }));
+    }
+    ASSERT_TRUE(focus_becomes(fs_copy_width));
+    ASSERT_TRUE(host_shell("printf none | xclip -selection clipboard").empty());
+    const std::string shown = narrow(text(GetDlgItem(floating, IDC_FS_WIDTH)));
+    press_keys({VK_SPACE});
+    EXPECT_TRUE(clipboard_becomes("6")) << clipboard() << " field " << shown;
+    EXPECT_TRUE(wait_until([&] { return GetParent(view) == pane; })) << "a copy there leaves full screen, as its click does";
+    // The focus comes back with the view, not left on a hidden button.
+    EXPECT_TRUE(focus_becomes(view)) << name_of(program_focus(view));
+    press_keys({VK_TAB});
+    EXPECT_TRUE(focus_becomes(tool(IDC_PR_WIDTH))) << name_of(program_focus(view));
+}
+
+// The help window of the program, once one shows.
+HWND help_window(const testing_support::app_runner& app, DWORD pid, bool want) {
+    HWND found = nullptr;
+    wait_until([&] {
+        found = nullptr;
+        for (HWND w : app.windows_of(pid)) {
+            wchar_t c[32] = {};
+            GetClassNameW(w, c, 32);
+            if (std::wstring(c) == L"HH Parent") found = w;
+        }
+        return (found != nullptr) == want;
+    });
+    return found;
+}
+
+// F1 opens the help wherever the focus is: the main window, either tab,
+// full screen (which ends first, so that the help is not under it) and
+// the options dialog. Ctrl+F1 keeps its meaning and opens none.
+TEST_F(keyboard, F1OpensTheHelpEverywhereAndCtrlF1DoesNot) {
+    open("defzoom=1\r\nsiderulers=1\r\ncurrentaction=0\r\n");
+    CopyFileW((testing_support::build_folder() + L"\\help.chm").c_str(), (app->folder() + L"\\help.chm").c_str(), FALSE);
+    auto f1_opens_help = [&](const char* where) {
+        SCOPED_TRACE(where);
+        press_keys({VK_F1});
+        HWND help = help_window(*app, pid, true);
+        ASSERT_NE(help, nullptr);
+        PostMessageW(help, WM_CLOSE, 0, 0);
+        ASSERT_EQ(help_window(*app, pid, false), nullptr);
+    };
+    // The main window, its tab control having the focus.
+    ASSERT_TRUE(testing_support::bring_to_front(main));
+    f1_opens_help("main window");
+    capture(capture_x(), capture_y(), 2);
+    point_at(100, 100);
+    f1_opens_help("ruler tab, the view");
+
+    // Ctrl+F1 then a tab switch posted behind it: once the switch is done,
+    // a help the key had asked for would be open.
+    ASSERT_TRUE(testing_support::bring_to_front(main));
+    press_keys({VK_CONTROL, VK_F1});
+    PostMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_VIEW_PICKER, 0), 0);
+    ASSERT_TRUE(wait_until([&] { return selected_tab() == 1; }));
+    EXPECT_EQ(help_window(*app, pid, false), nullptr) << "Ctrl+F1 opened the help";
+
+    HWND picker_bar = FindWindowExW(picker_pane(), nullptr, controls_bar_class, nullptr);
+    const POINT field = centre_of(GetDlgItem(picker_bar, IDC_FIELD_RED));
+    mouse_to(field.x, field.y);
+    xdotool("click 1");
+    ASSERT_TRUE(focus_becomes(GetDlgItem(picker_bar, IDC_FIELD_RED)));
+    f1_opens_help("color tab, a field");
+
+    PostMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_VIEW_RULER, 0), 0);
+    ASSERT_TRUE(wait_until([&] { return selected_tab() == 0; }));
+    PostMessageW(view, MSG_SET_FULLSCREEN, 0, 1);
+    ASSERT_TRUE(wait_until([&] { return GetParent(view) == nullptr && IsWindowVisible(view); }));
+    mouse_to(300, 300);
+    ASSERT_TRUE(wait_until([&] { return GetForegroundWindow() == view; }));
+    f1_opens_help("full screen");
+    EXPECT_EQ(GetParent(view), pane);
+
+    PostMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_OPTIONS, 0), 0);
+    HWND dialog = app->wait_window(pid, L"#32770", L"Corvelle Options");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(wait_until([&] { return GetForegroundWindow() == dialog; }));
+    f1_opens_help("options dialog");
+    EXPECT_TRUE(IsWindow(dialog));
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(wait_until([&] { return !IsWindow(dialog); }));
 }
 
 }  // namespace

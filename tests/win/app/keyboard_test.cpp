@@ -6,6 +6,7 @@
 #include "keep_desktop.h"
 #include "monitors.h"
 #include "processes.h"
+#include "host_window.h"
 #include "pattern_window.h"
 #include "program_fixture.h"
 #include "wait.h"
@@ -460,6 +461,121 @@ TEST_F(keyboard, F1OpensTheHelpEverywhereAndCtrlF1DoesNot) {
     EXPECT_TRUE(IsWindow(dialog));
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(wait_until([&] { return !IsWindow(dialog); }));
+}
+
+// Where two pictures of one window differ: how many pixels, and whether
+// they all lie on the outline of the box round them.
+struct difference {
+    int count = 0;
+    RECT box = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    bool on_outline = true;
+};
+difference compare(const testing_support::pixel_grid& a, const testing_support::pixel_grid& b) {
+    difference d;
+    if (a.width != b.width || a.height != b.height) return {-1};
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (a.at(x, y) != b.at(x, y)) {
+                ++d.count;
+                d.box = {std::min<LONG>(d.box.left, x), std::min<LONG>(d.box.top, y), std::max<LONG>(d.box.right, x),
+                         std::max<LONG>(d.box.bottom, y)};
+            }
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (a.at(x, y) != b.at(x, y) && x != d.box.left && x != d.box.right && y != d.box.top && y != d.box.bottom)
+                d.on_outline = false;
+    return d;
+}
+
+// The colour field, the slider and the view draw the dotted focus
+// rectangle just inside their frame while they have the focus, and only
+// then: with the focus gone every pixel is as before it came.
+TEST_F(keyboard, FocusRectangleShowsOnlyWithTheFocus) {
+    open("defzoom=1\r\nsiderulers=1\r\ncurrentaction=0\r\n", 1);
+    HWND colour_bar = FindWindowExW(picker_pane(), nullptr, controls_bar_class, nullptr);
+    const HWND elsewhere = GetDlgItem(colour_bar, IDC_FIELD_RED);
+    auto pixels = [](HWND w) { return testing_support::read_screen_pixels(screen_rect(w)); };
+    auto check = [&](HWND control, auto give_focus, int inset) {
+        // Clicked once, so that the focus given again by a click changes nothing else.
+        give_focus();
+        ASSERT_TRUE(focus_becomes(control));
+        const POINT e = centre_of(elsewhere);
+        mouse_to(e.x, e.y);
+        xdotool("click 1");
+        ASSERT_TRUE(focus_becomes(elsewhere));
+        testing_support::pixel_grid without = pixels(control);
+        wait_until([&] {
+            const testing_support::pixel_grid again = pixels(control);
+            const bool same = compare(again, without).count == 0;
+            without = again;
+            return same;
+        });
+        give_focus();
+        ASSERT_TRUE(focus_becomes(control));
+        difference d;
+        ASSERT_TRUE(wait_until([&] { return (d = compare(pixels(control), without)).count > 0; })) << "no focus rectangle";
+        const RECT r = screen_rect(control);
+        const int w = r.right - r.left, h = r.bottom - r.top;
+        EXPECT_TRUE(d.on_outline);
+        // Dotted: every other pixel of the outline at least, close inside the control's edge.
+        const int outline = 2 * (d.box.right - d.box.left + d.box.bottom - d.box.top);
+        EXPECT_GE(d.count * 2, outline - 8) << d.count << " of " << outline;
+        EXPECT_LE(d.box.left, inset);
+        EXPECT_LE(d.box.top, inset);
+        EXPECT_GE(d.box.right, w - 1 - inset);
+        EXPECT_GE(d.box.bottom, h - 1 - inset);
+        mouse_to(centre_of(elsewhere).x, centre_of(elsewhere).y);
+        xdotool("click 1");
+        ASSERT_TRUE(focus_becomes(elsewhere));
+        EXPECT_TRUE(wait_until([&] { return compare(pixels(control), without).count == 0; }))
+            << compare(pixels(control), without).count << " pixels still differ";
+    };
+    const HWND field = GetDlgItem(picker_pane(), IDC_PICKER_FIELD), slider = GetDlgItem(picker_pane(), IDC_SLIDER);
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(slider, nullptr);
+    auto click_on = [](HWND w, int dx, int dy) {
+        return [=] {
+            const RECT r = screen_rect(w);
+            mouse_to(r.left + dx, r.top + dy);
+            xdotool("click 1");
+        };
+    };
+    {
+        SCOPED_TRACE("colour field");
+        check(field, click_on(field, 60, 70), 12);
+    }
+    {
+        SCOPED_TRACE("slider");
+        const RECT r = screen_rect(slider);
+        check(slider, click_on(slider, (r.right - r.left) / 2, (r.bottom - r.top) / 2), 12);
+    }
+    PostMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_VIEW_RULER, 0), 0);
+    ASSERT_TRUE(wait_until([&] { return selected_tab() == 0; }));
+    capture(capture_x(), capture_y(), 2);
+    HWND ruler_bar = FindWindowExW(pane, nullptr, controls_bar_class, nullptr);
+    const HWND width_field = GetDlgItem(toolbar, IDC_PR_WIDTH);
+    ASSERT_NE(ruler_bar, nullptr);
+    SCOPED_TRACE("capture view");
+    // The view takes the focus from the pointer; Tab takes it away.
+    point_at(100, 100);
+    mouse_to(screen_rect(main).right + 300, 600);
+    press_keys({VK_TAB});
+    ASSERT_TRUE(focus_becomes(width_field));
+    const testing_support::pixel_grid without = pixels(view);
+    point_at(100, 100);
+    difference d;
+    ASSERT_TRUE(wait_until([&] { return (d = compare(pixels(view), without)).count > 0; })) << "no focus rectangle";
+    EXPECT_TRUE(d.on_outline);
+    EXPECT_EQ(d.box.left, 0);
+    EXPECT_EQ(d.box.top, 0);
+    EXPECT_EQ(d.box.right, 255);
+    EXPECT_EQ(d.box.bottom, 255);
+    EXPECT_GE(d.count, 2 * 255);
+    mouse_to(screen_rect(main).right + 300, 600);
+    press_keys({VK_TAB});
+    ASSERT_TRUE(focus_becomes(width_field));
+    EXPECT_TRUE(wait_until([&] { return compare(pixels(view), without).count == 0; }))
+        << compare(pixels(view), without).count << " pixels still differ";
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ void capture_view::paint() {
             paint_tutorial(paint.dc());
         // Every pixel under the update region was painted anew, so the
         // inverting rectangle is drawn once on each.
-        if (GetFocus() == window()) {
+        if (focus_cue && GetFocus() == window()) {
             const RECT frame = focus_frame();
             DrawFocusRect(paint.dc(), &frame);
         }
@@ -220,12 +220,16 @@ LRESULT capture_view::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
             break;
         case WM_GETDLGCODE: return dialog_code(reinterpret_cast<const MSG*>(lparam));
         case WM_KEYDOWN:
+            show_focus_cue();
             if (!on_key(wparam, (lparam & (1 << 30)) != 0)) return pass_on(message, wparam, lparam);
             break;
-        case WM_SETFOCUS: invalidate_focus_frame(); break;
+        case WM_SETFOCUS:
+            if (!focus_quietly) show_focus_cue();
+            break;
         case WM_KILLFOCUS:
             if (key_selecting()) end_key_selection();
-            invalidate_focus_frame();
+            if (focus_cue) invalidate_focus_frame();
+            focus_cue = false;
             break;
         case WM_CLOSE:
             // In full screen the view is the window Alt+F4 reaches: the

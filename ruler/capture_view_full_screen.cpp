@@ -27,7 +27,7 @@ void capture_view::enter_full_screen() {
     params->full_screen = true;
     // So that Escape works before the pointer has moved.
     SetForegroundWindow(window());
-    SetFocus(window());
+    take_focus_quietly();
 }
 
 void capture_view::leave_full_screen() {
@@ -45,7 +45,7 @@ void capture_view::leave_full_screen() {
     // A focus left on the toolbar's buttons would be a hidden window's.
     const bool focus_inside = full_screen_toolbar && IsChild(full_screen_toolbar, GetFocus());
     if (full_screen_toolbar) ShowWindow(full_screen_toolbar, SW_HIDE);
-    if (focus_inside) SetFocus(window());
+    if (focus_inside) take_focus_quietly();
     // The pane was under the full-screen view; its toolbar brings its
     // tool buttons in step with a tool chosen there when it paints.
     RedrawWindow(parent, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);

@@ -178,7 +178,21 @@ private:
     void key_press();
     // Ends a keyboard selection where the pointer is, as a lost capture.
     void end_key_selection();
-    // The dotted focus rectangle round the whole view while it has the focus.
+    // The dotted focus rectangle round the whole view while it has the
+    // focus from the keyboard: from Tab, or since a key was pressed in it.
+    // The focus it takes as the pointer passes over it shows nothing.
+    bool focus_cue = false;
+    bool focus_quietly = false;  // set round SetFocus calls that are not the keyboard's
+    void take_focus_quietly() {
+        focus_quietly = true;
+        SetFocus(window());
+        focus_quietly = false;
+    }
+    void show_focus_cue() {
+        if (focus_cue || GetFocus() != window()) return;
+        focus_cue = true;
+        invalidate_focus_frame();
+    }
     RECT focus_frame() const { return {0, 0, width(), height()}; }
     void invalidate_focus_frame() const { invalidate_outline(pixel_rect{0, 0, width(), height()}); }
 };

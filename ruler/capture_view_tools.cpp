@@ -48,7 +48,7 @@ void capture_view::on_press(int px, int py) {
 }
 
 void capture_view::on_move(int px, int py) {
-    if (GetFocus() != window()) SetFocus(window());
+    if (GetFocus() != window()) take_focus_quietly();
     const bool in_corner = in_corner_square(px, py, width(), border) && copy.has_capture();
     if (in_corner && !mouse_down) {
         cursors->show(view_cursor::arrow);

@@ -556,13 +556,23 @@ TEST_F(keyboard, FocusRectangleShowsOnlyWithTheFocus) {
     const HWND width_field = GetDlgItem(toolbar, IDC_PR_WIDTH);
     ASSERT_NE(ruler_bar, nullptr);
     SCOPED_TRACE("capture view");
-    // The view takes the focus from the pointer; Tab takes it away.
+    // The focus the view takes from the pointer passing over it shows
+    // nothing; from Tab (or once a key is pressed in it) it shows.
     point_at(100, 100);
     mouse_to(screen_rect(main).right + 300, 600);
+    const testing_support::pixel_grid pointer_focus = pixels(view);
     press_keys({VK_TAB});
     ASSERT_TRUE(focus_becomes(width_field));
-    const testing_support::pixel_grid without = pixels(view);
-    point_at(100, 100);
+    testing_support::pixel_grid without = pixels(view);
+    wait_until([&] {
+        const testing_support::pixel_grid again = pixels(view);
+        const bool same = compare(again, without).count == 0;
+        without = again;
+        return same;
+    });
+    EXPECT_EQ(compare(pointer_focus, without).count, 0);
+    press_keys({VK_SHIFT, VK_TAB});
+    ASSERT_TRUE(focus_becomes(view));
     difference d;
     ASSERT_TRUE(wait_until([&] { return (d = compare(pixels(view), without)).count > 0; })) << "no focus rectangle";
     EXPECT_TRUE(d.on_outline);
@@ -571,11 +581,14 @@ TEST_F(keyboard, FocusRectangleShowsOnlyWithTheFocus) {
     EXPECT_EQ(d.box.right, 255);
     EXPECT_EQ(d.box.bottom, 255);
     EXPECT_GE(d.count, 2 * 255);
-    mouse_to(screen_rect(main).right + 300, 600);
     press_keys({VK_TAB});
     ASSERT_TRUE(focus_becomes(width_field));
     EXPECT_TRUE(wait_until([&] { return compare(pixels(view), without).count == 0; }))
         << compare(pixels(view), without).count << " pixels still differ";
+    // Focused by the pointer again, a key brings the rectangle.
+    point_at(100, 100);
+    press_keys({VK_LEFT});
+    EXPECT_TRUE(wait_until([&] { return compare(pixels(view), without).count >= 2 * 255; }));
 }
 
 }  // namespace

@@ -1045,8 +1045,6 @@ TEST_F(TutorialPicture, GrowsWithTheViewAndStandsAsItIsAtItsOwnSize) {
         make_in_folder(halves_bitmap_file(red, blue));
         // A host large enough to show the whole view on screen.
         SetWindowPos(host.hwnd(), HWND_TOP, 20, 20, r.size + 20, r.size + 20, SWP_SHOWWINDOW);
-        // The corners are the focus rectangle's while the view has the focus.
-        SetFocus(host.hwnd());
         pump_messages();
         const pixel_grid g = read_window_pixels(view);
         for (POINT p : r.left) EXPECT_EQ(g.at(p.x, p.y), red) << p.x << ", " << p.y;

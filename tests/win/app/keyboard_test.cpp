@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +62,67 @@ std::wstring text(HWND w) {
     SendMessageW(w, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(buffer));
     return buffer;
 }
+
+// A 1-pixel checkerboard of black and white in screen coordinates.
+COLORREF checker(int x, int y) { return (x + y) % 2 ? RGB(255, 255, 255) : RGB(0, 0, 0); }
+
+// A topmost window of this test showing the checkerboard over a square
+// of the screen, never activated, so the program keeps the keyboard.
+class checkerboard_window {
+public:
+    explicit checkerboard_window(RECT place) : place_(place) {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = proc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"keyboard_test_checkerboard";
+        RegisterClassW(&wc);
+        window_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, wc.lpszClassName, L"", WS_POPUP,
+                                  place.left, place.top, place.right - place.left, place.bottom - place.top, nullptr,
+                                  nullptr, wc.hInstance, nullptr);
+        SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        ShowWindow(window_, SW_SHOWNOACTIVATE);
+        UpdateWindow(window_);
+    }
+    ~checkerboard_window() { DestroyWindow(window_); }
+    checkerboard_window(const checkerboard_window&) = delete;
+    checkerboard_window& operator=(const checkerboard_window&) = delete;
+
+    bool shown() const {
+        return wait_until([&] {
+            for (int k = 0; k < 40; k += 7)
+                if (screen_pixel(place_.left + k, place_.top + k + 1) != checker(place_.left + k, place_.top + k + 1))
+                    return false;
+            return true;
+        });
+    }
+
+private:
+    static LRESULT CALLBACK proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+        if (m == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
+        if (m != WM_PAINT) return DefWindowProcW(w, m, wp, lp);
+        auto* self = reinterpret_cast<checkerboard_window*>(GetWindowLongPtrW(w, GWLP_USERDATA));
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(w, &ps);
+        if (self) {
+            const int width = self->place_.right - self->place_.left, height = self->place_.bottom - self->place_.top;
+            BITMAPINFO info = {};
+            info.bmiHeader.biSize = sizeof(info.bmiHeader);
+            info.bmiHeader.biWidth = width;
+            info.bmiHeader.biHeight = -height;
+            info.bmiHeader.biPlanes = 1;
+            info.bmiHeader.biBitCount = 32;
+            std::vector<DWORD> bits(size_t(width) * height);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    bits[size_t(y) * width + x] = checker(self->place_.left + x, self->place_.top + y) ? 0xFFFFFF : 0;
+            SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, bits.data(), &info, DIB_RGB_COLORS);
+        }
+        EndPaint(w, &ps);
+        return 0;
+    }
+    RECT place_;
+    HWND window_ = nullptr;
+};
 
 struct keyboard : testing_support::program_test {
     testing_support::pattern_window screen;
@@ -129,12 +191,15 @@ struct keyboard : testing_support::program_test {
 };
 
 // At every zoom, each arrow moves the pointer onto the next screen pixel
-// and Space picks exactly that pixel's colour; Shift moves ten, Enter
-// picks too. The pattern differs from each neighbour in every channel, so
-// a pick one pixel off shows.
+// and Space picks exactly that pixel's colour from a 1-pixel checkerboard
+// under the view, so a pick one pixel off shows; Shift moves ten, Enter
+// picks too.
 TEST_F(keyboard, EyedropperPicksByArrowKeysAtEveryZoom) {
     open("defzoom=1\r\nsiderulers=1\r\ncurrentaction=0\r\n");
     const int x = capture_x(), y = capture_y();
+    const checkerboard_window board({x, y, x + 300, y + 300});
+    ASSERT_TRUE(testing_support::bring_to_front(main));
+    ASSERT_TRUE(board.shown());
     for (int zoom : {1, 2, 4, 8, 16}) {
         SCOPED_TRACE(testing::Message() << "zoom " << zoom);
         capture(x, y, zoom);
@@ -143,17 +208,18 @@ TEST_F(keyboard, EyedropperPicksByArrowKeysAtEveryZoom) {
         point_at(start.x, start.y);
         int sx = x + 3, sy = y + 2;
         press_keys({VK_SPACE});
-        ASSERT_TRUE(colour_becomes(pattern(sx, sy))) << std::hex << current_colour();
+        ASSERT_TRUE(colour_becomes(checker(sx, sy))) << std::hex << current_colour();
         struct step {
             std::initializer_list<WORD> keys;
             int dx, dy;
         };
         const step steps[] = {
-            {{VK_RIGHT}, 1, 0}, {{VK_DOWN}, 0, 1},           {{VK_RIGHT}, 1, 0}, {{VK_LEFT}, -1, 0},
-            {{VK_UP}, 0, -1},   {{VK_SHIFT, VK_RIGHT}, 10, 0}, {{VK_SHIFT, VK_DOWN}, 0, 10},
+            {{VK_RIGHT}, 1, 0}, {{VK_DOWN}, 0, 1},           {{VK_RIGHT}, 1, 0},          {{VK_LEFT}, -1, 0},
+            {{VK_UP}, 0, -1},   {{VK_SHIFT, VK_RIGHT}, 10, 0}, {{VK_RIGHT}, 1, 0}, {{VK_SHIFT, VK_DOWN}, 0, 10},
+            {{VK_DOWN}, 0, 1},
         };
         for (const step& s : steps) {
-            // Moves of ten cells that would leave the picture stop short; skip them.
+            // Moves that would leave the picture stop short; they are the core's tests.
             const POINT before = pointer();
             const RECT v = screen_rect(view);
             if (before.x - v.left + s.dx * zoom > 240 || before.y - v.top + s.dy * zoom > 240) continue;
@@ -163,8 +229,13 @@ TEST_F(keyboard, EyedropperPicksByArrowKeysAtEveryZoom) {
                 << pointer().x << ", " << pointer().y << " for " << want.x << ", " << want.y;
             sx += s.dx;
             sy += s.dy;
-            press_keys({s.dx + s.dy > 1 ? WORD(VK_RETURN) : WORD(VK_SPACE)});
-            ASSERT_TRUE(colour_becomes(pattern(sx, sy)))
+            // Ten pixels on, the square has the colour of the last pick: the
+            // single step after it tells where the pointer is.
+            if (s.dx + s.dy > 1) continue;
+            // A single step gives the other colour than the last pick.
+            ASSERT_NE(checker(sx, sy), current_colour());
+            press_keys({s.dx + s.dy < 0 ? WORD(VK_RETURN) : WORD(VK_SPACE)});
+            ASSERT_TRUE(colour_becomes(checker(sx, sy)))
                 << "at screen " << sx << ", " << sy << ": " << std::hex << current_colour();
         }
     }

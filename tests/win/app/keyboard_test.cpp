@@ -273,6 +273,62 @@ TEST_F(keyboard, RulerSelectionByKeysAloneHasItsSize) {
     EXPECT_TRUE(size_shows(L"81", L"1"));
 }
 
+// The width of the checkerboard's squares in the view along a row of the
+// picture: the zoom it shows.
+int cell_width(HWND view, int py) {
+    const testing_support::pixel_grid g = testing_support::read_screen_pixels(screen_rect(view));
+    int x = 20;
+    while (x < 200 && g.at(x, py) == g.at(x + 1, py)) ++x;  // to a square's right edge
+    int run = 1;
+    while (x + 1 + run < 240 && g.at(x + 1 + run, py) == g.at(x + 1, py)) ++run;
+    return run;
+}
+
+// Space zooms about the pointer with the zoom tools; the hand's arrows
+// move the picture the way of the arrow, a picture pixel (Shift: ten).
+TEST_F(keyboard, ZoomToolsAndHandByKeys) {
+    open("defzoom=1\r\nsiderulers=1\r\ncurrentaction=4\r\n");
+    const int x = capture_x(), y = capture_y();
+    const checkerboard_window board({x, y, x + 400, y + 400});
+    ASSERT_TRUE(testing_support::bring_to_front(main));
+    ASSERT_TRUE(board.shown());
+    capture(x + 20, y + 20, 2);
+    ASSERT_TRUE(wait_until([&] { return cell_width(view, 100) == 2; })) << cell_width(view, 100);
+    point_at(128, 128);
+    press_keys({VK_SPACE});
+    EXPECT_TRUE(wait_until([&] { return cell_width(view, 100) == 4; })) << cell_width(view, 100);
+    press_keys({VK_RETURN});
+    EXPECT_TRUE(wait_until([&] { return cell_width(view, 100) == 8; })) << cell_width(view, 100);
+    SendMessageW(GetDlgItem(toolbar, IDC_PR_ZOOM_OUT), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(GetDlgItem(toolbar, IDC_PR_ZOOM_OUT), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    point_at(128, 128);
+    press_keys({VK_SPACE});
+    EXPECT_TRUE(wait_until([&] { return cell_width(view, 100) == 4; })) << cell_width(view, 100);
+
+    // The hand over the test's pattern, whose every pixel differs from its
+    // neighbours: the picture follows the arrow by 4 view pixels, 40 with Shift.
+    capture(x + 450, y + 100, 4);
+    SendMessageW(GetDlgItem(toolbar, IDC_PR_HAND), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(GetDlgItem(toolbar, IDC_PR_HAND), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    point_at(128, 128);
+    const RECT v = screen_rect(view);
+    auto row = [&] { return testing_support::read_screen_pixels({v.left + 15, v.top + 100, v.left + 241, v.top + 101}); };
+    auto moved_by = [&](const testing_support::pixel_grid& before, int dx) {
+        const testing_support::pixel_grid now = row();
+        for (int i = 60; i < 160; ++i)
+            if (now.at(i + dx, 0) != before.at(i, 0)) return false;
+        return true;
+    };
+    testing_support::pixel_grid before = row();
+    const POINT p = pointer();
+    press_keys({VK_RIGHT});
+    EXPECT_TRUE(wait_until([&] { return moved_by(before, 4); })) << "right";
+    EXPECT_EQ(pointer().x, p.x) << "the pointer stays";
+    before = row();
+    press_keys({VK_SHIFT, VK_LEFT});
+    EXPECT_TRUE(wait_until([&] { return moved_by(before, -40); })) << "Shift+left";
+}
+
 // In full screen the keys work the same; Escape first ends a keyboard
 // selection where the pointer is, and only the next one leaves full screen.
 TEST_F(keyboard, EscapeInFullScreenEndsTheSelectionThenFullScreen) {

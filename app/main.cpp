@@ -2,6 +2,7 @@
 // keeps to one instance (single_instance) and runs the program's one
 // message loop.
 #include "app/core/startup.h"
+#include "app/keyboard_routing.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "res/resource_ids.h"
@@ -49,6 +50,7 @@ int run_message_loop(HWND main, HACCEL accelerators) {
     while ((got = GetMessageW(&msg, nullptr, 0, 0)) != 0) {
         if (got == -1) break;
         if (TranslateAcceleratorW(main, accelerators, &msg)) continue;
+        if (route_help_key(main, msg) || route_tab(msg)) continue;
         if (IsDialogMessageW(main, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);

@@ -1,4 +1,5 @@
 #include "app/options_command.h"
+#include "app/keyboard_routing.h"
 
 #include "app/capture_hotkey.h"
 #include "app/main_window.h"
@@ -60,7 +61,11 @@ void run_options_dialog(main_window& w, int page) {
     w.dialogopen = true;
     options_params params = params_from(w, page);
     w.options = &params;
-    const INT_PTR result = show_options_dialog(w.window, params);
+    INT_PTR result = 0;
+    {
+        const help_key_filter help(w.window);
+        result = show_options_dialog(w.window, params);
+    }
     w.options = nullptr;
     if (result != -1 && result != 0 && !w.close_after_dialog) apply(w, params);
     w.dialogopen = false;

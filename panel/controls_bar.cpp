@@ -266,6 +266,7 @@ class controls_bar : public window_object {
             }
             case MSG_FIELDS_REFRESH: refresh(); return 0;
             case MSG_BUTTON_UP:
+            case MSG_BUTTON_KEY_PRESS:
                 if (reinterpret_cast<HWND>(lparam) == copy.window()) post_copy(slots[slot_html]);
                 return 0;
             case WM_CONTEXTMENU:

@@ -6,6 +6,8 @@
 #include "ruler/ruler_messages.h"
 #include "ui/dpi.h"
 #include "ui/module_path.h"
+#include "ui/pane_messages.h"
+#include "ui/tab_order.h"
 #include "ui/window_record.h"
 #include "ui/winexception.h"
 
@@ -139,6 +141,12 @@ void capture_view::paint() {
             paint_capture(paint.dc(), painted, outline);
         else
             paint_tutorial(paint.dc());
+        // Every pixel under the update region was painted anew, so the
+        // inverting rectangle is drawn once on each.
+        if (focus_cue && GetFocus() == window()) {
+            const RECT frame = focus_frame();
+            DrawFocusRect(paint.dc(), &frame);
+        }
     }
     ++counts.paints;
     counts.last_paint = painted;
@@ -210,8 +218,18 @@ LRESULT capture_view::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
             if (wparam != VK_MENU) return pass_on(message, wparam, lparam);
             on_alt_key(message == WM_SYSKEYDOWN);
             break;
+        case WM_GETDLGCODE: return dialog_code(reinterpret_cast<const MSG*>(lparam));
         case WM_KEYDOWN:
-            if (wparam == VK_ESCAPE && params->full_screen) set_full_screen(false);
+            show_focus_cue();
+            if (!on_key(wparam, (lparam & (1 << 30)) != 0)) return pass_on(message, wparam, lparam);
+            break;
+        case WM_SETFOCUS:
+            if (!focus_quietly) show_focus_cue();
+            break;
+        case WM_KILLFOCUS:
+            if (key_selecting()) end_key_selection();
+            if (focus_cue) invalidate_focus_frame();
+            focus_cue = false;
             break;
         case WM_CLOSE:
             // In full screen the view is the window Alt+F4 reaches: the
@@ -221,6 +239,14 @@ LRESULT capture_view::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
             else
                 DestroyWindow(window());
             break;
+        case MSG_NEXT_TAB_STOP: {
+            // In full screen the view and its toolbar are a window of their
+            // own: Tab goes round the two.
+            if (!params->full_screen || !full_screen_toolbar) return 0;
+            std::vector<HWND> order = {window()};
+            for (HWND w : child_tab_stops(full_screen_toolbar)) order.push_back(w);
+            return reinterpret_cast<LRESULT>(next_in_order(order, reinterpret_cast<HWND>(lparam), wparam != 0, true));
+        }
         case MSG_AUTO_SCROLL_STEP: on_auto_scroll_step(); break;
         case MSG_CAPTURE_AT: capture(wparam, lparam); break;
         case MSG_APPLY_BORDER: apply_border(); break;
@@ -239,7 +265,7 @@ HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* par
     r.window_class.hbrBackground = nullptr;
     r.register_class();
     r.title = L"";
-    r.style = WS_CHILD | WS_CLIPCHILDREN;
+    r.style = view_child_style;
     r.ex_style = WS_EX_CONTROLPARENT;
     r.parent = parent;
     r.create_param = params;

@@ -264,7 +264,8 @@ private:
             case WM_LBUTTONUP:
                 if (dragging) end_drag();
                 return 0;
-            case MSG_BUTTON_UP: button_up(reinterpret_cast<HWND>(lparam)); return 0;
+            case MSG_BUTTON_UP:
+            case MSG_BUTTON_KEY_PRESS: button_up(reinterpret_cast<HWND>(lparam)); return 0;
             case WM_CONTEXTMENU:
                 if (reinterpret_cast<HWND>(wparam) != copies[html_row].window()) break;
                 copy_as(lparam);

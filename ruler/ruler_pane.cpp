@@ -16,6 +16,7 @@
 #include "handles/handles.h"
 #include "ui/pane_messages.h"
 #include "ui/pane_settings.h"
+#include "ui/tab_order.h"
 #include "ui/theme_brush.h"
 #include "ui/widget_messages.h"
 #include "ui/widgets.h"
@@ -164,6 +165,23 @@ class ruler_pane : public window_object {
         restore_windows();
     }
 
+    // "Hide", the capture button, the tools and full screen, the view, the
+    // width and height with their copy buttons, then the colour's fields
+    // and its copy button: the view sits among the toolbar's controls.
+    std::vector<HWND> tab_order() const {
+        std::vector<HWND> order;
+        add_tab_stop(order, GetDlgItem(window(), IDC_RULER_HIDE));
+        const HWND t = toolbar_window();
+        for (int id : {IDC_PR_CAPTURE, IDC_PR_EYEDROPPER, IDC_PR_RULER, IDC_PR_HAND, IDC_PR_ZOOM_IN, IDC_PR_ZOOM_OUT,
+                       IDC_PR_FULLSCREEN})
+            add_tab_stop(order, GetDlgItem(t, id));
+        if (view && GetParent(view) == window()) add_tab_stop(order, view);
+        for (int id : {IDC_PR_WIDTH, IDC_PR_COPY_WIDTH, IDC_PR_HEIGHT, IDC_PR_COPY_HEIGHT}) add_tab_stop(order, GetDlgItem(t, id));
+        if (bar)
+            for (HWND w : child_tab_stops(bar->window)) order.push_back(w);
+        return order;
+    }
+
     void paint() const {
         paint_scope paint(window());
         theme.fill_background(paint.dc(), window(), parent);
@@ -201,6 +219,9 @@ class ruler_pane : public window_object {
         view_params.height = place.bottom - place.top;
         make_child([&] { view = create_capture_view(instance, self, &view_params); });
         params->view = view;
+        // The colour's controls come last in the dialog manager's order
+        // too, so that Tab leaves the tab from its copy button.
+        if (bar && view) SetWindowPos(bar->window, view, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 
     LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override {
@@ -249,6 +270,8 @@ class ruler_pane : public window_object {
                     SendMessageW(toolbar_window(), MSG_BUTTON_UP, 0,
                                  reinterpret_cast<LPARAM>(GetDlgItem(toolbar_window(), IDC_PR_CAPTURE)));
                 return 0;
+            case MSG_NEXT_TAB_STOP:
+                return reinterpret_cast<LRESULT>(next_in_order(tab_order(), reinterpret_cast<HWND>(lparam), wparam != 0, false));
             case MSG_ENTER_FULLSCREEN: SendMessageW(view, MSG_SET_FULLSCREEN, 0, 1); return 0;
             default: break;
         }

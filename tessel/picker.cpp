@@ -100,6 +100,8 @@ public:
             const int mx = centre.x, my = centre.y, r = ring_radius(dpi_);
             Arc(dc, mx - r, my - r, mx + r + 1, my + r + 1, mx, my - r, mx, my - r);
         });
+        // Not in the kept picture: only on the window, while the keys move the ring.
+        draw_focus_inside(ps.hdc, window(), field.left, field.top, field.right, field.bottom);
     }
 
     LRESULT user_message(UINT message, WPARAM wparam, LPARAM lparam) override {

@@ -232,6 +232,12 @@ private:
         return slider_layout(cx, cy, flags_, marker_size_, dpi_);
     }
 
+    // Inside the frame, the focus shown while the keys move the marker.
+    void paint_over(HDC dc) override {
+        const box& s = surface_.layout().strip;
+        draw_focus_inside(dc, window(), s.left, s.top, s.right, s.bottom);
+    }
+
     void compose(HDC dc) override {
         const strip_layout& l = surface_.layout();
         if (themed_ && !captured_) capture_background(dc);

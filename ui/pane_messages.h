@@ -31,4 +31,10 @@ constexpr UINT MSG_COLOR_SHOWN = 25822;
 // capture. The program shows on the ruler tab, as after a button's capture.
 constexpr UINT MSG_KEY_CAPTURE_TAKEN = 25829;
 
+// From the message loop on Tab (wParam 0) or Shift+Tab (1) to the focus's
+// ancestors in turn, lParam the focus: a window that orders its controls
+// otherwise than the dialog manager answers the window the focus goes to;
+// 0 leaves it to the dialog manager.
+constexpr UINT MSG_NEXT_TAB_STOP = 25870;
+
 }  // namespace corvelle

@@ -270,6 +270,9 @@ private:
             case MSG_COLOR_SHOWN:
                 show_colour_in_status(w, COLORREF(lparam));
                 return 0;
+            case MSG_RULER_FIGURES:
+                show_figures_in_status(w, *reinterpret_cast<const ruler_figures*>(lparam));
+                return 0;
             case WM_TIMER:
                 if (wparam != IDT_COPY_NOTE) break;
                 end_copy_note(w);

@@ -3,6 +3,7 @@
 #pragma once
 #include "app/menus.h"
 #include "app/tab_set.h"
+#include "ruler/core/ruler_figures.h"
 #include "settings/settings_record.h"
 #include "ui/window_record.h"
 
@@ -48,6 +49,7 @@ struct main_window {
     COLORREF shown_colour = 0;     // the current colour of the tab in view
     std::wstring status_text;      // what the status bar shows
     bool copy_note_shown = false;  // "Copied: ..." until its timer ends
+    ruler_figures figures;         // the capture view's, as it last sent them
 };
 
 LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -24,6 +24,7 @@ options_params params_from(const main_window& w, int page) {
     p.htmlformat = s.htmlformat();
     p.recentcolours = s.recentcolours;
     p.statusdetails = s.statusdetails;
+    p.statusruler = s.statusruler;
     return p;
 }
 
@@ -43,6 +44,7 @@ void apply(main_window& w, const options_params& p) {
     s.htmlformat() = p.htmlformat;
     s.recentcolours = p.recentcolours;
     s.statusdetails = p.statusdetails;
+    s.statusruler = p.statusruler;
     refresh_status_details(w);
     PostMessageW(w.tabs.control.window, MSG_SETTINGS_CHANGED, 0, 0);
     InvalidateRect(w.window, nullptr, TRUE);

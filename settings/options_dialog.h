@@ -18,6 +18,7 @@ struct options_params {
     int htmlformat = 0;
     bool recentcolours = false;
     bool statusdetails = false;
+    bool statusruler = false;
     HWND dialog = nullptr;  // while it is open, so the owner can end it
 };
 

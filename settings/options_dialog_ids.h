@@ -16,6 +16,7 @@
 /* The Extras page, made at run time. */
 #define IDC_RECENTCOLOURS     6005
 #define IDC_STATUSDETAILS     6006
+#define IDC_STATUSRULER       6010
 /* Copy buttons' action: copyaction 0, 1, 2. */
 #define IDC_COPY              7002
 #define IDC_COPY_HIDE         7003

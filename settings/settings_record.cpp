@@ -62,6 +62,8 @@ void settings_record::load_settings(HINSTANCE new_instance, HWND new_main_window
     statusdetails_in_file = switch_in_file(extras, key_statusdetails);
     recentcolours = recentcolours_in_file.value_or(default_recentcolours);
     statusdetails = statusdetails_in_file.value_or(default_statusdetails);
+    statusruler_in_file = switch_in_file(extras, key_statusruler);
+    statusruler = statusruler_in_file.value_or(default_statusruler);
 }
 
 // The keys in the order they are written.
@@ -92,12 +94,14 @@ void settings_record::save_settings() {
     };
     write_switch(key_recentcolours, recentcolours, default_recentcolours, recentcolours_in_file);
     write_switch(key_statusdetails, statusdetails, default_statusdetails, statusdetails_in_file);
+    write_switch(key_statusruler, statusruler, default_statusruler, statusruler_in_file);
 }
 
 bool settings_record::unchanged_since_save() const {
     return last_saved && *last_saved == saved_values() && recent.colours() == recent_in_file &&
            recentcolours == recentcolours_in_file.value_or(default_recentcolours) &&
-           statusdetails == statusdetails_in_file.value_or(default_statusdetails);
+           statusdetails == statusdetails_in_file.value_or(default_statusdetails) &&
+           statusruler == statusruler_in_file.value_or(default_statusruler);
 }
 
 void settings_record::check_autostart() {

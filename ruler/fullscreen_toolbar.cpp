@@ -65,8 +65,8 @@ constexpr std::array<int, 2> separator_rows = {120, 217};
 // figures needs (the toolbar widens to it while the strip shows).
 constexpr int figures_x = 4, figures_y = 268, figures_height = 15, figures_separator_row = 264;
 constexpr const wchar_t* widest_figures =
-    L"x -32768, y -32768  #DDDDDD  \u00B7  9999 \u00D7 9999  \u00B7  \u0394x -9999, \u0394y -9999  \u00B7  "
-    L"14140.6 px at -180.0\u00B0";
+    L"x -9999, y -9999  #DDDDDD  \u00B7  9999 \u00D7 9999  \u00B7  \u0394x -9999, \u0394y -9999  \u00B7  "
+    L"9999.9 px at -180.0\u00B0";
 
 int figures_width() {
     const window_dc screen(nullptr);

@@ -47,7 +47,8 @@ void show_colour_in_status(main_window& w, COLORREF colour) {
 
 void show_figures_in_status(main_window& w, const ruler_figures& figures) {
     w.figures = figures;
-    rewrite_details(w);
+    // Kept while off, so that turning them on shows the figures of now.
+    if (w.settings.statusruler) rewrite_details(w);
 }
 
 void refresh_status_details(main_window& w) {

@@ -204,7 +204,10 @@ LRESULT capture_view::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
             pointer_moved();
             break;
         case WM_MOUSELEAVE: pointer_left(); break;
-        case WM_LBUTTONUP: on_release(x, y); break;
+        case WM_LBUTTONUP:
+            on_release(x, y);
+            pointer_moved();
+            break;
         case WM_CANCELMODE:
             end_drag_early();
             return pass_on(message, wparam, lparam);

@@ -32,11 +32,11 @@ void capture_view::update_figures(bool force) {
 }
 
 void capture_view::pointer_moved() {
-    if (!pointer_inside) {
-        // WM_MOUSELEAVE takes the pointer's figures away again.
-        TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, window(), 0};
-        pointer_inside = TrackMouseEvent(&track) != FALSE;
-    }
+    // WM_MOUSELEAVE takes the pointer's figures away again. Asked at every
+    // move and release: a drag's capture of the mouse can end the
+    // tracking, and a release outside the view then leaves at once.
+    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, window(), 0};
+    pointer_inside = TrackMouseEvent(&track) != FALSE;
     update_figures();
 }
 

@@ -161,7 +161,7 @@ private:
     // The ruler's figures: capture_view_figures.cpp.
 
     ruler_figures figures;         // as last sent to the main window
-    bool pointer_inside = false;   // from a move until WM_MOUSELEAVE
+    bool pointer_inside = false;   // from a move or release until WM_MOUSELEAVE
     bool figures_on() const { return params->status_ruler && *params->status_ruler; }
     // The pointer's pixel and the selection as they are now; sent to the
     // main window (MSG_RULER_FIGURES) when they changed, and to the

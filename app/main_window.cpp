@@ -355,6 +355,9 @@ private:
             case MSG_KEY_CAPTURE_TAKEN:
                 show_after_key_capture(w);
                 return 0;
+            case MSG_RULER_FIGURES:
+                show_figures_in_status(w, *reinterpret_cast<const ruler_figures*>(lparam));
+                return 0;
             case WM_TIMER:
                 if (wparam != IDT_COPY_NOTE) break;
                 end_copy_note(w);

@@ -29,6 +29,7 @@ options_params params_from(main_window& w, int page) {
     p.capturehotkey = s.capturehotkey;
     p.capturehotkey_in_use = capture_hotkey_in_use(w);
     p.claim_hotkey = [&w](int value) { return claim_capture_hotkey(w, value); };
+    p.statusruler = s.statusruler;
     return p;
 }
 
@@ -49,6 +50,7 @@ void apply(main_window& w, const options_params& p) {
     s.recentcolours = p.recentcolours;
     s.statusdetails = p.statusdetails;
     s.capturehotkey = p.capturehotkey;  // registered already, by the dialog's OK
+    s.statusruler = p.statusruler;
     refresh_status_details(w);
     PostMessageW(w.tabs.control.window, MSG_SETTINGS_CHANGED, 0, 0);
     InvalidateRect(w.window, nullptr, TRUE);

@@ -20,6 +20,7 @@ void tab_set::create(HWND main_window, HINSTANCE instance, settings_record& sett
     state.reset(new tab_state{IDC_MAINTAB, 0, 0, nullptr, nullptr, nullptr, &settings.siderulers,
                               &settings.currentaction, &settings.hsbrgb(), &settings.copyaction(), settings.defzoom(),
                               recent_list{&settings.recent, &settings.recentcolours}});
+    state->statusruler = &settings.statusruler;
     InitCommonControls();
     control = window_record::make(nullptr, WC_TABCONTROLW, instance);
     control.ex_style = WS_EX_CONTROLPARENT;

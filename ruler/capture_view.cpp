@@ -159,6 +159,7 @@ void capture_view::paint() {
         SendMessageW(full_screen_toolbar, MSG_FS_SHOW_SIZE, 0, 0);
     }
     PostMessageW(parent, MSG_SELECTION_SIZE, WPARAM(size.width), LPARAM(size.height));
+    update_figures();
 }
 
 void capture_view::capture(WPARAM wparam, LPARAM lparam) {
@@ -206,8 +207,15 @@ LRESULT capture_view::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_ERASEBKGND: return 0;  // every paint covers the whole area
         case WM_PAINT: paint(); break;
         case WM_LBUTTONDOWN: on_press(x, y); break;
-        case WM_MOUSEMOVE: on_move(x, y); break;
-        case WM_LBUTTONUP: on_release(x, y); break;
+        case WM_MOUSEMOVE:
+            on_move(x, y);
+            pointer_moved();
+            break;
+        case WM_MOUSELEAVE: pointer_left(); break;
+        case WM_LBUTTONUP:
+            on_release(x, y);
+            pointer_moved();
+            break;
         case WM_CANCELMODE:
             end_drag_early();
             return pass_on(message, wparam, lparam);

@@ -26,6 +26,9 @@ struct ruler_view_params {
     int zoom = 1;                   // the next capture's zoom; zoom clicks write it
     HWND main_window = nullptr;
     color_controls* const* controls = nullptr;  // the pane's, once attached
+    // The statusruler setting, once the pane is initialised: the full-screen
+    // toolbar shows the figures strip with it on.
+    const bool* status_ruler = nullptr;
 };
 
 // Registers class_ruler if needed and makes the view, shown, as a child of

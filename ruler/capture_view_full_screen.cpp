@@ -22,9 +22,11 @@ void capture_view::enter_full_screen() {
                  SWP_FRAMECHANGED | SWP_SHOWWINDOW);
     const pixel_rect& v = copy.view();
     copy.set_zoom_and_view(copy.zoom(), view_rect_at(v.left, v.top, width(), height(), border));
+    toolbar_params.figures_line = figures_on();
     if (full_screen_toolbar) show_fullscreen_toolbar(full_screen_toolbar);
     invalidate_all();
     params->full_screen = true;
+    update_figures(true);
     // So that Escape works before the pointer has moved.
     SetForegroundWindow(window());
     take_focus_quietly();

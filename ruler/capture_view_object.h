@@ -9,6 +9,7 @@
 #include "ruler/capture_view.h"
 #include "ruler/capture_view_test_access.h"
 #include "ruler/core/capture_area.h"
+#include "ruler/core/ruler_figures.h"
 #include "ruler/core/selection_geometry.h"
 #include "ruler/core/side_ruler_tiles.h"
 #include "ruler/core/view_keys.h"
@@ -206,6 +207,17 @@ private:
     }
     RECT focus_frame() const { return {0, 0, width(), height()}; }
     void invalidate_focus_frame() const { invalidate_outline(pixel_rect{0, 0, width(), height()}); }
+    // The ruler's figures: capture_view_figures.cpp.
+
+    ruler_figures figures;         // as last sent to the main window
+    bool pointer_inside = false;   // from a move or release until WM_MOUSELEAVE
+    bool figures_on() const { return params->status_ruler && *params->status_ruler; }
+    // The pointer's pixel and the selection as they are now; sent to the
+    // main window (MSG_RULER_FIGURES) when they changed, and to the
+    // full-screen toolbar's strip while it shows. force sends them anyway.
+    void update_figures(bool force = false);
+    void pointer_moved();
+    void pointer_left();
 };
 
 

@@ -42,5 +42,7 @@ constexpr UINT MSG_SHOW_SIZE = 25801;
 // From the view to the full-screen toolbar.
 constexpr UINT MSG_FS_SHOW_SIZE = 21606;  // the size is in the toolbar's record
 constexpr UINT MSG_FS_SET_COLOR = 21609;  // lParam a COLORREF
+// Sent: the figures strip's text, lParam a zero-terminated wide text.
+constexpr UINT MSG_FS_SHOW_FIGURES = 21612;
 
 }  // namespace corvelle

@@ -256,7 +256,10 @@ class ruler_pane : public window_object {
             case MSG_SELECTION_SIZE:
                 if (HWND t = toolbar_window()) PostMessageW(t, MSG_SHOW_SIZE, wparam, lparam);
                 return 0;
-            case MSG_PANE_INIT: refresh_colour(); break;
+            case MSG_PANE_INIT:
+                view_params.status_ruler = params->status_ruler;
+                refresh_colour();
+                break;
             case MSG_RULER_REFRESH: resynchronise(); break;
             case MSG_CAPTURE_BEGIN: begin_capture(wparam == capture_begin_by_key); return 0;
             case MSG_CAPTURE_TRACK:

@@ -6,6 +6,7 @@
 #include "ruler/core/view_geometry.h"
 #include "ruler/memory_picture.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -39,6 +40,9 @@ public:
     HDC cache_dc() const { return cache_.dc; }
     // How often the screen was magnified into the cache.
     int magnifications() const { return magnifications_; }
+    // The copy's pixel (x, y), counted from its top-left, as 0xRRGGBB;
+    // nothing outside the copy or without one.
+    std::optional<std::uint32_t> pixel(int x, int y) const;
 
     // Copies the whole virtual screen and shows it from screen point (x, y),
     // which may lie left of or above the primary monitor. False when the

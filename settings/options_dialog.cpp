@@ -35,9 +35,10 @@ struct extras_box {
     const wchar_t* text;
     RECT place;
 };
-constexpr std::array<extras_box, 2> extras_boxes = {{
+constexpr std::array<extras_box, 3> extras_boxes = {{
     {IDC_RECENTCOLOURS, L"Remember recent colors", {25, 35, 170, 45}},
     {IDC_STATUSDETAILS, L"Show color details in the status bar", {25, 49, 170, 59}},
+    {IDC_STATUSRULER, L"Show pointer and ruler figures", {25, 63, 170, 73}},
 }};
 constexpr int options_page = 0, about_page = 1, extras_page = 2;
 // The Extras page's capture hotkey, in dialog units as the boxes: its
@@ -172,6 +173,7 @@ public:
         // A stored key that start-up could not register is refused as on OK.
         if (params_->capturehotkey_in_use) refused_hotkey_ = params_->capturehotkey;
         show_hotkey_part(page_);
+        check(dialog_, IDC_STATUSRULER, params_->statusruler);
         check_radio(dialog_, copy_radios, params_->copyaction);
         check_radio(dialog_, format_radios, params_->htmlformat);
         const bool zoom_known = params_->defzoom >= 0 && params_->defzoom < int(zoom_choices.size());
@@ -384,6 +386,7 @@ private:
         params_->siderulers = checked(dialog_, IDC_SIDERULERS);
         params_->recentcolours = checked(dialog_, IDC_RECENTCOLOURS);
         params_->statusdetails = checked(dialog_, IDC_STATUSDETAILS);
+        params_->statusruler = checked(dialog_, IDC_STATUSRULER);
         params_->copyaction = chosen_radio(dialog_, copy_radios, params_->copyaction);
         params_->htmlformat = chosen_radio(dialog_, format_radios, params_->htmlformat);
     }

@@ -26,6 +26,7 @@ struct options_params {
     int capturehotkey = 0;
     bool capturehotkey_in_use = false;
     std::function<bool(int)> claim_hotkey;
+    bool statusruler = false;
     HWND dialog = nullptr;  // while it is open, so the owner can end it
 };
 

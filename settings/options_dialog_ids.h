@@ -20,6 +20,7 @@
 #define IDC_CAPTUREHOTKEY_LABEL  6020
 #define IDC_CAPTUREHOTKEY        6021
 #define IDC_CAPTUREHOTKEY_IN_USE 6022
+#define IDC_STATUSRULER       6010
 /* Copy buttons' action: copyaction 0, 1, 2. */
 #define IDC_COPY              7002
 #define IDC_COPY_HIDE         7003

@@ -66,6 +66,8 @@ void settings_record::load_settings(HINSTANCE new_instance, HWND new_main_window
     if (const std::optional<std::wstring> hotkey = value_of(extras, key_capturehotkey))
         capturehotkey_in_file = hotkey_from_stored(hotkey);
     capturehotkey = capturehotkey_in_file.value_or(default_capturehotkey);
+    statusruler_in_file = switch_in_file(extras, key_statusruler);
+    statusruler = statusruler_in_file.value_or(default_statusruler);
 }
 
 // The keys in the order they are written.
@@ -100,13 +102,15 @@ void settings_record::save_settings() {
         file.write_int(extras_section, key_capturehotkey, capturehotkey);
         capturehotkey_in_file = capturehotkey;
     }
+    write_switch(key_statusruler, statusruler, default_statusruler, statusruler_in_file);
 }
 
 bool settings_record::unchanged_since_save() const {
     return last_saved && *last_saved == saved_values() && recent.colours() == recent_in_file &&
            recentcolours == recentcolours_in_file.value_or(default_recentcolours) &&
            statusdetails == statusdetails_in_file.value_or(default_statusdetails) &&
-           capturehotkey == capturehotkey_in_file.value_or(default_capturehotkey);
+           capturehotkey == capturehotkey_in_file.value_or(default_capturehotkey) &&
+           statusruler == statusruler_in_file.value_or(default_statusruler);
 }
 
 void settings_record::check_autostart() {

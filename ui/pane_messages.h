@@ -25,6 +25,9 @@ constexpr UINT MSG_COLOR_TAKEN = 25821;
 // From either pane to the main window: the current colour of the pane's tab
 // is now lParam (a COLORREF): a drag, a typed value, a pick, the tab shown.
 constexpr UINT MSG_COLOR_SHOWN = 25822;
+// Sent by the capture view to the main window: its ruler figures (lParam a
+// const ruler_figures*, read during the call) changed.
+constexpr UINT MSG_RULER_FIGURES = 25826;
 
 // From the ruler pane to the main window: a capture mode that no held
 // button drove (the capture hotkey, Space on the capture button) took its

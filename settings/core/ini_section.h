@@ -25,6 +25,10 @@ constexpr const wchar_t* key_recentcolours = L"recentcolours";  // remember rece
 constexpr const wchar_t* key_statusdetails = L"statusdetails";  // show color details in the status bar
 constexpr bool default_recentcolours = true;
 constexpr bool default_statusdetails = false;
+// The ruler's pointer and selection figures in the status bar and on the
+// full-screen toolbar.
+constexpr const wchar_t* key_statusruler = L"statusruler";
+constexpr bool default_statusruler = false;
 
 // The capture hotkey (settings/core/capture_hotkey.h): 0, the default, is none.
 constexpr const wchar_t* key_capturehotkey = L"capturehotkey";

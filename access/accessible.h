@@ -12,6 +12,7 @@
 #include <windows.h>
 #include <oleacc.h>
 
+#include <optional>
 #include <string>
 
 namespace corvelle::access {
@@ -44,6 +45,19 @@ bool asks_for_client(LPARAM lparam);
 // The answer to WM_GETOBJECT(OBJID_CLIENT) for the window: 0 when COM or
 // oleacc cannot be had, so the caller falls back to default processing.
 LRESULT answer_client(HWND window, WPARAM wparam);
+
+// The whole answer to WM_GETOBJECT of a window that tells its facts with
+// describe(facts&): nothing when the message is the caller's to pass on.
+template <typename Describe>
+std::optional<LRESULT> answer_get_object(HWND window, WPARAM wparam, LPARAM lparam, Describe describe) {
+    if (facts* asked = describe_request(wparam, lparam)) {
+        describe(*asked);
+        return 1;
+    }
+    if (asks_for_client(lparam))
+        if (const LRESULT answer = answer_client(window, wparam)) return answer;
+    return std::nullopt;
+}
 
 // Tells listening readers that the window's value changed.
 void value_changed(HWND window);

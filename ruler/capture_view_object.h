@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 
+#include "access/accessible.h"
 #include "handles/handles.h"
 #include "ruler/auto_scroll_worker.h"
 #include "ruler/capture_view.h"
@@ -156,6 +157,9 @@ private:
     void on_capture_lost() override { end_drag_early(); }
     void on_auto_scroll_step();
     void on_alt_key(bool down) const;
+
+    // What a screen reader hears: the zoom and the pixel under the pointer.
+    void describe(access::facts& f) const;
 };
 
 

@@ -247,7 +247,9 @@ void capture_view::describe(access::facts& f) const {
     ScreenToClient(window(), &p);
     if (copy.has_capture() && in_picture(p.x, p.y, width(), height(), border)) {
         const pixel_point at = screen_pixel_at({p.x, p.y}, copy.view(), border, copy.zoom());
-        pointed = pointed_pixel{at.x, at.y, GetPixel(window_dc(window()).get(), p.x, p.y)};
+        // Nothing to tell while the view is not on the screen.
+        const COLORREF shown = GetPixel(window_dc(window()).get(), p.x, p.y);
+        if (shown != CLR_INVALID) pointed = pointed_pixel{at.x, at.y, shown};
     }
     f.set_value(capture_view_value(copy.zoom(), pointed));
 }

@@ -140,7 +140,8 @@ public:
     bool describe(corvelle::access::facts& facts) override {
         name_from_text(facts, slider_channel_name(mode_).c_str());
         facts.set_role(ROLE_SYSTEM_SLIDER);
-        facts.set_value(corvelle::access::widen(slider_value_text(mode_, value_of_position(position_, max_, inverted()))));
+        const int value = value_of_position(position_, max_, inverted());
+        facts.set_value(corvelle::access::widen(slider_value_text(mode_, value)));
         return true;
     }
 

@@ -7,10 +7,12 @@
 #include "accessible_reader.h"
 #include "input.h"
 #include "keep_desktop.h"
+#include "pattern_window.h"
 #include "program_fixture.h"
 #include "wait.h"
 #include "panel/color_controls.h"
 #include "panel/controls_bar_ids.h"
+#include "ruler/ruler_messages.h"
 #include "ruler/ruler_toolbar_ids.h"
 #include "tessel/tessel.h"
 
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -130,6 +133,39 @@ TEST_F(screen_reader, TheColourControlsCaptureViewAndSwatchTellWhatTheyShow) {
     const accessible_reading picked = read_accessible(swatch);
     EXPECT_EQ(picked.name, L"Picked color");
     EXPECT_EQ(picked.value, L"#1E90FF");
+}
+
+TEST_F(screen_reader, TheCaptureViewTellsThePixelUnderThePointerWithTheColourItShows) {
+    testing_support::pattern_window picture;
+    open(0);  // the ruler tab shown
+    ASSERT_TRUE(picture.wait_until_shown());
+    ASSERT_TRUE(testing_support::bring_to_front(main));
+    const HWND view = FindWindowExW(ruler_pane(), nullptr, L"class_ruler", nullptr);
+    ASSERT_NE(view, nullptr);
+    SendMessageW(view, MSG_CAPTURE_AT, MAKEWPARAM(WORD(900), WORD(700)), 4);
+    UpdateWindow(view);
+    RECT r = {};
+    GetWindowRect(view, &r);
+    const POINT inside = {(r.left + r.right) / 2 + 7, (r.top + r.bottom) / 2 - 5};
+    testing_support::xdotool("mousemove " + testing_support::xdotool_at(inside));
+    int x = 0, y = 0;
+    wchar_t code[8] = {};
+    std::wstring value;
+    ASSERT_TRUE(wait_until([&] {
+        value = read_accessible(view).value;
+        return swscanf(value.c_str(), L"Zoom 4x, pixel %d, %d, %7ls", &x, &y, code) == 3;
+    })) << testing_support::reading_text(read_accessible(view));
+    // The pixel is one of the captured area's, and its colour the screen's.
+    EXPECT_LT(std::abs(x - 900), 200) << x;
+    EXPECT_LT(std::abs(y - 700), 200) << y;
+    const COLORREF c = testing_support::pattern(x, y);
+    wchar_t expected[8];
+    swprintf(expected, 8, L"#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
+    EXPECT_EQ(std::wstring(code), expected) << value;
+    // Off the picture the zoom alone is told.
+    testing_support::xdotool("mousemove " + testing_support::xdotool_at({r.right + 40, r.top}));
+    EXPECT_TRUE(wait_until([&] { return read_accessible(view).value == L"Zoom 4x"; }))
+        << testing_support::reading_text(read_accessible(view));
 }
 
 }  // namespace

@@ -148,20 +148,23 @@ TEST_F(screen_reader, TheCaptureViewTellsThePixelUnderThePointerWithTheColourItS
     GetWindowRect(view, &r);
     const POINT inside = {(r.left + r.right) / 2 + 7, (r.top + r.bottom) / 2 - 5};
     testing_support::xdotool("mousemove " + testing_support::xdotool_at(inside));
+    // The pixel told is one of the captured area's, and the colour told
+    // is that pixel's on the screen, once the view shows its new picture.
+    auto code_of = [](COLORREF c) {
+        wchar_t text[8];
+        swprintf(text, 8, L"#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
+        return std::wstring(text);
+    };
     int x = 0, y = 0;
-    wchar_t code[8] = {};
     std::wstring value;
-    ASSERT_TRUE(wait_until([&] {
+    EXPECT_TRUE(wait_until([&] {
         value = read_accessible(view).value;
-        return swscanf(value.c_str(), L"Zoom 4x, pixel %d, %d, %7ls", &x, &y, code) == 3;
-    })) << testing_support::reading_text(read_accessible(view));
-    // The pixel is one of the captured area's, and its colour the screen's.
+        wchar_t code[8] = {};
+        return swscanf(value.c_str(), L"Zoom 4x, pixel %d, %d, %7ls", &x, &y, code) == 3 &&
+               code == code_of(testing_support::pattern(x, y));
+    })) << value << ", the screen there: " << code_of(testing_support::pattern(x, y));
     EXPECT_LT(std::abs(x - 900), 200) << x;
     EXPECT_LT(std::abs(y - 700), 200) << y;
-    const COLORREF c = testing_support::pattern(x, y);
-    wchar_t expected[8];
-    swprintf(expected, 8, L"#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
-    EXPECT_EQ(std::wstring(code), expected) << value;
     // Off the picture the zoom alone is told.
     testing_support::xdotool("mousemove " + testing_support::xdotool_at({r.right + 40, r.top}));
     EXPECT_TRUE(wait_until([&] { return read_accessible(view).value == L"Zoom 4x"; }))

@@ -2,10 +2,11 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <atomic>
-#include <map>
-#include <mutex>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace corvelle::access {
 
@@ -52,33 +53,48 @@ const com_functions& functions() {
 }
 
 // The thread's COM, begun here when its host began none. Kept to the
-// thread's end: objects of this apartment may be called until then.
+// thread's end: objects of this apartment may be called until then. The
+// thread's mark is a system TLS slot (C++ thread_local brings the
+// runtime's emulated TLS into the library).
 bool com_on_this_thread(const com_functions& f) {
-    thread_local const bool ready = [&] {
-        const HRESULT hr = f.initialize(nullptr, COINIT_APARTMENTTHREADED);
-        // A host that chose the multithreaded apartment has COM too.
-        return SUCCEEDED(hr) || hr == RPC_E_CHANGED_MODE;
-    }();
+    static const DWORD slot = TlsAlloc();
+    if (slot == TLS_OUT_OF_INDEXES) return false;
+    if (TlsGetValue(slot)) return true;
+    const HRESULT hr = f.initialize(nullptr, COINIT_APARTMENTTHREADED);
+    // A host that chose the multithreaded apartment has COM too.
+    const bool ready = SUCCEEDED(hr) || hr == RPC_E_CHANGED_MODE;
+    if (ready) TlsSetValue(slot, reinterpret_cast<void*>(1));
     return ready;
 }
 
 // The describe requests under way, by the cookie sent as wParam: a
 // WM_GETOBJECT of describe_object_id from anywhere else finds nothing.
-std::mutex requests_lock;
-std::map<WPARAM, facts*> requests;
+// (A slim lock and a short list: the standard library's mutex and map
+// brought a third more code into the library.)
+SRWLOCK requests_lock = SRWLOCK_INIT;
+std::vector<std::pair<WPARAM, facts*>> requests;
 std::atomic<WPARAM> next_cookie{1};
+
+class exclusive {
+public:
+    exclusive() { AcquireSRWLockExclusive(&requests_lock); }
+    ~exclusive() { ReleaseSRWLockExclusive(&requests_lock); }
+    exclusive(const exclusive&) = delete;
+    exclusive& operator=(const exclusive&) = delete;
+};
 
 facts ask(HWND window) {
     facts answer;
     const WPARAM cookie = next_cookie++;
     {
-        const std::lock_guard<std::mutex> hold(requests_lock);
-        requests[cookie] = &answer;
+        const exclusive hold;
+        requests.emplace_back(cookie, &answer);
     }
     DWORD_PTR result = 0;
     SendMessageTimeoutW(window, WM_GETOBJECT, cookie, describe_object_id, SMTO_ABORTIFHUNG, 2000, &result);
-    const std::lock_guard<std::mutex> hold(requests_lock);
-    requests.erase(cookie);
+    const exclusive hold;
+    requests.erase(std::remove_if(requests.begin(), requests.end(), [&](const auto& r) { return r.first == cookie; }),
+                   requests.end());
     return answer;
 }
 
@@ -202,8 +218,8 @@ public:
 private:
     ~client_object() { standard_->Release(); }
 
-    static HRESULT text_out(const std::wstring& text, BSTR* out) {
-        *out = functions().alloc_string(text.c_str());
+    static HRESULT text_out(const wchar_t* text, BSTR* out) {
+        *out = functions().alloc_string(text);
         return *out ? S_OK : E_OUTOFMEMORY;
     }
 
@@ -216,9 +232,10 @@ private:
 
 facts* describe_request(WPARAM wparam, LPARAM lparam) {
     if (LONG(DWORD(lparam)) != describe_object_id) return nullptr;
-    const std::lock_guard<std::mutex> hold(requests_lock);
-    const auto found = requests.find(wparam);
-    return found == requests.end() ? nullptr : found->second;
+    const exclusive hold;
+    for (const auto& r : requests)
+        if (r.first == wparam) return r.second;
+    return nullptr;
 }
 
 bool asks_for_client(LPARAM lparam) { return LONG(DWORD(lparam)) == LONG(OBJID_CLIENT); }
@@ -241,7 +258,5 @@ LRESULT answer_client(HWND window, WPARAM wparam) {
 }
 
 void value_changed(HWND window) { NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF); }
-
-std::wstring widen(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
 }  // namespace corvelle::access

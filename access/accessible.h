@@ -13,7 +13,6 @@
 #include <oleacc.h>
 
 #include <optional>
-#include <string>
 
 namespace corvelle::access {
 
@@ -21,17 +20,31 @@ namespace corvelle::access {
 // the application's to give.
 constexpr LONG describe_object_id = 0x43764100;
 
-// What a window says of itself; an empty optional field leaves the
-// standard object's answer.
+// What a window says of itself; a field not set leaves the standard
+// object's answer. Texts are kept in place, longer ones cut, so that the
+// library pays for no string code.
 struct facts {
+    static constexpr int text_size = 128;
     bool has_name = false, has_role = false, has_value = false;
-    std::wstring name;
+    wchar_t name[text_size] = {};
     long role = 0;
-    std::wstring value;
+    wchar_t value[text_size] = {};
 
-    void set_name(std::wstring text) { has_name = true; name = std::move(text); }
+    template <typename Char>
+    void set_name(const Char* text) { has_name = copy(name, text); }
     void set_role(long r) { has_role = true; role = r; }
-    void set_value(std::wstring text) { has_value = true; value = std::move(text); }
+    template <typename Char>
+    void set_value(const Char* text) { has_value = copy(value, text); }
+
+private:
+    // Wide text as it is, ASCII text widened.
+    template <typename Char>
+    static bool copy(wchar_t (&to)[text_size], const Char* text) {
+        int n = 0;
+        for (; text && text[n] && n < text_size - 1; ++n) to[n] = wchar_t(text[n]);
+        to[n] = 0;
+        return true;
+    }
 };
 
 // The facts a describe request asks to be filled in; nullptr for any
@@ -61,8 +74,5 @@ std::optional<LRESULT> answer_get_object(HWND window, WPARAM wparam, LPARAM lpar
 
 // Tells listening readers that the window's value changed.
 void value_changed(HWND window);
-
-// ASCII text as the wide text a reader is handed.
-std::wstring widen(const std::string& ascii);
 
 }  // namespace corvelle::access

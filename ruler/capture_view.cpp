@@ -251,7 +251,7 @@ void capture_view::describe(access::facts& f) const {
         const COLORREF shown = GetPixel(window_dc(window()).get(), p.x, p.y);
         if (shown != CLR_INVALID) pointed = pointed_pixel{at.x, at.y, shown};
     }
-    f.set_value(capture_view_value(copy.zoom(), pointed));
+    f.set_value(capture_view_value(copy.zoom(), pointed).c_str());
 }
 
 HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* params) {

@@ -43,7 +43,7 @@ class picked_color_well : public window_object {
                 if (const auto answer = access::answer_get_object(window(), wparam, lparam, [this](access::facts& f) {
                         f.set_name(picked_swatch_name);
                         f.set_role(ROLE_SYSTEM_GRAPHIC);
-                        f.set_value(colour_code(params->colour));
+                        f.set_value(colour_code(params->colour).c_str());
                     }))
                     return *answer;
                 break;

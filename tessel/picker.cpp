@@ -140,7 +140,7 @@ public:
     bool describe(corvelle::access::facts& facts) override {
         name_from_text(facts, picker_default_name);
         facts.set_role(ROLE_SYSTEM_GRAPHIC);
-        facts.set_value(corvelle::access::widen(picker_value_text(mode_, c_)));
+        facts.set_value(picker_value_text(mode_, c_).c_str());
         return true;
     }
 

@@ -138,10 +138,10 @@ public:
     }
 
     bool describe(corvelle::access::facts& facts) override {
-        name_from_text(facts, slider_channel_name(mode_).c_str());
+        name_from_text(facts, slider_channel_name(mode_));
         facts.set_role(ROLE_SYSTEM_SLIDER);
         const int value = value_of_position(position_, max_, inverted());
-        facts.set_value(corvelle::access::widen(slider_value_text(mode_, value)));
+        facts.set_value(slider_value_text(mode_, value).c_str());
         return true;
     }
 

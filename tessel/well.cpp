@@ -54,7 +54,7 @@ public:
     bool describe(corvelle::access::facts& facts) override {
         name_from_text(facts, well_default_name);
         facts.set_role(ROLE_SYSTEM_GRAPHIC);
-        facts.set_value(corvelle::access::widen(well_value_text(colour_)));
+        facts.set_value(well_value_text(colour_).c_str());
         return true;
     }
 

@@ -114,7 +114,7 @@ private:
             if (const auto answer = access::answer_get_object(window(), wparam, lparam, [this](access::facts& f) {
                     f.set_role(ROLE_SYSTEM_PUSHBUTTON);
                     const std::wstring tip = tooltip_text_of(window());
-                    if (!tip.empty()) f.set_name(tip);
+                    if (!tip.empty()) f.set_name(tip.c_str());
                 }))
                 return *answer;
         if (!initialised) return pass_on(msg, wparam, lparam);

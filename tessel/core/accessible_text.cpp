@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace tessel {
 
@@ -23,11 +22,12 @@ struct component_text {
     int shown;
 };
 
-std::string pair_text(component_text first, component_text second) {
-    std::string second_name = second.name;
-    second_name[0] = char(second_name[0] - 'A' + 'a');
-    return std::string(first.name) + " " + std::to_string(first.shown) + ", " + second_name + " " +
-           std::to_string(second.shown);
+short_text pair_text(component_text first, component_text second) {
+    // The second name in lower case: its first letter is the only capital.
+    const char lower[2] = {char(second.name[0] - 'A' + 'a'), 0};
+    short_text t;
+    t << first.name << " " << first.shown << ", " << lower << second.name + 1 << " " << second.shown;
+    return t;
 }
 
 struct lab { double l, a, b; };
@@ -54,7 +54,29 @@ lab lab_of(colorref c) {
 
 }  // namespace
 
-std::string slider_channel_name(int mode) {
+short_text& short_text::operator<<(const char* text) {
+    for (; text && *text && length_ < capacity; ++text) chars_[length_++] = *text;
+    chars_[length_] = 0;
+    return *this;
+}
+
+short_text& short_text::operator<<(int value) {
+    char digits[12];
+    int n = 0;
+    // Through unsigned, so that the lowest int has its digits too.
+    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        digits[n++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0) digits[n++] = '-';
+    char text[13];
+    for (int i = 0; i < n; ++i) text[i] = digits[n - 1 - i];
+    text[n] = 0;
+    return *this << text;
+}
+
+const char* slider_channel_name(int mode) {
     switch (mode & 0x7F) {
         case MODE_RED: return "Red";
         case MODE_GREEN: return "Green";
@@ -67,16 +89,17 @@ std::string slider_channel_name(int mode) {
     }
 }
 
-std::string slider_value_text(int mode, int value) {
+short_text slider_value_text(int mode, int value) {
+    short_text t;
     switch (mode & 0x7F) {
-        case MODE_HUE: case MODE_HSL_HUE: return std::to_string(whole_degrees(value));
+        case MODE_HUE: case MODE_HSL_HUE: return t << whole_degrees(value);
         case MODE_SATURATION: case MODE_BRIGHTNESS: case MODE_LIGHTNESS: case MODE_HSL_SATURATION:
-            return std::to_string(whole_percent(value));
-        default: return std::to_string(value);
+            return t << whole_percent(value);
+        default: return t << value;
     }
 }
 
-std::string picker_value_text(int mode, const components& c) {
+short_text picker_value_text(int mode, const components& c) {
     switch (mode) {
         // The field's x and y channels: the two the slider does not show.
         case MODE_RED: return pair_text({"Blue", c.x}, {"Green", c.y});
@@ -88,7 +111,7 @@ std::string picker_value_text(int mode, const components& c) {
         case MODE_HSL_HUE: return pair_text({"Saturation", whole_percent(c.x)}, {"Lightness", whole_percent(c.y)});
         case MODE_LIGHTNESS: return pair_text({"Hue", whole_degrees(c.x)}, {"Saturation", whole_percent(c.y)});
         case MODE_HSL_SATURATION: return pair_text({"Hue", whole_degrees(c.x)}, {"Lightness", whole_percent(c.y)});
-        default: return {};
+        default: return short_text();
     }
 }
 
@@ -112,12 +135,19 @@ std::size_t nearest_named_index(colorref c) {
     return best;
 }
 
-std::string well_value_text(colorref c) {
+short_text well_value_text(colorref c) {
     c &= 0xFFFFFF;
-    char code[8];
-    std::snprintf(code, sizeof code, "#%02X%02X%02X", red_of(c), green_of(c), blue_of(c));
+    static const char digits[] = "0123456789ABCDEF";
+    char code[8] = "#";
+    int n = 1;
+    for (int channel : {red_of(c), green_of(c), blue_of(c)}) {
+        code[n++] = digits[channel >> 4];
+        code[n++] = digits[channel & 0xF];
+    }
     const named_colour& named = named_colours()[nearest_named_index(c)];
-    return std::string(code) + (named.value == c ? ", " : ", about ") + named.name;
+    short_text t;
+    t << code << (named.value == c ? ", " : ", about ") << named.name;
+    return t;
 }
 
 }  // namespace tessel

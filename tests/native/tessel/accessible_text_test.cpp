@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 namespace tessel {
 namespace {
@@ -38,12 +39,13 @@ TEST(accessible_text, SliderNamesAndValuesFollowTheModeAndIgnoreInversion) {
         {MODE_PLAIN, 42, "Slider", "42"},
         {MODE_PLAIN, -7, "Slider", "-7"},
         {0x7F, 3, "Slider", "3"},
+        {MODE_PLAIN, -2147483647 - 1, "Slider", "-2147483648"},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.mode);
         SCOPED_TRACE(r.value);
-        EXPECT_EQ(slider_channel_name(r.mode), r.name);
-        EXPECT_EQ(slider_value_text(r.mode, r.value), r.text);
+        EXPECT_STREQ(slider_channel_name(r.mode), r.name);
+        EXPECT_STREQ(slider_value_text(r.mode, r.value).c_str(), r.text);
     }
 }
 
@@ -68,12 +70,12 @@ TEST(accessible_text, ThePickerTellsTheTwoComponentsItsFieldSets) {
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.mode);
-        EXPECT_EQ(picker_value_text(r.mode, c), r.text);
+        EXPECT_STREQ(picker_value_text(r.mode, c).c_str(), r.text);
     }
     // Each pair names what the picture's composition puts there.
     for (int mode = MODE_RED; mode <= MODE_BLUE; ++mode) {
         const colorref colour = compose(mode, 10, 20, 30);
-        const std::string text = picker_value_text(mode, {10, 20, 30});
+        const std::string text = picker_value_text(mode, {10, 20, 30}).c_str();
         const int red = red_of(colour), green = green_of(colour), blue = blue_of(colour);
         const std::string expect[] = {"Blue " + std::to_string(blue) + ", green " + std::to_string(green),
                                       "Blue " + std::to_string(blue) + ", red " + std::to_string(red),
@@ -82,13 +84,25 @@ TEST(accessible_text, ThePickerTellsTheTwoComponentsItsFieldSets) {
     }
 }
 
+TEST(accessible_text, AShortTextCutsWhatPassesItsCapacity) {
+    short_text t;
+    std::string whole;
+    for (int i = 0; i < 30; ++i) {
+        t << "abcd";
+        whole += "abcd";
+    }
+    t << 12345;
+    EXPECT_EQ(t.size(), short_text::capacity);
+    EXPECT_EQ(std::string(t.c_str()), whole.substr(0, short_text::capacity));
+}
+
 TEST(accessible_text, TheWellTellsItsCodeAndTheNearestNameAsTheProgramNamesIt) {
-    EXPECT_EQ(well_value_text(0x00FF901E), "#1E90FF, DodgerBlue");
-    EXPECT_EQ(well_value_text(0x00FE901E), "#1E90FE, about DodgerBlue");
-    EXPECT_EQ(well_value_text(0xFF000000), "#000000, Black");  // the top byte is no colour
-    EXPECT_EQ(well_value_text(0x00FFFFFF), "#FFFFFF, White");
+    EXPECT_STREQ(well_value_text(0x00FF901E).c_str(), "#1E90FF, DodgerBlue");
+    EXPECT_STREQ(well_value_text(0x00FE901E).c_str(), "#1E90FE, about DodgerBlue");
+    EXPECT_STREQ(well_value_text(0xFF000000).c_str(), "#000000, Black");  // the top byte is no colour
+    EXPECT_STREQ(well_value_text(0x00FFFFFF).c_str(), "#FFFFFF, White");
     for (const named_colour& named : named_colours())
-        EXPECT_EQ(well_value_text(named.value).find("about"), std::string::npos) << named.name;
+        EXPECT_EQ(std::string(well_value_text(named.value).c_str()).find("about"), std::string::npos) << named.name;
     std::mt19937 random(31);
     for (int i = 0; i < 4000; ++i) {
         const colorref c = random() & 0xFFFFFF;

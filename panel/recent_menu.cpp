@@ -89,8 +89,18 @@ std::optional<colorref> track_recent_menu(HWND owner, HWND anchor, POINT at, con
     items.reserve(colours.size());
     for (colorref c : colours) items.push_back({c, code_of(c, htmlformat)});
     const menu_handle menu(CreatePopupMenu());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        AppendMenuW(menu.get(), MF_OWNERDRAW, first_recent_item + UINT(i), reinterpret_cast<LPCWSTR>(&items[i]));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        // Drawn by the owner, with the code as the item's text too, which
+        // is what a screen reader says.
+        MENUITEMINFOW item = {};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_FTYPE | MIIM_ID | MIIM_DATA | MIIM_STRING;
+        item.fType = MFT_OWNERDRAW;
+        item.wID = first_recent_item + UINT(i);
+        item.dwItemData = reinterpret_cast<ULONG_PTR>(&items[i]);
+        item.dwTypeData = const_cast<wchar_t*>(items[i].code.c_str());
+        InsertMenuItemW(menu.get(), UINT(i), TRUE, &item);
+    }
     if (items.empty()) AppendMenuW(menu.get(), MF_STRING | MF_GRAYED, IDM_RECENT_NONE, L"No recent colors");
     AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu.get(), MF_STRING | (items.empty() ? MF_GRAYED : 0), IDM_RECENT_SAVE, L"Save as palette...");

@@ -1,6 +1,8 @@
 // The capture view's paint, its captures and its messages; its full
 // screen and its tools are in files of their own.
 #include "ruler/capture_view_object.h"
+#include "access/accessible.h"
+#include "ruler/core/view_reading.h"
 
 #include "res/resource_ids.h"
 #include "ruler/ruler_messages.h"
@@ -255,6 +257,11 @@ LRESULT capture_view::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
             for (HWND w : child_tab_stops(full_screen_toolbar)) order.push_back(w);
             return reinterpret_cast<LRESULT>(next_in_order(order, reinterpret_cast<HWND>(lparam), wparam != 0, true));
         }
+        case WM_GETOBJECT:
+            if (const auto answer = access::answer_get_object(window(), wparam, lparam,
+                                                              [this](access::facts& f) { describe(f); }))
+                return *answer;
+            return pass_on(message, wparam, lparam);
         case MSG_AUTO_SCROLL_STEP: on_auto_scroll_step(); break;
         case MSG_CAPTURE_AT: capture(wparam, lparam); break;
         case MSG_APPLY_BORDER: apply_border(); break;
@@ -265,6 +272,21 @@ LRESULT capture_view::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
     return 0;
 }
 
+void capture_view::describe(access::facts& f) const {
+    f.set_name(capture_view_name);
+    f.set_role(ROLE_SYSTEM_GRAPHIC);
+    std::optional<pointed_pixel> pointed;
+    POINT p = {};
+    GetCursorPos(&p);
+    ScreenToClient(window(), &p);
+    if (copy.has_capture() && in_picture(p.x, p.y, width(), height(), border)) {
+        const pixel_point at = screen_pixel_at({p.x, p.y}, copy.view(), border, copy.zoom());
+        // Nothing to tell while the view is not on the screen.
+        const COLORREF shown = GetPixel(window_dc(window()).get(), p.x, p.y);
+        if (shown != CLR_INVALID) pointed = pointed_pixel{at.x, at.y, shown};
+    }
+    f.set_value(capture_view_value(copy.zoom(), pointed).c_str());
+}
 
 HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* params) {
     window_record r = window_record::make(window_object::procedure<capture_view>, capture_view_class, instance);

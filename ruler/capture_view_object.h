@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 
+#include "access/accessible.h"
 #include "handles/handles.h"
 #include "ruler/auto_scroll_worker.h"
 #include "ruler/capture_view.h"
@@ -218,6 +219,8 @@ private:
     void update_figures(bool force = false);
     void pointer_moved();
     void pointer_left();
+    // What a screen reader hears: the zoom and the pixel under the pointer.
+    void describe(access::facts& f) const;
 };
 
 

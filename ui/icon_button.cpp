@@ -2,6 +2,9 @@
 // its own notifications before the toolbar sees the mouse.
 #include "ui/icon_button.h"
 
+#include "access/accessible.h"
+#include "ui/tooltip.h"
+
 #include "handles/handles.h"
 #include "ui/widget_messages.h"
 #include "ui/dpi.h"
@@ -107,6 +110,13 @@ private:
             initialised = true;
             return 0;
         }
+        if (msg == WM_GETOBJECT)
+            if (const auto answer = access::answer_get_object(window(), wparam, lparam, [this](access::facts& f) {
+                    f.set_role(ROLE_SYSTEM_PUSHBUTTON);
+                    const std::wstring tip = tooltip_text_of(window());
+                    if (!tip.empty()) f.set_name(tip.c_str());
+                }))
+                return *answer;
         if (!initialised) return pass_on(msg, wparam, lparam);
         icon_button_state& s = state;
         switch (msg) {

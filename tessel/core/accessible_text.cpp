@@ -30,28 +30,6 @@ short_text pair_text(component_text first, component_text second) {
     return t;
 }
 
-struct lab { double l, a, b; };
-
-double linear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double lab_curve(double t) {
-    constexpr double delta = 6.0 / 29.0;
-    return t > delta * delta * delta ? std::cbrt(t) : t / (3 * delta * delta) + 4.0 / 29.0;
-}
-
-// CIELAB under D65, the same rule the program's colour forms use.
-lab lab_of(colorref c) {
-    const double r = linear(red_of(c)), g = linear(green_of(c)), b = linear(blue_of(c));
-    const double x = 0.4124564 * r + 0.3575761 * g + 0.1804375 * b;
-    const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
-    const double z = 0.0193339 * r + 0.1191920 * g + 0.9503041 * b;
-    const double fx = lab_curve(x / 0.95047), fy = lab_curve(y / 1.0), fz = lab_curve(z / 1.08883);
-    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
-}
-
 }  // namespace
 
 short_text& short_text::operator<<(const char* text) {
@@ -113,26 +91,6 @@ short_text picker_value_text(int mode, const components& c) {
         case MODE_HSL_SATURATION: return pair_text({"Hue", whole_degrees(c.x)}, {"Lightness", whole_percent(c.y)});
         default: return short_text();
     }
-}
-
-std::size_t nearest_named_index(colorref c) {
-    static const std::array<lab, named_colour_count> table = [] {
-        std::array<lab, named_colour_count> labs{};
-        for (std::size_t k = 0; k < labs.size(); ++k) labs[k] = lab_of(named_colours()[k].value);
-        return labs;
-    }();
-    const lab p = lab_of(c);
-    std::size_t best = 0;
-    double best_distance = 0;
-    for (std::size_t k = 0; k < table.size(); ++k) {
-        const double dl = p.l - table[k].l, da = p.a - table[k].a, db = p.b - table[k].b;
-        const double d = dl * dl + da * da + db * db;
-        if (k == 0 || d < best_distance) {
-            best = k;
-            best_distance = d;
-        }
-    }
-    return best;
 }
 
 short_text well_value_text(colorref c) {

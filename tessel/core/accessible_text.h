@@ -43,9 +43,6 @@ constexpr const char* gradient_default_name = "Gradient";
 // brightness 100"; empty for a mode outside 0..8.
 short_text picker_value_text(int mode, const components& c);
 
-// The index in named_colours() of the colour nearest to c in CIELAB.
-std::size_t nearest_named_index(colorref c);
-
 // "#1E90FF, DodgerBlue" for a named colour, "#1E90FE, about DodgerBlue"
 // for any other.
 short_text well_value_text(colorref c);

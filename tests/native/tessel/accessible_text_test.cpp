@@ -106,7 +106,8 @@ TEST(accessible_text, TheWellTellsItsCodeAndTheNearestNameAsTheProgramNamesIt) {
     std::mt19937 random(31);
     for (int i = 0; i < 4000; ++i) {
         const colorref c = random() & 0xFFFFFF;
-        EXPECT_STREQ(named_colours()[nearest_named_index(c)].name, corvelle::nearest_named_colour(c).name) << c;
+        const std::string told = well_value_text(c).c_str();
+        EXPECT_EQ(told.substr(told.rfind(' ') + 1), corvelle::nearest_named_colour(c).name) << c;
     }
 }
 

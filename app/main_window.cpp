@@ -349,6 +349,9 @@ private:
             case MSG_COLOR_SHOWN:
                 show_colour_in_status(w, COLORREF(lparam));
                 return 0;
+            case MSG_RECENT_CLEARED:
+                refresh_status_details(w);
+                return 0;
             case WM_HOTKEY:
                 if (wparam == WPARAM(capture_hotkey_id)) on_capture_hotkey(w);
                 return 0;

@@ -3,6 +3,7 @@
 #include "handles/handles.h"
 #include "panel/palette_save.h"
 #include "ui/dpi.h"
+#include "ui/pane_messages.h"
 
 #include <algorithm>
 #include <string>
@@ -113,7 +114,10 @@ std::optional<colorref> track_recent_menu(HWND owner, HWND anchor, POINT at, con
     const UINT chosen = UINT(TrackPopupMenu(menu.get(), TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0,
                                             owner, nullptr));
     if (chosen == IDM_RECENT_SAVE) save_palette(GetAncestor(owner, GA_ROOT), colours);
-    if (chosen == IDM_RECENT_CLEAR) list.colours->clear();
+    if (chosen == IDM_RECENT_CLEAR) {
+        list.colours->clear();
+        SendMessageW(GetAncestor(owner, GA_ROOT), MSG_RECENT_CLEARED, 0, 0);
+    }
     if (chosen >= first_recent_item && chosen < first_recent_item + items.size()) return items[chosen - first_recent_item].colour;
     return std::nullopt;
 }

@@ -25,6 +25,10 @@ constexpr UINT MSG_COLOR_TAKEN = 25821;
 // From either pane to the main window: the current colour of the pane's tab
 // is now lParam (a COLORREF): a drag, a typed value, a pick, the tab shown.
 constexpr UINT MSG_COLOR_SHOWN = 25822;
+
+// From a pane to the main window: the user cleared the recent colours, so
+// the status bar's details no longer compare with the newest of them.
+constexpr UINT MSG_RECENT_CLEARED = 25823;
 // Sent by the capture view to the main window: its ruler figures (lParam a
 // const ruler_figures*, read during the call) changed.
 constexpr UINT MSG_RULER_FIGURES = 25826;

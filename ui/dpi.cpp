@@ -40,8 +40,11 @@ HFONT layout_gui_font() {
     if (!font) {
         LOGFONTW face = {};
         if (!GetObjectW(stock, sizeof face, &face)) return stock;
-        face.lfHeight = MulDiv(face.lfHeight, dpi, system_dpi());
-        face.lfWidth = MulDiv(face.lfWidth, dpi, system_dpi());
+        // Through its size at 96 DPI, as the system sizes its font for each
+        // DPI: scaled straight from the system's, it came out a pixel
+        // smaller than a start at the new DPI has (168 to 144).
+        face.lfHeight = MulDiv(MulDiv(face.lfHeight, 96, system_dpi()), dpi, 96);
+        face.lfWidth = MulDiv(MulDiv(face.lfWidth, 96, system_dpi()), dpi, 96);
         font.reset(CreateFontIndirectW(&face));
     }
     return font ? font.get() : stock;

@@ -2,6 +2,7 @@
 // keeps to one instance (single_instance) and runs the program's one
 // message loop.
 #include "app/core/startup.h"
+#include "app/keyboard_routing.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "res/resource_ids.h"
@@ -23,7 +24,7 @@ size window_size_from_system() {
     return main_window_size({GetSystemMetrics(SM_CXBORDER), GetSystemMetrics(SM_CXEDGE), GetSystemMetrics(SM_CYSIZE),
                              GetSystemMetrics(SM_CYMENUSIZE), GetSystemMetrics(SM_CYBORDER),
                              GetSystemMetrics(SM_CYEDGE)},
-                            screen_dpi());
+                            layout_dpi());
 }
 
 window_record main_window_record(HINSTANCE instance, int x, int y, size s) {
@@ -49,6 +50,7 @@ int run_message_loop(HWND main, HACCEL accelerators) {
     while ((got = GetMessageW(&msg, nullptr, 0, 0)) != 0) {
         if (got == -1) break;
         if (TranslateAcceleratorW(main, accelerators, &msg)) continue;
+        if (route_help_key(main, msg) || route_tab(msg)) continue;
         if (IsDialogMessageW(main, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);

@@ -1,12 +1,15 @@
 #include "app/main_window.h"
 
+#include "app/capture_hotkey.h"
 #include "app/clipboard.h"
 #include "app/core/main_window_rules.h"
+#include "app/core/startup.h"
 #include "app/html_help.h"
 #include "app/messages.h"
 #include "app/options_command.h"
 #include "app/status_details.h"
 #include "app/tray.h"
+#include "ruler/capture_view.h"
 #include "res/resource_ids.h"
 #include "settings/home_page.h"
 #include "ui/module_path.h"
@@ -27,13 +30,13 @@ namespace corvelle {
 
 namespace {
 
-HFONT gui_font() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+HFONT gui_font() { return layout_gui_font(); }
 
 void mark_view_for_tab(main_window& w, int tab_index) {
     mark_view(w.menus, view_command_for_tab(tab_index, IDM_VIEW_RULER, IDM_VIEW_PICKER));
 }
 
-void create_status_bar(main_window& w) {
+void create_status_bar(main_window& w, bool grow_window = true) {
     w.status_bar = window_record::make(nullptr, STATUSCLASSNAMEW, w.instance);
     w.status_bar.title = L"";
     w.status_bar.style = WS_CHILD | WS_VISIBLE | CCS_BOTTOM;
@@ -42,6 +45,7 @@ void create_status_bar(main_window& w) {
     w.status_bar.create();
     SendMessageW(w.status_bar.window, WM_SETFONT, reinterpret_cast<WPARAM>(gui_font()), FALSE);
     w.status_bar.show(SW_SHOWNORMAL);
+    if (!grow_window) return;
     RECT bar = {};
     GetClientRect(w.status_bar.window, &bar);
     RECT frame = {};
@@ -74,6 +78,64 @@ void build_content(main_window& w, const CREATESTRUCTW& cs) {
     refresh_status_details(w);
 }
 
+// The client area a start at this DPI gives the window before its menu
+// bar: the size start-up asks for, less the frame.
+SIZE client_at_dpi(HWND window, int dpi) {
+    const auto metric = [dpi](int index) { return metric_for_dpi(index, dpi); };
+    const size s = main_window_size({metric(SM_CXBORDER), metric(SM_CXEDGE), metric(SM_CYSIZE), metric(SM_CYMENUSIZE),
+                                     metric(SM_CYBORDER), metric(SM_CYEDGE)},
+                                    dpi);
+    const RECT frame = frame_for_dpi(DWORD(GetWindowLongW(window, GWL_STYLE)) & ~WS_VISIBLE,
+                                     DWORD(GetWindowLongW(window, GWL_EXSTYLE)), dpi);
+    return {s.width - (frame.right - frame.left), s.height - (frame.bottom - frame.top)};
+}
+
+HWND capture_view_of(const main_window& w) {
+    const HWND pane = FindWindowExW(w.tabs.control.window, nullptr, L"class_cruler", nullptr);
+    return pane ? FindWindowExW(pane, nullptr, capture_view_class, nullptr) : nullptr;
+}
+
+// On a monitor of another DPI the content is built again at that DPI, as a
+// start there builds it: tab control, panes, fields, toolbars, fonts and the
+// status bar. What the user set lives in the settings, which the new panes
+// read as the first ones did; the capture view's capture is handed on.
+void relayout_at_dpi(main_window& w, int dpi, const RECT& suggested) {
+    if (dpi > 0 && dpi != w.dpi) {
+        kept_capture capture = take_capture(capture_view_of(w));
+        w.dpi = dpi;
+        set_layout_dpi(dpi);
+        if (w.status_bar.window) DestroyWindow(w.status_bar.window);
+        w.status_bar = {};
+        if (w.tabs.control.window) DestroyWindow(w.tabs.control.window);
+        w.tabs.control = {};
+        const SIZE client = client_at_dpi(w.window, dpi);
+        make_child([&] { w.tabs.create(w.window, w.instance, w.settings, client.cx, client.cy); });
+        make_child([&] { create_status_bar(w, false); });
+        w.tabs.insert_tab(L"Eyedropper and Pixel Ruler");
+        w.tabs.insert_tab(L"Color Picker");
+        w.tabs.select_tab(w.settings.tabindex);
+        mark_view_for_tab(w, w.settings.tabindex);
+        SetWindowTextW(w.status_bar.window, w.status_text.c_str());
+        give_capture(capture_view_of(w), std::move(capture));
+    }
+    SetWindowPos(w.window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(w.status_bar.window, WM_SIZE, 0, 0);  // docks at the new bottom
+    InvalidateRect(w.window, nullptr, TRUE);
+}
+
+// No WM_DPICHANGED comes for a window made on a monitor of another DPI
+// than the system's: a start there lays out at that monitor's DPI at once.
+void follow_monitor_dpi(main_window& w) {
+    const int dpi = monitor_dpi(MonitorFromWindow(w.window, MONITOR_DEFAULTTONEAREST));
+    if (dpi == w.dpi) return;
+    RECT r = {};
+    GetWindowRect(w.window, &r);
+    r.right = r.left + MulDiv(r.right - r.left, dpi, w.dpi);
+    r.bottom = r.top + MulDiv(r.bottom - r.top, dpi, w.dpi);
+    relayout_at_dpi(w, dpi, r);
+}
+
 void on_move(main_window& w) {
     RECT r = {};
     GetWindowRect(w.window, &r);
@@ -90,7 +152,7 @@ void on_move(main_window& w) {
 void keep_on_monitor(main_window& w) {
     RECT r = {};
     GetWindowRect(w.window, &r);
-    const position p = kept_on_monitor_at_dpi({r.left, r.top, r.right, r.bottom}, monitor_of_rect(r), screen_dpi());
+    const position p = kept_on_monitor_at_dpi({r.left, r.top, r.right, r.bottom}, monitor_of_rect(r), layout_dpi());
     if (p.x == r.left && p.y == r.top) return;
     SetWindowPos(w.window, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     w.settings.file.write_int(settings_section, L"x_pos", p.x);
@@ -123,6 +185,15 @@ void show_tab_from_menu(main_window& w, int tab_index, int command) {
     w.settings.tabindex = wrap_tab_index(tab_index, w.settings.tabcount);
     w.tabs.select_tab(w.settings.tabindex);
     mark_view(w.menus, command);
+}
+
+// Restored from the taskbar or the notification area as the icon's click
+// restores it, on the ruler tab with the new capture.
+void show_after_key_capture(main_window& w) {
+    if (IsIconic(w.window) || !IsWindowVisible(w.window)) ShowWindow(w.window, SW_SHOWNORMAL);
+    SetForegroundWindow(w.window);
+    SetFocus(w.window);
+    if (w.settings.tabindex != ruler_tab) show_tab_from_menu(w, ruler_tab, IDM_VIEW_RULER);
 }
 
 void on_menu_command(main_window& w, int command) {
@@ -193,9 +264,13 @@ private:
     void on_create(const CREATESTRUCTW& cs) override {
         w.window = window();
         w.instance = cs.hInstance;
+        w.dpi = layout_dpi();
         try {
             build_content(w, cs);
             keep_on_monitor(w);
+            follow_monitor_dpi(w);
+            // A key another program holds stays stored; the page says so.
+            claim_capture_hotkey(w, w.settings.capturehotkey);
         } catch (...) {
             if (w.trayicon) set_tray_icon(w, false);  // the icon must not outlive a failed window
             throw;
@@ -204,6 +279,7 @@ private:
 
     void on_destroy() {
         stop_copy_note(w);
+        release_capture_hotkey(w);
         if (w.trayicon) set_tray_icon(w, false);
         // Written at the session's end already: again only if changed since.
         if (!w.saved_at_session_end || !w.settings.unchanged_since_save()) w.settings.save_settings();
@@ -239,6 +315,9 @@ private:
             case WM_MOVE:
                 on_move(w);
                 break;
+            case WM_DPICHANGED:
+                if (lparam) relayout_at_dpi(w, LOWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+                return 0;
             case WM_ENDSESSION:
                 on_end_session(wparam != FALSE);
                 return 0;
@@ -269,6 +348,18 @@ private:
             }
             case MSG_COLOR_SHOWN:
                 show_colour_in_status(w, COLORREF(lparam));
+                return 0;
+            case MSG_RECENT_CLEARED:
+                refresh_status_details(w);
+                return 0;
+            case WM_HOTKEY:
+                if (wparam == WPARAM(capture_hotkey_id)) on_capture_hotkey(w);
+                return 0;
+            case MSG_KEY_CAPTURE_TAKEN:
+                show_after_key_capture(w);
+                return 0;
+            case MSG_RULER_FIGURES:
+                show_figures_in_status(w, *reinterpret_cast<const ruler_figures*>(lparam));
                 return 0;
             case WM_TIMER:
                 if (wparam != IDT_COPY_NOTE) break;

@@ -3,6 +3,7 @@
 #pragma once
 #include "app/menus.h"
 #include "app/tab_set.h"
+#include "ruler/core/ruler_figures.h"
 #include "settings/settings_record.h"
 #include "ui/window_record.h"
 
@@ -30,6 +31,7 @@ struct main_window_start {
 struct main_window {
     HWND window = nullptr;
     HINSTANCE instance = nullptr;
+    int dpi = 0;  // the DPI the content is laid out at: the monitor's, from WM_DPICHANGED
     settings_record settings;
     menu_set menus;
     tab_set tabs;
@@ -48,6 +50,8 @@ struct main_window {
     COLORREF shown_colour = 0;     // the current colour of the tab in view
     std::wstring status_text;      // what the status bar shows
     bool copy_note_shown = false;  // "Copied: ..." until its timer ends
+    int capture_hotkey_held = 0;   // the capture hotkey registered now (its stored value), 0 none
+    ruler_figures figures;         // the capture view's, as it last sent them
 };
 
 LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -13,8 +13,9 @@ constexpr UINT MSG_TRAY = 2222;
 constexpr int IDC_MAINTAB = 1500;
 constexpr int IDC_STATUSBAR = 2300;
 
-// The status bar's popup menu: its one item.
+// The status bar's popup menu: its items.
 constexpr UINT IDM_STATUS_DETAILS = 3520;
+constexpr UINT IDM_STATUS_RULER = 3521;  // "Show pointer and ruler figures"
 // The main window's one timer: the note after a copy ends.
 constexpr UINT_PTR IDT_COPY_NOTE = 1;
 

@@ -1,5 +1,7 @@
 #include "app/options_command.h"
+#include "app/keyboard_routing.h"
 
+#include "app/capture_hotkey.h"
 #include "app/main_window.h"
 #include "app/status_details.h"
 #include "app/tray.h"
@@ -10,7 +12,7 @@ namespace corvelle {
 
 namespace {
 
-options_params params_from(const main_window& w, int page) {
+options_params params_from(main_window& w, int page) {
     const settings_record& s = w.settings;
     options_params p;
     p.instance = w.instance;
@@ -24,6 +26,10 @@ options_params params_from(const main_window& w, int page) {
     p.htmlformat = s.htmlformat();
     p.recentcolours = s.recentcolours;
     p.statusdetails = s.statusdetails;
+    p.capturehotkey = s.capturehotkey;
+    p.capturehotkey_in_use = capture_hotkey_in_use(w);
+    p.claim_hotkey = [&w](int value) { return claim_capture_hotkey(w, value); };
+    p.statusruler = s.statusruler;
     return p;
 }
 
@@ -43,6 +49,8 @@ void apply(main_window& w, const options_params& p) {
     s.htmlformat() = p.htmlformat;
     s.recentcolours = p.recentcolours;
     s.statusdetails = p.statusdetails;
+    s.capturehotkey = p.capturehotkey;  // registered already, by the dialog's OK
+    s.statusruler = p.statusruler;
     refresh_status_details(w);
     PostMessageW(w.tabs.control.window, MSG_SETTINGS_CHANGED, 0, 0);
     InvalidateRect(w.window, nullptr, TRUE);
@@ -55,7 +63,11 @@ void run_options_dialog(main_window& w, int page) {
     w.dialogopen = true;
     options_params params = params_from(w, page);
     w.options = &params;
-    const INT_PTR result = show_options_dialog(w.window, params);
+    INT_PTR result = 0;
+    {
+        const help_key_filter help(w.window);
+        result = show_options_dialog(w.window, params);
+    }
     w.options = nullptr;
     if (result != -1 && result != 0 && !w.close_after_dialog) apply(w, params);
     w.dialogopen = false;

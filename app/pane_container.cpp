@@ -63,6 +63,7 @@ private:
         if (ruler) {
             ruler->params.controls = controls.get();
             ruler->params.recent = block.recent;
+            ruler->params.status_ruler = block.statusruler;
             PostMessageW(ruler->window, MSG_PANE_INIT, 0, 0);
         }
     }

@@ -4,6 +4,7 @@
 #include "app/messages.h"
 #include "handles/handles.h"
 #include "panel/core/color_details.h"
+#include "ruler/core/ruler_figures.h"
 
 #include <string>
 
@@ -18,6 +19,13 @@ std::wstring details_wanted(const main_window& w) {
     return status_details_text(colorref(w.shown_colour), w.settings.recent.colours(), w.settings.htmlformat());
 }
 
+// The ruler's figures belong to its tab (and to full screen, which it
+// starts).
+std::wstring figures_wanted(const main_window& w) {
+    if (!w.settings.statusruler || !w.tabs.state || w.tabs.state->current != ruler_tab) return {};
+    return ruler_figures_text(w.figures);
+}
+
 // Written only when it differs: a drag posts a colour at every step.
 void write_status(main_window& w, const std::wstring& text) {
     if (text == w.status_text) return;
@@ -27,7 +35,7 @@ void write_status(main_window& w, const std::wstring& text) {
 
 void rewrite_details(main_window& w) {
     if (w.copy_note_shown) return;  // the note keeps its few seconds
-    write_status(w, details_wanted(w));
+    write_status(w, joined_status_text(figures_wanted(w), details_wanted(w)));
 }
 
 }  // namespace
@@ -35,6 +43,12 @@ void rewrite_details(main_window& w) {
 void show_colour_in_status(main_window& w, COLORREF colour) {
     w.shown_colour = colour;
     rewrite_details(w);
+}
+
+void show_figures_in_status(main_window& w, const ruler_figures& figures) {
+    w.figures = figures;
+    // Kept while off, so that turning them on shows the figures of now.
+    if (w.settings.statusruler) rewrite_details(w);
 }
 
 void refresh_status_details(main_window& w) {
@@ -65,12 +79,15 @@ void track_status_menu(main_window& w) {
     const menu_handle menu(CreatePopupMenu());
     AppendMenuW(menu.get(), MF_STRING | (w.settings.statusdetails ? MF_CHECKED : MF_UNCHECKED), IDM_STATUS_DETAILS,
                 L"Show color details");
+    AppendMenuW(menu.get(), MF_STRING | (w.settings.statusruler ? MF_CHECKED : MF_UNCHECKED), IDM_STATUS_RULER,
+                L"Show pointer and ruler figures");
     POINT at = {};
     GetCursorPos(&at);
     const UINT chosen = UINT(TrackPopupMenu(menu.get(), TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0,
                                             w.window, nullptr));
-    if (chosen != IDM_STATUS_DETAILS) return;
-    w.settings.statusdetails = !w.settings.statusdetails;
+    if (chosen == IDM_STATUS_DETAILS) w.settings.statusdetails = !w.settings.statusdetails;
+    else if (chosen == IDM_STATUS_RULER) w.settings.statusruler = !w.settings.statusruler;
+    else return;
     refresh_status_details(w);
 }
 

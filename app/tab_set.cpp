@@ -12,7 +12,7 @@
 namespace corvelle {
 
 namespace {
-HFONT gui_font() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+HFONT gui_font() { return layout_gui_font(); }
 }  // namespace
 
 void tab_set::create(HWND main_window, HINSTANCE instance, settings_record& settings, int client_width,
@@ -20,13 +20,14 @@ void tab_set::create(HWND main_window, HINSTANCE instance, settings_record& sett
     state.reset(new tab_state{IDC_MAINTAB, 0, 0, nullptr, nullptr, nullptr, &settings.siderulers,
                               &settings.currentaction, &settings.hsbrgb(), &settings.copyaction(), settings.defzoom(),
                               recent_list{&settings.recent, &settings.recentcolours}});
+    state->statusruler = &settings.statusruler;
     InitCommonControls();
     control = window_record::make(nullptr, WC_TABCONTROLW, instance);
     control.ex_style = WS_EX_CONTROLPARENT;
     control.style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | TCS_FOCUSNEVER | TCS_FLATBUTTONS;
     control.parent = main_window;
     control.menu_or_id = reinterpret_cast<HMENU>(INT_PTR(IDC_MAINTAB));
-    control.create_at(scaled(5), scaled(7), client_width - scaled(10), client_height - GetSystemMetrics(SM_CYMENUSIZE) - scaled(12));
+    control.create_at(scaled(5), scaled(7), client_width - scaled(10), client_height - metric_for_dpi(SM_CYMENUSIZE, layout_dpi()) - scaled(12));
     control.show(SW_SHOWNORMAL);
     install_panes(make_pane_container());
     SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(gui_font()), FALSE);

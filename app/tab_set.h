@@ -34,6 +34,7 @@ struct tab_state {
     int* copyaction;
     int default_zoom;
     recent_list recent;
+    bool* statusruler = nullptr;
 };
 
 struct tab_set {

@@ -20,7 +20,7 @@ window_record make_control(const wchar_t* class_name, HINSTANCE instance, HWND p
     r.create_at(scaled(x), scaled(y), scaled_length(x, width), scaled_length(y, height));
     // Before the first paint: the controls draw their own insets and
     // markers at the DPI the layout is scaled to.
-    SendMessageW(r.window, TSM_SETDPI, WPARAM(screen_dpi()), 0);
+    SendMessageW(r.window, TSM_SETDPI, WPARAM(layout_dpi()), 0);
     return r;
 }
 

@@ -53,6 +53,11 @@ constexpr std::array<place, 11> field_places = {{
     {IDC_FIELD_BLACK, 100, 133, 43, 20, nullptr},
     {IDC_FIELD_HTML, 0, 165, 70, 20, nullptr},
 }};
+// What a screen reader calls each field: the label before it is its unit.
+constexpr std::array<const wchar_t*, 11> field_names = {
+    L"Hue", L"Saturation", L"Brightness", L"Red", L"Green", L"Blue",
+    L"Cyan", L"Magenta", L"Yellow", L"Black", L"HTML code",
+};
 constexpr std::array<place, 11> label_places = {{
     {8500, 48, 3, 17, 16, L"\u00B0"},
     {8501, 48, 28, 17, 16, L"%"},
@@ -228,6 +233,7 @@ class controls_bar : public window_object {
         for (size_t i = 0; i < field_places.size(); ++i) {
             const place& p = field_places[i];
             fields[i] = create_framed_edit(instance, window(), p.id, p.x, p.y, p.width, p.height, 0, field_frame, fill);
+            fields[i].set_accessible_name(field_names[i]);
         }
         for (size_t i = 0; i < label_places.size(); ++i) {
             const place& p = label_places[i];
@@ -266,6 +272,7 @@ class controls_bar : public window_object {
             }
             case MSG_FIELDS_REFRESH: refresh(); return 0;
             case MSG_BUTTON_UP:
+            case MSG_BUTTON_KEY_PRESS:
                 if (reinterpret_cast<HWND>(lparam) == copy.window()) post_copy(slots[slot_html]);
                 return 0;
             case WM_CONTEXTMENU:

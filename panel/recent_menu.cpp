@@ -3,6 +3,7 @@
 #include "handles/handles.h"
 #include "panel/palette_save.h"
 #include "ui/dpi.h"
+#include "ui/pane_messages.h"
 
 #include <algorithm>
 #include <string>
@@ -89,8 +90,18 @@ std::optional<colorref> track_recent_menu(HWND owner, HWND anchor, POINT at, con
     items.reserve(colours.size());
     for (colorref c : colours) items.push_back({c, code_of(c, htmlformat)});
     const menu_handle menu(CreatePopupMenu());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        AppendMenuW(menu.get(), MF_OWNERDRAW, first_recent_item + UINT(i), reinterpret_cast<LPCWSTR>(&items[i]));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        // Drawn by the owner, with the code as the item's text too, which
+        // is what a screen reader says.
+        MENUITEMINFOW item = {};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_FTYPE | MIIM_ID | MIIM_DATA | MIIM_STRING;
+        item.fType = MFT_OWNERDRAW;
+        item.wID = first_recent_item + UINT(i);
+        item.dwItemData = reinterpret_cast<ULONG_PTR>(&items[i]);
+        item.dwTypeData = const_cast<wchar_t*>(items[i].code.c_str());
+        InsertMenuItemW(menu.get(), UINT(i), TRUE, &item);
+    }
     if (items.empty()) AppendMenuW(menu.get(), MF_STRING | MF_GRAYED, IDM_RECENT_NONE, L"No recent colors");
     AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu.get(), MF_STRING | (items.empty() ? MF_GRAYED : 0), IDM_RECENT_SAVE, L"Save as palette...");
@@ -103,7 +114,10 @@ std::optional<colorref> track_recent_menu(HWND owner, HWND anchor, POINT at, con
     const UINT chosen = UINT(TrackPopupMenu(menu.get(), TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0,
                                             owner, nullptr));
     if (chosen == IDM_RECENT_SAVE) save_palette(GetAncestor(owner, GA_ROOT), colours);
-    if (chosen == IDM_RECENT_CLEAR) list.colours->clear();
+    if (chosen == IDM_RECENT_CLEAR) {
+        list.colours->clear();
+        SendMessageW(GetAncestor(owner, GA_ROOT), MSG_RECENT_CLEARED, 0, 0);
+    }
     if (chosen >= first_recent_item && chosen < first_recent_item + items.size()) return items[chosen - first_recent_item].colour;
     return std::nullopt;
 }

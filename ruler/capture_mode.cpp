@@ -25,6 +25,25 @@ class capture_overlay : public window_object {
 
     void on_capture_lost() override { monitor->cancel_from_overlay(); }
 
+    void on_key(WPARAM key, LPARAM flags) {
+        const bool shift = GetKeyState(VK_SHIFT) < 0;
+        switch (key) {
+            case VK_ESCAPE: monitor->cancel_from_overlay(); break;
+            case VK_LEFT: monitor->nudge(arrow_key::left, shift); break;
+            case VK_RIGHT: monitor->nudge(arrow_key::right, shift); break;
+            case VK_UP: monitor->nudge(arrow_key::up, shift); break;
+            case VK_DOWN: monitor->nudge(arrow_key::down, shift); break;
+            case VK_RETURN:
+            case VK_SPACE:
+                // With a held button only its release captures. A key held
+                // down from before (the Space that started capture mode)
+                // repeats: only a fresh press counts.
+                if (monitor->by_key() && !(flags & (LPARAM(1) << 30))) monitor->release_on_overlay();
+                break;
+            default: break;
+        }
+    }
+
     LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override {
         switch (message) {
             case WM_ERASEBKGND: return 0;
@@ -38,9 +57,10 @@ class capture_overlay : public window_object {
             // the same.
             case WM_MOUSEMOVE: monitor->track(); return 0;
             case WM_LBUTTONUP: monitor->release_on_overlay(); return 0;
-            case WM_KEYDOWN:
-                if (wparam == VK_ESCAPE) monitor->cancel_from_overlay();
+            case WM_RBUTTONUP:
+                if (monitor->by_key()) monitor->cancel_from_overlay();
                 return 0;
+            case WM_KEYDOWN: on_key(wparam, lparam); return 0;
             case WM_CANCELMODE: monitor->cancel_from_overlay(); break;
             default: break;
         }
@@ -127,8 +147,8 @@ void area_frame::repaint(HDC dc) const {
 
 // ---------------------------------------------------------------------------
 
-void lens_placer::init(int border, int span) {
-    width_ = height_ = lens_size(border, span);
+void lens_placer::init(int border) {
+    border_ = border;
     // The overlay has just shown the frozen picture afresh: no lens is on it.
     shown_.reset();
 }
@@ -136,7 +156,10 @@ void lens_placer::init(int border, int span) {
 void lens_placer::draw(HDC dc, const pixel_rect& lens) const {
     outline(dc, grown_by(lens, lens_frame_width), lens_frame_width, RGB(0, 0, 0));
     const pixel_rect& s = source_;
-    if (lens_ratio(lens, s) == 1)
+    // A plain copy only for a lens of the area's size (an odd area is one
+    // pixel narrower): a lens at another monitor's DPI is stretched.
+    const bool plain = lens_ratio(lens, s) == 1 && (lens.right - lens.left) - (s.right - s.left) <= 1;
+    if (plain)
         BitBlt(dc, lens.left, lens.top, lens.right - lens.left, lens.bottom - lens.top, screen_.dc(), s.left, s.top,
                SRCCOPY);
     else
@@ -146,9 +169,13 @@ void lens_placer::draw(HDC dc, const pixel_rect& lens) const {
 
 void lens_placer::place_and_draw(HDC dc, const pixel_rect& area, const pixel_rect& monitor) {
     source_ = area;
-    side_ = lens_side_for(area, side_, monitor, width_, height_);
-    const lens_rects corners = lens_rects_for(monitor, width_, height_);
-    const pixel_rect& lens = side_ == lens_side::left ? corners.left : corners.right;
+    // The monitor's DPI from its middle, in screen coordinates.
+    const pixel_rect on_screen = screen_.to_screen(monitor);
+    const POINT middle = {(on_screen.left + on_screen.right) / 2, (on_screen.top + on_screen.bottom) / 2};
+    const int dpi = monitor_dpi(MonitorFromPoint(middle, MONITOR_DEFAULTTONEAREST));
+    const lens_place place = lens_on_monitor(area, side_, {monitor, dpi}, border_);
+    side_ = place.side;
+    const pixel_rect& lens = place.lens;
     // A lens that changed side or monitor leaves only its own rectangle to restore.
     if (shown_ && !(*shown_ == lens)) screen_.restore(dc, grown_by(*shown_, lens_frame_width));
     draw(dc, lens);
@@ -188,7 +215,21 @@ HWND capture_mode::overlay() const { return overlay_; }
 void capture_mode::follow_pointer() {
     POINT p = {};
     GetCursorPos(&p);
-    const pixel_point pointer = {int(p.x), int(p.y)};
+    follow_pointer_to({int(p.x), int(p.y)});
+}
+
+void capture_mode::nudge(arrow_key key, bool shift) {
+    if (!active_) return;
+    POINT p = {};
+    GetCursorPos(&p);
+    const pixel_point to = pointer_after_arrow({int(p.x), int(p.y)}, key, shift, screen_.layout().bounds);
+    SetCursorPos(to.x, to.y);
+    // The move the system reports for the warp would come later; the frame
+    // follows the key at once, from the point it was sent to.
+    follow_pointer_to(to);
+}
+
+void capture_mode::follow_pointer_to(pixel_point pointer) {
     const pixel_rect monitor = screen_.monitor_at(pointer);
     frame_.move_to(screen_.to_overlay(pointer), monitor);
     const window_dc dc(overlay_);
@@ -196,7 +237,7 @@ void capture_mode::follow_pointer() {
     frame_.redraw(dc.get());
 }
 
-void capture_mode::start(int zoom, int border) {
+void capture_mode::start(int zoom, int border, bool by_key) {
     // The screen or its monitors may have changed since the last capture:
     // the overlay covers the virtual screen of now, and the frame's limits
     // and the lens's corners are those of the monitors of now.
@@ -204,15 +245,19 @@ void capture_mode::start(int zoom, int border) {
     const pixel_rect& b = screen_.layout().bounds;
     SetWindowPos(overlay_, HWND_TOPMOST, b.left, b.top, screen_.width(), screen_.height(), SWP_NOACTIVATE);
     zoom_ = zoom;
-    // The view's picture span, grown with the layout at this DPI.
-    const int span = scaled(capture_view_picture_span);
+    by_key_ = by_key;
+    // The view's picture span, grown with the layout at the view's DPI.
+    const int span = capture_view_span_at_dpi(layout_dpi());
     e_ = capture_area_size(zoom, border, span);
     frame_.init(e_, screen_.overlay_monitors());
     Sleep(settle_ms);  // the windows under the hidden program windows repaint
     SetCursor(nullptr);
-    lens_.init(border, span);
+    lens_.init(border);
     screen_.grab();
     ShowWindow(overlay_, SW_SHOW);
+    // The hotkey may come while another program is in front: the keys of
+    // capture mode must reach the overlay all the same.
+    if (by_key) SetForegroundWindow(overlay_);
     SetFocus(overlay_);  // so that Escape reaches it
     UpdateWindow(overlay_);
     follow_pointer();

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "ruler/core/capture_area.h"
+#include "ruler/core/capture_keys.h"
 #include "ruler/desktop.h"
 #include "ruler/memory_picture.h"
 
@@ -82,7 +83,7 @@ private:
 class lens_placer {
 public:
     explicit lens_placer(const frozen_screen& screen) : screen_(screen) {}
-    void init(int border, int span);  // span: the view's picture across
+    void init(int border);  // the side rulers' border of the view
     // Moves the lens out of the area's way within the area's monitor if
     // need be, then draws it; both in overlay coordinates.
     void place_and_draw(HDC dc, const pixel_rect& area, const pixel_rect& monitor);
@@ -94,7 +95,7 @@ private:
     void draw(HDC dc, const pixel_rect& lens) const;
 
     const frozen_screen& screen_;
-    int width_ = 0, height_ = 0;
+    int border_ = 0;
     pixel_rect source_{0, 0, 0, 0};
     lens_side side_ = lens_side::right;  // kept from one capture to the next
     std::optional<pixel_rect> shown_;    // on the monitor of the last move
@@ -114,8 +115,14 @@ public:
     capture_mode(const capture_mode&) = delete;
     capture_mode& operator=(const capture_mode&) = delete;
 
-    void start(int zoom, int border);
+    // by_key: no held button drives this capture mode (the capture hotkey,
+    // Space on the capture button); Enter, Space, a left or a right click
+    // on the overlay then end it too.
+    void start(int zoom, int border, bool by_key = false);
     void track();
+    // An arrow key: the pointer moves by a screen pixel (Shift: 10), kept
+    // on the virtual screen, and the frame and the lens follow.
+    void nudge(arrow_key key, bool shift);
     pixel_rect end();
     bool active() const;
     HWND overlay() const;
@@ -126,9 +133,11 @@ public:
     void paint(HDC dc, const RECT& r) const;
     void release_on_overlay() const;
     void cancel_from_overlay() const;
+    bool by_key() const { return by_key_; }
 
 private:
     void follow_pointer();
+    void follow_pointer_to(pixel_point pointer);
 
     HWND overlay_ = nullptr;
     HWND owner_ = nullptr;
@@ -138,6 +147,7 @@ private:
     lens_placer lens_{screen_};
     int zoom_ = 1;
     bool active_ = false;
+    bool by_key_ = false;
 };
 
 }  // namespace corvelle

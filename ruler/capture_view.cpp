@@ -1,11 +1,15 @@
 // The capture view's paint, its captures and its messages; its full
 // screen and its tools are in files of their own.
 #include "ruler/capture_view_object.h"
+#include "access/accessible.h"
+#include "ruler/core/view_reading.h"
 
 #include "res/resource_ids.h"
 #include "ruler/ruler_messages.h"
 #include "ui/dpi.h"
 #include "ui/module_path.h"
+#include "ui/pane_messages.h"
+#include "ui/tab_order.h"
 #include "ui/window_record.h"
 #include "ui/winexception.h"
 
@@ -139,6 +143,12 @@ void capture_view::paint() {
             paint_capture(paint.dc(), painted, outline);
         else
             paint_tutorial(paint.dc());
+        // Every pixel under the update region was painted anew, so the
+        // inverting rectangle is drawn once on each.
+        if (focus_cue && GetFocus() == window()) {
+            const RECT frame = focus_frame();
+            DrawFocusRect(paint.dc(), &frame);
+        }
     }
     ++counts.paints;
     counts.last_paint = painted;
@@ -151,6 +161,7 @@ void capture_view::paint() {
         SendMessageW(full_screen_toolbar, MSG_FS_SHOW_SIZE, 0, 0);
     }
     PostMessageW(parent, MSG_SELECTION_SIZE, WPARAM(size.width), LPARAM(size.height));
+    update_figures();
 }
 
 void capture_view::capture(WPARAM wparam, LPARAM lparam) {
@@ -198,8 +209,15 @@ LRESULT capture_view::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_ERASEBKGND: return 0;  // every paint covers the whole area
         case WM_PAINT: paint(); break;
         case WM_LBUTTONDOWN: on_press(x, y); break;
-        case WM_MOUSEMOVE: on_move(x, y); break;
-        case WM_LBUTTONUP: on_release(x, y); break;
+        case WM_MOUSEMOVE:
+            on_move(x, y);
+            pointer_moved();
+            break;
+        case WM_MOUSELEAVE: pointer_left(); break;
+        case WM_LBUTTONUP:
+            on_release(x, y);
+            pointer_moved();
+            break;
         case WM_CANCELMODE:
             end_drag_early();
             return pass_on(message, wparam, lparam);
@@ -210,8 +228,18 @@ LRESULT capture_view::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
             if (wparam != VK_MENU) return pass_on(message, wparam, lparam);
             on_alt_key(message == WM_SYSKEYDOWN);
             break;
+        case WM_GETDLGCODE: return dialog_code(reinterpret_cast<const MSG*>(lparam));
         case WM_KEYDOWN:
-            if (wparam == VK_ESCAPE && params->full_screen) set_full_screen(false);
+            show_focus_cue();
+            if (!on_key(wparam, (lparam & (1 << 30)) != 0)) return pass_on(message, wparam, lparam);
+            break;
+        case WM_SETFOCUS:
+            if (!focus_quietly) show_focus_cue();
+            break;
+        case WM_KILLFOCUS:
+            if (key_selecting()) end_key_selection();
+            if (focus_cue) invalidate_focus_frame();
+            focus_cue = false;
             break;
         case WM_CLOSE:
             // In full screen the view is the window Alt+F4 reaches: the
@@ -221,6 +249,19 @@ LRESULT capture_view::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
             else
                 DestroyWindow(window());
             break;
+        case MSG_NEXT_TAB_STOP: {
+            // In full screen the view and its toolbar are a window of their
+            // own: Tab goes round the two.
+            if (!params->full_screen || !full_screen_toolbar) return 0;
+            std::vector<HWND> order = {window()};
+            for (HWND w : child_tab_stops(full_screen_toolbar)) order.push_back(w);
+            return reinterpret_cast<LRESULT>(next_in_order(order, reinterpret_cast<HWND>(lparam), wparam != 0, true));
+        }
+        case WM_GETOBJECT:
+            if (const auto answer = access::answer_get_object(window(), wparam, lparam,
+                                                              [this](access::facts& f) { describe(f); }))
+                return *answer;
+            return pass_on(message, wparam, lparam);
         case MSG_AUTO_SCROLL_STEP: on_auto_scroll_step(); break;
         case MSG_CAPTURE_AT: capture(wparam, lparam); break;
         case MSG_APPLY_BORDER: apply_border(); break;
@@ -231,6 +272,21 @@ LRESULT capture_view::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
     return 0;
 }
 
+void capture_view::describe(access::facts& f) const {
+    f.set_name(capture_view_name);
+    f.set_role(ROLE_SYSTEM_GRAPHIC);
+    std::optional<pointed_pixel> pointed;
+    POINT p = {};
+    GetCursorPos(&p);
+    ScreenToClient(window(), &p);
+    if (copy.has_capture() && in_picture(p.x, p.y, width(), height(), border)) {
+        const pixel_point at = screen_pixel_at({p.x, p.y}, copy.view(), border, copy.zoom());
+        // Nothing to tell while the view is not on the screen.
+        const COLORREF shown = GetPixel(window_dc(window()).get(), p.x, p.y);
+        if (shown != CLR_INVALID) pointed = pointed_pixel{at.x, at.y, shown};
+    }
+    f.set_value(capture_view_value(copy.zoom(), pointed).c_str());
+}
 
 HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* params) {
     window_record r = window_record::make(window_object::procedure<capture_view>, capture_view_class, instance);
@@ -239,11 +295,20 @@ HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* par
     r.window_class.hbrBackground = nullptr;
     r.register_class();
     r.title = L"";
-    r.style = WS_CHILD | WS_CLIPCHILDREN;
+    r.style = view_child_style;
     r.ex_style = WS_EX_CONTROLPARENT;
     r.parent = parent;
     r.create_param = params;
     return r.create_at(scaled(windowed_x), scaled(windowed_y), params->width, params->height);
+}
+
+kept_capture take_capture(HWND view) {
+    capture_view* v = window_object::of<capture_view>(view);
+    return v ? v->hand_over_capture() : kept_capture{};
+}
+
+void give_capture(HWND view, kept_capture kept) {
+    if (capture_view* v = window_object::of<capture_view>(view)) v->take_over_capture(std::move(kept));
 }
 
 RECT windowed_view_place() {

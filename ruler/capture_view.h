@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "ruler/core/view_geometry.h"
+#include "ruler/screen_copy.h"
 
 namespace corvelle {
 
@@ -25,12 +26,20 @@ struct ruler_view_params {
     int zoom = 1;                   // the next capture's zoom; zoom clicks write it
     HWND main_window = nullptr;
     color_controls* const* controls = nullptr;  // the pane's, once attached
+    // The statusruler setting, once the pane is initialised: the full-screen
+    // toolbar shows the figures strip with it on.
+    const bool* status_ruler = nullptr;
 };
 
 // Registers class_ruler if needed and makes the view, shown, as a child of
 // parent at (5, 5) with the record's size. Its bitmaps and cursors come
 // from the module instance. Raises winexception when no window is made.
 HWND create_capture_view(HINSTANCE instance, HWND parent, ruler_view_params* params);
+
+// The view's capture, taken from it (it then shows none), and given to
+// another view: the pane made again at another DPI keeps what was captured.
+kept_capture take_capture(HWND view);
+void give_capture(HWND view, kept_capture kept);
 
 // Where the view stands in the ruler pane while windowed, scaled to the
 // screen's DPI; its picture stays in the screen's own pixels.

@@ -22,12 +22,14 @@ void capture_view::enter_full_screen() {
                  SWP_FRAMECHANGED | SWP_SHOWWINDOW);
     const pixel_rect& v = copy.view();
     copy.set_zoom_and_view(copy.zoom(), view_rect_at(v.left, v.top, width(), height(), border));
+    toolbar_params.figures_line = figures_on();
     if (full_screen_toolbar) show_fullscreen_toolbar(full_screen_toolbar);
     invalidate_all();
     params->full_screen = true;
+    update_figures(true);
     // So that Escape works before the pointer has moved.
     SetForegroundWindow(window());
-    SetFocus(window());
+    take_focus_quietly();
 }
 
 void capture_view::leave_full_screen() {
@@ -35,14 +37,17 @@ void capture_view::leave_full_screen() {
     set_size(scaled(windowed_size), scaled(windowed_size));
     ShowWindow(window(), SW_HIDE);
     SetWindowPos(window(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SetWindowLongPtrW(window(), GWL_STYLE, WS_CHILD | WS_CLIPCHILDREN);
+    SetWindowLongPtrW(window(), GWL_STYLE, view_child_style);
     SetWindowLongPtrW(window(), GWL_EXSTYLE, WS_EX_CONTROLPARENT);
     SetParent(window(), parent);
     SetWindowPos(window(), nullptr, scaled(windowed_x), scaled(windowed_y), width(), height(),
                  SWP_NOZORDER | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
     params->full_screen = false;
     apply_border();
+    // A focus left on the toolbar's buttons would be a hidden window's.
+    const bool focus_inside = full_screen_toolbar && IsChild(full_screen_toolbar, GetFocus());
     if (full_screen_toolbar) ShowWindow(full_screen_toolbar, SW_HIDE);
+    if (focus_inside) take_focus_quietly();
     // The pane was under the full-screen view; its toolbar brings its
     // tool buttons in step with a tool chosen there when it paints.
     RedrawWindow(parent, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);

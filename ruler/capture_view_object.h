@@ -4,13 +4,16 @@
 #pragma once
 #include <windows.h>
 
+#include "access/accessible.h"
 #include "handles/handles.h"
 #include "ruler/auto_scroll_worker.h"
 #include "ruler/capture_view.h"
 #include "ruler/capture_view_test_access.h"
 #include "ruler/core/capture_area.h"
+#include "ruler/core/ruler_figures.h"
 #include "ruler/core/selection_geometry.h"
 #include "ruler/core/side_ruler_tiles.h"
+#include "ruler/core/view_keys.h"
 #include "ruler/core/view_tools.h"
 #include "ruler/fullscreen_toolbar.h"
 #include "ruler/screen_copy.h"
@@ -25,6 +28,9 @@
 #include <optional>
 
 namespace corvelle {
+
+// The view's window styles in the pane; it is a Tab stop there.
+constexpr DWORD view_child_style = WS_CHILD | WS_CLIPCHILDREN | WS_TABSTOP;
 
 // The view's place and size in the ruler pane, at 96 DPI.
 constexpr int windowed_x = 5, windowed_y = 5, windowed_size = capture_view_picture_span;
@@ -57,6 +63,17 @@ public:
     ~capture_view() override {
         worker.reset();
         painter.release_tiles();
+    }
+
+    kept_capture hand_over_capture() { return copy.hand_over(); }
+    void take_over_capture(kept_capture kept) {
+        copy.take_over(std::move(kept), width(), height(), border);
+        if (copy.has_capture()) {
+            // The corners reach as far as the copy, as after the capture itself.
+            selection.max_x = copy.geometry().screen_width;
+            selection.max_y = copy.geometry().screen_height;
+        }
+        invalidate_all();
     }
 
     capture_view_state state() const {
@@ -156,6 +173,54 @@ private:
     void on_capture_lost() override { end_drag_early(); }
     void on_auto_scroll_step();
     void on_alt_key(bool down) const;
+
+    // The keyboard: capture_view_keys.cpp.
+
+    bool key_drag = false;  // the held ruler is a selection started by Space or Enter
+    bool key_selecting() const { return key_drag && mouse_down && tool() == TOOL_RULER; }
+    pixel_point pointer_point() const {
+        const POINT p = pointer();
+        return {p.x, p.y};
+    }
+    void move_pointer(pixel_point p) const;
+    // The arrows, Enter, Space and Escape are the view's while it has the
+    // focus; the other keys stay the dialog manager's.
+    LRESULT dialog_code(const MSG* m) const;
+    bool on_key(WPARAM key, bool repeated);
+    void key_arrow(key_direction d, int cells);
+    void key_press();
+    // Ends a keyboard selection where the pointer is, as a lost capture.
+    void end_key_selection();
+    // The dotted focus rectangle round the whole view while it has the
+    // focus from the keyboard: from Tab, or since a key was pressed in it.
+    // The focus it takes as the pointer passes over it shows nothing.
+    bool focus_cue = false;
+    bool focus_quietly = false;  // set round SetFocus calls that are not the keyboard's
+    void take_focus_quietly() {
+        focus_quietly = true;
+        SetFocus(window());
+        focus_quietly = false;
+    }
+    void show_focus_cue() {
+        if (focus_cue || GetFocus() != window()) return;
+        focus_cue = true;
+        invalidate_focus_frame();
+    }
+    RECT focus_frame() const { return {0, 0, width(), height()}; }
+    void invalidate_focus_frame() const { invalidate_outline(pixel_rect{0, 0, width(), height()}); }
+    // The ruler's figures: capture_view_figures.cpp.
+
+    ruler_figures figures;         // as last sent to the main window
+    bool pointer_inside = false;   // from a move or release until WM_MOUSELEAVE
+    bool figures_on() const { return params->status_ruler && *params->status_ruler; }
+    // The pointer's pixel and the selection as they are now; sent to the
+    // main window (MSG_RULER_FIGURES) when they changed, and to the
+    // full-screen toolbar's strip while it shows. force sends them anyway.
+    void update_figures(bool force = false);
+    void pointer_moved();
+    void pointer_left();
+    // What a screen reader hears: the zoom and the pixel under the pointer.
+    void describe(access::facts& f) const;
 };
 
 

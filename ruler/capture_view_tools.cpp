@@ -22,6 +22,7 @@ void capture_view::pick(int px, int py) {
 }
 
 void capture_view::on_press(int px, int py) {
+    key_drag = false;
     const int b = border;
     switch (classify_press(px, py, width(), height(), b, copy.has_capture())) {
         case press_area::corner_square: corner_pressed = true; return;
@@ -47,7 +48,7 @@ void capture_view::on_press(int px, int py) {
 }
 
 void capture_view::on_move(int px, int py) {
-    if (GetFocus() != window()) SetFocus(window());
+    if (GetFocus() != window()) take_focus_quietly();
     const bool in_corner = in_corner_square(px, py, width(), border) && copy.has_capture();
     if (in_corner && !mouse_down) {
         cursors->show(view_cursor::arrow);
@@ -93,7 +94,7 @@ void capture_view::zoom_click(bool zoom_in) {
 void capture_view::on_release(int px, int py) {
     const bool was_down = mouse_down, was_corner = corner_pressed;
     // Cleared before the capture goes, so its loss ends nothing more.
-    mouse_down = corner_pressed = false;
+    mouse_down = corner_pressed = key_drag = false;
     if (in_corner_square(px, py, width(), border) && was_corner && copy.has_capture()) {
         set_full_screen(!params->full_screen);
         return;
@@ -136,7 +137,7 @@ void capture_view::end_drag_early() {
         if (copy.has_capture()) prepare_frame();
         UpdateWindow(window());
     }
-    mouse_down = corner_pressed = false;
+    mouse_down = corner_pressed = key_drag = false;
 }
 
 void capture_view::on_auto_scroll_step() {

@@ -61,20 +61,40 @@ constexpr std::size_t html_row = 2;
 // The rows of the separating lines: under the tools, under the size fields.
 constexpr std::array<int, 2> separator_rows = {120, 217};
 
-// The toolbar's size at the screen's DPI; the margin stays in screen
-// pixels, as the rulers it keeps clear of do.
-int toolbar_width() { return scaled(fullscreen_toolbar_width); }
-int toolbar_height() { return scaled(fullscreen_toolbar_height); }
+// The figures strip: under the HTML field, as wide as a long text of
+// figures needs (the toolbar widens to it while the strip shows).
+constexpr int figures_x = 4, figures_y = 268, figures_height = 15, figures_separator_row = 264;
+constexpr const wchar_t* widest_figures =
+    L"x -9999, y -9999  #DDDDDD  \u00B7  9999 \u00D7 9999  \u00B7  \u0394x -9999, \u0394y -9999  \u00B7  "
+    L"9999.9 px at -180.0\u00B0";
 
-floating_toolbar_frame frame_in(HWND view, int margin) {
-    RECT client = {};
-    GetClientRect(view, &client);
-    return {int(client.right), int(client.bottom), toolbar_width(), toolbar_height(), margin};
+int figures_width() {
+    const window_dc screen(nullptr);
+    const selection font(screen.get(), widget_font());
+    SIZE extent = {};
+    GetTextExtentPoint32W(screen.get(), widest_figures, lstrlenW(widest_figures), &extent);
+    return int(extent.cx);
 }
 
-void move_to_default_place(HWND toolbar, HWND view, int margin) {
-    const desktop_point at = toolbar_default_place(frame_in(view, margin));
-    MoveWindow(toolbar, at.x, at.y, toolbar_width(), toolbar_height(), TRUE);
+// The toolbar's size at the screen's DPI; the margin stays in screen
+// pixels, as the rulers it keeps clear of do.
+int toolbar_width(const fullscreen_toolbar_params& p) {
+    const int plain = scaled(fullscreen_toolbar_width);
+    return p.figures_line ? std::max(plain, scaled(2 * figures_x) + figures_width()) : plain;
+}
+int toolbar_height(const fullscreen_toolbar_params& p) {
+    return scaled(fullscreen_toolbar_height + (p.figures_line ? fullscreen_figures_line : 0));
+}
+
+floating_toolbar_frame frame_in(HWND view, const fullscreen_toolbar_params& p) {
+    RECT client = {};
+    GetClientRect(view, &client);
+    return {int(client.right), int(client.bottom), toolbar_width(p), toolbar_height(p), p.margin};
+}
+
+void move_to_default_place(HWND toolbar, HWND view, const fullscreen_toolbar_params& p) {
+    const desktop_point at = toolbar_default_place(frame_in(view, p));
+    MoveWindow(toolbar, at.x, at.y, toolbar_width(p), toolbar_height(p), TRUE);
 }
 
 class fullscreen_toolbar : public window_object {
@@ -88,6 +108,7 @@ class fullscreen_toolbar : public window_object {
     std::array<widget, 3> labels;
     std::array<framed_edit, 3> edits;
     std::array<icon_button, 3> copies;
+    widget figures;  // the figures strip, shown only with figures_line
     tooltip_control tooltip;
     std::array<copy_tip, 3> copy_tips;
     color_record record;
@@ -171,6 +192,10 @@ private:
             const RECT line = {0, scaled(row), w, scaled(row) + 1};
             FillRect(memory.get(), &line, blue.get());
         }
+        if (params->figures_line) {
+            const RECT line = {0, scaled(figures_separator_row), w, scaled(figures_separator_row) + 1};
+            FillRect(memory.get(), &line, blue.get());
+        }
         BitBlt(dc, 0, 0, w, h, memory.get(), 0, 0, SRCCOPY);
     }
 
@@ -180,14 +205,27 @@ private:
         field_brush.reset();
         const int id = GetDlgCtrlID(control);
         for (const field_place& f : field_places) {
-            if (id == f.label_id) return (label_brush = brush_handle(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)))).get();
+            if (id == f.label_id || id == IDC_FS_FIGURES) return (label_brush = brush_handle(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)))).get();
             if (id == f.edit_id) return (field_brush = brush_handle(CreateSolidBrush(GetSysColor(COLOR_3DLIGHT)))).get();
         }
         return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
     }
 
+    // Shown with the setting, across the widened toolbar; hidden, every
+    // other pixel stays where it was.
+    void place_figures() const {
+        const HWND strip = figures.window();
+        if (!params->figures_line) {
+            ShowWindow(strip, SW_HIDE);
+            return;
+        }
+        MoveWindow(strip, scaled(figures_x), scaled(figures_y), toolbar_width(*params) - scaled(2 * figures_x),
+                   scaled(figures_height), FALSE);
+        ShowWindow(strip, SW_SHOW);
+    }
+
     void move_to(int x, int y) const {
-        MoveWindow(window(), x, y, toolbar_width(), toolbar_height(), TRUE);
+        MoveWindow(window(), x, y, toolbar_width(*params), toolbar_height(*params), TRUE);
     }
 
     void start_drag() {
@@ -207,7 +245,7 @@ private:
         RECT view;
         GetCursorPos(&pointer);
         GetWindowRect(parent, &view);
-        const desktop_point at = toolbar_drag_place(frame_in(parent, params->margin), pointer.x - view.left - grab_x,
+        const desktop_point at = toolbar_drag_place(frame_in(parent, *params), pointer.x - view.left - grab_x,
                                                    pointer.y - view.top - grab_y);
         move_to(at.x, at.y);
     }
@@ -245,7 +283,9 @@ private:
         tools.enable();
         SendMessageW(windowed.window(), MSG_BUTTON_ENABLE, 0, 0);
         for (const icon_button& b : copies) SendMessageW(b.window(), MSG_BUTTON_ENABLE, 0, 0);
-        move_to_default_place(window(), parent, params->margin);
+        figures = create_label(instance, window(), IDC_FS_FIGURES, L"", figures_x, figures_y, 1, figures_height);
+        ShowWindow(figures.window(), SW_HIDE);
+        move_to_default_place(window(), parent, *params);
         show_size(edits[0].window(), edits[1].window(), 0, 0);
         SetWindowTextW(edits[2].window(), L"#000000");
     }
@@ -254,7 +294,10 @@ private:
         switch (message) {
             case WM_ERASEBKGND: return 0;
             case WM_PAINT: paint(); return 0;
-            case WM_SHOWWINDOW: sync(); break;
+            case WM_SHOWWINDOW:
+                sync();
+                if (wparam) place_figures();
+                break;
             case WM_CTLCOLORSTATIC:
                 return reinterpret_cast<LRESULT>(static_color(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam)));
             case WM_LBUTTONDOWN: start_drag(); return 0;
@@ -264,7 +307,8 @@ private:
             case WM_LBUTTONUP:
                 if (dragging) end_drag();
                 return 0;
-            case MSG_BUTTON_UP: button_up(reinterpret_cast<HWND>(lparam)); return 0;
+            case MSG_BUTTON_UP:
+            case MSG_BUTTON_KEY_PRESS: button_up(reinterpret_cast<HWND>(lparam)); return 0;
             case WM_CONTEXTMENU:
                 if (reinterpret_cast<HWND>(wparam) != copies[html_row].window()) break;
                 copy_as(lparam);
@@ -273,6 +317,9 @@ private:
                 show_size(edits[0].window(), edits[1].window(), params->width, params->height);
                 return 0;
             case MSG_FS_SET_COLOR: set_color(COLORREF(lparam)); return 0;
+            case MSG_FS_SHOW_FIGURES:
+                SetWindowTextW(figures.window(), reinterpret_cast<const wchar_t*>(lparam));
+                return 0;
             default: break;
         }
         return pass_on(message, wparam, lparam);
@@ -288,13 +335,13 @@ HWND create_fullscreen_toolbar(HINSTANCE instance, HWND view, fullscreen_toolbar
     r.style = WS_CHILD;
     r.parent = view;
     r.create_param = params;
-    return r.create_at(0, 0, toolbar_width(), toolbar_height());
+    return r.create_at(0, 0, toolbar_width(*params), toolbar_height(*params));
 }
 
 void show_fullscreen_toolbar(HWND toolbar) {
     const fullscreen_toolbar* t = window_object::of<fullscreen_toolbar>(toolbar);
     if (!t) return;
-    move_to_default_place(toolbar, t->parent, t->params->margin);
+    move_to_default_place(toolbar, t->parent, *t->params);
     ShowWindow(toolbar, SW_SHOW);
 }
 

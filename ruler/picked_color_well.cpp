@@ -1,5 +1,7 @@
 #include "ruler/picked_color_well.h"
 
+#include "access/accessible.h"
+#include "ruler/core/view_reading.h"
 #include "ui/dpi.h"
 #include "handles/handles.h"
 #include "ui/window_object.h"
@@ -33,7 +35,18 @@ class picked_color_well : public window_object {
         switch (message) {
             case WM_ERASEBKGND: return 0;
             case WM_PAINT: paint(); return 0;
-            case MSG_SWATCH_REPAINT: InvalidateRect(window(), nullptr, TRUE); break;
+            case MSG_SWATCH_REPAINT:
+                InvalidateRect(window(), nullptr, TRUE);
+                access::value_changed(window());
+                break;
+            case WM_GETOBJECT:
+                if (const auto answer = access::answer_get_object(window(), wparam, lparam, [this](access::facts& f) {
+                        f.set_name(picked_swatch_name);
+                        f.set_role(ROLE_SYSTEM_GRAPHIC);
+                        f.set_value(colour_code(params->colour).c_str());
+                    }))
+                    return *answer;
+                break;
             default: break;
         }
         return pass_on(message, wparam, lparam);

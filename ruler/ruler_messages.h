@@ -22,6 +22,10 @@ constexpr UINT MSG_CAPTURED = 25704;        // sent after each capture
 // From the ruler toolbar to the ruler pane. MSG_CAPTURE_BEGIN shares its
 // number with MSG_COPY_TEXT, which goes to the main window.
 constexpr UINT MSG_CAPTURE_BEGIN = 25820;     // "Capture Screen Area" pressed
+// MSG_CAPTURE_BEGIN's wParam: 0 when the pressed button drives capture
+// mode; capture_begin_by_key when no button is held (the capture hotkey,
+// Space on the button), so that Enter, Space or a click captures.
+constexpr WPARAM capture_begin_by_key = 1;
 constexpr UINT MSG_CAPTURE_TRACK = 25830;     // the pointer moved while it is held
 constexpr UINT MSG_CAPTURE_END = 25840;       // released: capture there; answers 1 when it did
 // Capture mode ends without a new picture: Escape on the overlay, or the
@@ -38,5 +42,7 @@ constexpr UINT MSG_SHOW_SIZE = 25801;
 // From the view to the full-screen toolbar.
 constexpr UINT MSG_FS_SHOW_SIZE = 21606;  // the size is in the toolbar's record
 constexpr UINT MSG_FS_SET_COLOR = 21609;  // lParam a COLORREF
+// Sent: the figures strip's text, lParam a zero-terminated wide text.
+constexpr UINT MSG_FS_SHOW_FIGURES = 21612;
 
 }  // namespace corvelle

@@ -16,6 +16,7 @@
 #include "handles/handles.h"
 #include "ui/pane_messages.h"
 #include "ui/pane_settings.h"
+#include "ui/tab_order.h"
 #include "ui/theme_brush.h"
 #include "ui/widget_messages.h"
 #include "ui/widgets.h"
@@ -59,6 +60,9 @@ class ruler_pane : public window_object {
     ruler_view_params view_params;
     HWND view = nullptr;
     ruler_pane_params* params = nullptr;
+    // How the capture mode under way began, and the main window before it.
+    bool key_capture = false;
+    bool main_was_visible = true, main_was_minimised = false;
 
     int& current_colour() const { return params->colour_settings[currentcolor_index]; }
     HWND toolbar_window() const { return toolbar ? toolbar->window : nullptr; }
@@ -104,11 +108,17 @@ class ruler_pane : public window_object {
         PostMessageW(params->main_window, MSG_COLOR_TAKEN, 0, LPARAM(*chosen));
     }
 
-    void begin_capture() {
+    // by_key: no held button drives capture mode (the capture hotkey, or
+    // Space on the capture button); it may start while the main window is
+    // minimised or hidden in the notification area.
+    void begin_capture(bool by_key) {
         if (!monitor || !view || monitor->active()) return;
+        key_capture = by_key;
+        main_was_visible = IsWindowVisible(params->main_window) != FALSE;
+        main_was_minimised = IsIconic(params->main_window) != FALSE;
         ShowWindow(view, SW_HIDE);
-        hide_without_activating(params->main_window);
-        monitor->start(view_params.zoom, view_params.border);
+        if (main_was_visible) hide_without_activating(params->main_window);
+        monitor->start(view_params.zoom, view_params.border, by_key);
     }
 
     // The view and the main window always come back: a hidden main window
@@ -119,13 +129,29 @@ class ruler_pane : public window_object {
         if (GetFocus() != params->main_window) SetFocus(params->main_window);
     }
 
+    // A cancel leaves the program as it was: hidden stays hidden,
+    // minimised stays minimised.
+    void restore_windows() const {
+        if (!key_capture || (main_was_visible && !main_was_minimised)) {
+            show_windows_again();
+            return;
+        }
+        ShowWindow(view, SW_SHOW);
+        if (main_was_visible) ShowWindow(params->main_window, SW_SHOWMINNOACTIVE);
+    }
+
     // True when a capture was taken.
     bool end_capture() {
         if (!capturing()) return false;
         const pixel_rect area = monitor->end();
         Sleep(repaint_wait_ms);
         SendMessageW(view, MSG_CAPTURE_AT, MAKEWPARAM(WORD(area.left), WORD(area.top)), view_params.zoom);
-        show_windows_again();
+        if (key_capture) {
+            ShowWindow(view, SW_SHOW);
+            SendMessageW(params->main_window, MSG_KEY_CAPTURE_TAKEN, 0, 0);
+        } else {
+            show_windows_again();
+        }
         return true;
     }
 
@@ -136,7 +162,24 @@ class ruler_pane : public window_object {
         // The button may still hold the mouse (Escape); its release now
         // goes wherever the pointer is.
         if (GetCapture()) ReleaseCapture();
-        show_windows_again();
+        restore_windows();
+    }
+
+    // "Hide", the capture button, the tools and full screen, the view, the
+    // width and height with their copy buttons, then the colour's fields
+    // and its copy button: the view sits among the toolbar's controls.
+    std::vector<HWND> tab_order() const {
+        std::vector<HWND> order;
+        add_tab_stop(order, GetDlgItem(window(), IDC_RULER_HIDE));
+        const HWND t = toolbar_window();
+        for (int id : {IDC_PR_CAPTURE, IDC_PR_EYEDROPPER, IDC_PR_RULER, IDC_PR_HAND, IDC_PR_ZOOM_IN, IDC_PR_ZOOM_OUT,
+                       IDC_PR_FULLSCREEN})
+            add_tab_stop(order, GetDlgItem(t, id));
+        if (view && GetParent(view) == window()) add_tab_stop(order, view);
+        for (int id : {IDC_PR_WIDTH, IDC_PR_COPY_WIDTH, IDC_PR_HEIGHT, IDC_PR_COPY_HEIGHT}) add_tab_stop(order, GetDlgItem(t, id));
+        if (bar)
+            for (HWND w : child_tab_stops(bar->window)) order.push_back(w);
+        return order;
     }
 
     void paint() const {
@@ -176,6 +219,9 @@ class ruler_pane : public window_object {
         view_params.height = place.bottom - place.top;
         make_child([&] { view = create_capture_view(instance, self, &view_params); });
         params->view = view;
+        // The colour's controls come last in the dialog manager's order
+        // too, so that Tab leaves the tab from its copy button.
+        if (bar && view) SetWindowPos(bar->window, view, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 
     LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override {
@@ -210,9 +256,12 @@ class ruler_pane : public window_object {
             case MSG_SELECTION_SIZE:
                 if (HWND t = toolbar_window()) PostMessageW(t, MSG_SHOW_SIZE, wparam, lparam);
                 return 0;
-            case MSG_PANE_INIT: refresh_colour(); break;
+            case MSG_PANE_INIT:
+                view_params.status_ruler = params->status_ruler;
+                refresh_colour();
+                break;
             case MSG_RULER_REFRESH: resynchronise(); break;
-            case MSG_CAPTURE_BEGIN: begin_capture(); return 0;
+            case MSG_CAPTURE_BEGIN: begin_capture(wparam == capture_begin_by_key); return 0;
             case MSG_CAPTURE_TRACK:
                 if (capturing()) monitor->track();
                 return 0;
@@ -224,6 +273,8 @@ class ruler_pane : public window_object {
                     SendMessageW(toolbar_window(), MSG_BUTTON_UP, 0,
                                  reinterpret_cast<LPARAM>(GetDlgItem(toolbar_window(), IDC_PR_CAPTURE)));
                 return 0;
+            case MSG_NEXT_TAB_STOP:
+                return reinterpret_cast<LRESULT>(next_in_order(tab_order(), reinterpret_cast<HWND>(lparam), wparam != 0, false));
             case MSG_ENTER_FULLSCREEN: SendMessageW(view, MSG_SET_FULLSCREEN, 0, 1); return 0;
             default: break;
         }

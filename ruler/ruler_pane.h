@@ -29,6 +29,7 @@ struct ruler_pane_params {
     int default_zoom = 0;            // the defzoom setting, 0 to 4
     color_controls* controls = nullptr;  // filled in by the container before MSG_PANE_INIT
     recent_list recent;                  // filled in with the controls
+    bool* status_ruler = nullptr;        // the statusruler setting, filled in with the controls
     HWND view = nullptr;                 // the capture view, filled in by the pane
 };
 

@@ -166,6 +166,15 @@ private:
                 if (reinterpret_cast<HWND>(lparam) == child(IDC_PR_CAPTURE)) SendMessageW(parent, MSG_CAPTURE_CANCEL, 0, 0);
                 return 0;
             case MSG_BUTTON_UP: button_up(reinterpret_cast<HWND>(lparam)); return 0;
+            case MSG_BUTTON_KEY_PRESS:
+                // Space or Enter on the capture button: capture mode at the
+                // pointer with no button held; Enter, Space or a click then
+                // captures.
+                if (reinterpret_cast<HWND>(lparam) == child(IDC_PR_CAPTURE))
+                    SendMessageW(parent, MSG_CAPTURE_BEGIN, capture_begin_by_key, 0);
+                else
+                    button_up(reinterpret_cast<HWND>(lparam));
+                return 0;
             case MSG_SHOW_SIZE:
                 show_size(edits[0].window(), edits[1].window(), int(wparam), int(lparam));
                 break;

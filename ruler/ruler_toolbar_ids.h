@@ -38,6 +38,7 @@ constexpr int IDC_FS_HTML = 2202;
 constexpr int IDC_FS_COPY_WIDTH = 2300;
 constexpr int IDC_FS_COPY_HEIGHT = 2301;
 constexpr int IDC_FS_COPY_HTML = 2302;
+constexpr int IDC_FS_FIGURES = 2400;  // the figures strip
 constexpr int FS_TOOLBAR_TOOL_ID = 7000;
 
 }  // namespace corvelle

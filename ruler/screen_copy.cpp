@@ -81,6 +81,29 @@ void screen_copy::magnify_onto(HDC dc, const RECT& part, int border) const {
                m.from.height, SRCCOPY);
 }
 
+kept_capture screen_copy::hand_over() {
+    kept_capture kept{std::move(copy_), geometry_};
+    release();
+    geometry_ = {};
+    return kept;
+}
+
+void screen_copy::take_over(kept_capture kept, int width, int height, int border) {
+    if (!kept.copy || !kept.geometry.has_capture) return;
+    release();
+    copy_ = std::move(kept.copy);
+    geometry_ = kept.geometry;
+    resize_view(geometry_, width, height, border);
+    build_cache();
+}
+
+std::optional<std::uint32_t> screen_copy::pixel(int x, int y) const {
+    const view_geometry& g = geometry_;
+    if (!copy_ || !copy_->bits || x < 0 || y < 0 || x >= g.screen_width || y >= g.screen_height) return std::nullopt;
+    GdiFlush();  // the grab has written every pixel
+    return copy_->bits[std::ptrdiff_t(y) * g.screen_width + x] & 0xFFFFFFu;
+}
+
 void screen_copy::release() {
     cache_.release();
     cache_width_ = cache_height_ = 0;

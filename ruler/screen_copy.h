@@ -6,12 +6,20 @@
 #include "ruler/core/view_geometry.h"
 #include "ruler/memory_picture.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 namespace corvelle {
 
 enum class copy_picture { screen, cache };
+
+// A capture carried from one view to another: the screen copy and where
+// the view stood on it.
+struct kept_capture {
+    std::unique_ptr<memory_picture> copy;
+    view_geometry geometry;
+};
 
 class screen_copy {
 public:
@@ -32,6 +40,9 @@ public:
     HDC cache_dc() const { return cache_.dc; }
     // How often the screen was magnified into the cache.
     int magnifications() const { return magnifications_; }
+    // The copy's pixel (x, y), counted from its top-left, as 0xRRGGBB;
+    // nothing outside the copy or without one.
+    std::optional<std::uint32_t> pixel(int x, int y) const;
 
     // Copies the whole virtual screen and shows it from screen point (x, y),
     // which may lie left of or above the primary monitor. False when the
@@ -46,6 +57,11 @@ public:
     // the part by the caller.
     void magnify_onto(HDC dc, const RECT& part, int border) const;
     void release();
+
+    // Gives the capture away; this copy then holds none.
+    kept_capture hand_over();
+    // Shows a capture handed over in a view of this size (resize_view).
+    void take_over(kept_capture kept, int width, int height, int border);
 
 private:
     // The virtual screen copied, in screen coordinates; empty when no copy

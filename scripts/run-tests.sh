@@ -6,6 +6,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 start=$(date +%s)
 build=${BUILD:-build}
+# The layout test's sessions leave their window trees here for each other:
+# a change of DPI in one session against a start in another.
+export CORVELLE_DPI_TREES=$root/$build/dpi_trees
+rm -rf "$CORVELLE_DPI_TREES"
+mkdir -p "$CORVELLE_DPI_TREES"
 ctest --test-dir "$build/native" --output-on-failure -j "$(nproc)"
 CORVELLE_DESKTOP_HOLDER=$root/$build/x64/bin/desktop_holder.exe \
 WINEPREFIX=${WINEPREFIX:-$root/$build/wineprefix} scripts/test-env.sh bash -c "

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace corvelle {
 
@@ -34,11 +35,28 @@ struct extras_box {
     const wchar_t* text;
     RECT place;
 };
-constexpr std::array<extras_box, 2> extras_boxes = {{
+constexpr std::array<extras_box, 3> extras_boxes = {{
     {IDC_RECENTCOLOURS, L"Remember recent colors", {25, 35, 170, 45}},
     {IDC_STATUSDETAILS, L"Show color details in the status bar", {25, 49, 170, 59}},
+    {IDC_STATUSRULER, L"Show pointer and ruler figures", {25, 63, 170, 73}},
 }};
 constexpr int options_page = 0, about_page = 1, extras_page = 2;
+// The Extras page's capture hotkey, in dialog units as the boxes: its
+// label, the hotkey control, and the note just under them when the key is
+// taken (on the control's row it would run past the page's edge; under
+// it, it stays left of OK).
+struct hotkey_part {
+    int id;
+    const wchar_t* window_class;
+    const wchar_t* text;
+    DWORD style;
+    RECT place;
+};
+constexpr std::array<hotkey_part, 3> hotkey_parts = {{
+    {IDC_CAPTUREHOTKEY_LABEL, L"Static", L"Capture hotkey:", SS_LEFT, {25, 86, 80, 96}},
+    {IDC_CAPTUREHOTKEY, HOTKEY_CLASSW, L"", WS_TABSTOP | WS_BORDER, {82, 84, 152, 96}},
+    {IDC_CAPTUREHOTKEY_IN_USE, L"Static", L"This key is in use by another program.", SS_LEFT, {25, 100, 165, 110}},
+}};
 constexpr std::array<int, 4> check_boxes = {IDC_AUTOSTART, IDC_TRAYALWAYS, IDC_TRAYMINIMIZE, IDC_SIDERULERS};
 constexpr std::array<int, 3> copy_radios = {IDC_COPY, IDC_COPY_HIDE, IDC_COPY_CLOSE};
 constexpr std::array<int, 4> format_radios = {IDC_FORMAT_HASH_UPPER, IDC_FORMAT_UPPER, IDC_FORMAT_HASH_LOWER,
@@ -124,7 +142,7 @@ public:
 
     void on_init(HWND) override {
         // Places are written at 96 DPI; the template's controls grow with its font.
-        const int dpi = screen_dpi();
+        const int dpi = layout_dpi();
         const desktop_point at = options_dialog_origin(owner_monitor(), dpi);
         MoveWindow(dialog_, at.x, at.y, scaled(options_dialog_width), scaled(options_dialog_height), TRUE);
         MoveWindow(picture_, scaled(23), scaled(46), scaled(about_picture_width), scaled(about_picture_height), TRUE);
@@ -135,6 +153,7 @@ public:
         insert_tab(L"About");
         insert_tab(L"Extras");
         make_extras_page();
+        make_hotkey_part();
         theme_.capture_from(tabs_);
         page_ = params_->page;
         SendMessageW(tabs_, TCM_SETCURSEL, WPARAM(page_), 0);
@@ -150,6 +169,11 @@ public:
         check(dialog_, IDC_SIDERULERS, params_->siderulers);
         check(dialog_, IDC_RECENTCOLOURS, params_->recentcolours);
         check(dialog_, IDC_STATUSDETAILS, params_->statusdetails);
+        SendDlgItemMessageW(dialog_, IDC_CAPTUREHOTKEY, HKM_SETHOTKEY, WPARAM(params_->capturehotkey & 0xFFFF), 0);
+        // A stored key that start-up could not register is refused as on OK.
+        if (params_->capturehotkey_in_use) refused_hotkey_ = params_->capturehotkey;
+        show_hotkey_part(page_);
+        check(dialog_, IDC_STATUSRULER, params_->statusruler);
         check_radio(dialog_, copy_radios, params_->copyaction);
         check_radio(dialog_, format_radios, params_->htmlformat);
         const bool zoom_known = params_->defzoom >= 0 && params_->defzoom < int(zoom_choices.size());
@@ -194,10 +218,17 @@ public:
     bool on_command(HWND, int id, int code) override {
         switch (id) {
             case IDOK:
+                if (!hotkey_claimed()) return true;
                 read_controls();
                 EndDialog(dialog_, 1);
                 return true;
             case IDCANCEL: EndDialog(dialog_, 0); return true;
+            case IDC_CAPTUREHOTKEY:
+                if (code == EN_CHANGE && refused_hotkey_ && chosen_hotkey() != *refused_hotkey_) {
+                    refused_hotkey_.reset();
+                    show_page(page_);
+                }
+                return true;
             case IDC_ZOOM:
                 if (code == CBN_SELCHANGE) {
                     const int index = int(SendMessageW(zoom_, CB_GETCURSEL, 0, 0));
@@ -266,9 +297,57 @@ private:
         for (int id : about_page_controls) ShowWindow(GetDlgItem(dialog_, id), page == about_page ? SW_SHOW : SW_HIDE);
         for (const extras_box& box : extras_boxes)
             ShowWindow(GetDlgItem(dialog_, box.id), page == extras_page ? SW_SHOW : SW_HIDE);
+        show_hotkey_part(page);
         // OK and Cancel belong to the Extras page as well.
         if (page != extras_page) return;
         for (int id : {IDOK, IDCANCEL}) ShowWindow(GetDlgItem(dialog_, id), SW_SHOW);
+    }
+
+    void show_hotkey_part(int page) const {
+        for (const hotkey_part& part : hotkey_parts) {
+            const bool shown = page == extras_page && (part.id != IDC_CAPTUREHOTKEY_IN_USE || refused_hotkey_);
+            ShowWindow(GetDlgItem(dialog_, part.id), shown ? SW_SHOW : SW_HIDE);
+        }
+    }
+
+    void make_hotkey_part() const {
+        const auto font = WPARAM(SendMessageW(dialog_, WM_GETFONT, 0, 0));
+        for (const hotkey_part& part : hotkey_parts) {
+            RECT r = part.place;
+            MapDialogRect(dialog_, &r);
+            HWND made = CreateWindowExW(0, part.window_class, part.text, WS_CHILD | part.style, r.left, r.top,
+                                        r.right - r.left, r.bottom - r.top, dialog_,
+                                        reinterpret_cast<HMENU>(INT_PTR(part.id)), params_->instance, nullptr);
+            if (made) SendMessageW(made, WM_SETFONT, font, FALSE);
+        }
+    }
+
+    int chosen_hotkey() const {
+        return int(LOWORD(SendDlgItemMessageW(dialog_, IDC_CAPTUREHOTKEY, HKM_GETHOTKEY, 0, 0)));
+    }
+
+    // The note shows beside the control, on the page of the control.
+    void refuse_hotkey(int value) {
+        refused_hotkey_ = value;
+        page_ = extras_page;
+        SendMessageW(tabs_, TCM_SETCURSEL, WPARAM(page_), 0);
+        show_page(page_);
+    }
+
+    // OK goes on only with a key the program holds now (or none). A key
+    // refused stays refused until it is changed: OK then does nothing.
+    bool hotkey_claimed() {
+        const int value = chosen_hotkey();
+        if (refused_hotkey_ && value == *refused_hotkey_) {
+            refuse_hotkey(value);
+            return false;
+        }
+        if (params_->claim_hotkey && !params_->claim_hotkey(value)) {
+            refuse_hotkey(value);
+            return false;
+        }
+        params_->capturehotkey = value;
+        return true;
     }
 
     // After the template's controls in the tab order; hidden until shown.
@@ -295,7 +374,7 @@ private:
 
     // The hand over the home page link on the About page.
     bool over_link(int x, int y) const {
-        if (page_ != 1 || !in_home_link_area(x, y, screen_dpi())) return false;
+        if (page_ != 1 || !in_home_link_area(x, y, layout_dpi())) return false;
         SetCursor(LoadCursorW(nullptr, IDC_HAND));
         return true;
     }
@@ -307,6 +386,7 @@ private:
         params_->siderulers = checked(dialog_, IDC_SIDERULERS);
         params_->recentcolours = checked(dialog_, IDC_RECENTCOLOURS);
         params_->statusdetails = checked(dialog_, IDC_STATUSDETAILS);
+        params_->statusruler = checked(dialog_, IDC_STATUSRULER);
         params_->copyaction = chosen_radio(dialog_, copy_radios, params_->copyaction);
         params_->htmlformat = chosen_radio(dialog_, format_radios, params_->htmlformat);
     }
@@ -319,6 +399,7 @@ private:
     int tab_count_ = 0;
     HWND picture_ = nullptr, zoom_ = nullptr;
     bitmap_handle picture_bitmap_;  // the About picture, loaded once
+    std::optional<int> refused_hotkey_;  // the capture hotkey another program holds
 };
 
 class options_factory : public dialog_factory {

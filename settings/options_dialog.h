@@ -4,6 +4,8 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
+
 namespace corvelle {
 
 struct options_params {
@@ -18,6 +20,13 @@ struct options_params {
     int htmlformat = 0;
     bool recentcolours = false;
     bool statusdetails = false;
+    // The capture hotkey (the hotkey control's value, 0 none); whether the
+    // stored one could not be registered; and what registers a value for
+    // the program, true when it could (the one it holds already counts).
+    int capturehotkey = 0;
+    bool capturehotkey_in_use = false;
+    std::function<bool(int)> claim_hotkey;
+    bool statusruler = false;
     HWND dialog = nullptr;  // while it is open, so the owner can end it
 };
 

@@ -16,6 +16,11 @@
 /* The Extras page, made at run time. */
 #define IDC_RECENTCOLOURS     6005
 #define IDC_STATUSDETAILS     6006
+/* The Extras page's capture hotkey: label, hotkey control, in-use note. */
+#define IDC_CAPTUREHOTKEY_LABEL  6020
+#define IDC_CAPTUREHOTKEY        6021
+#define IDC_CAPTUREHOTKEY_IN_USE 6022
+#define IDC_STATUSRULER       6010
 /* Copy buttons' action: copyaction 0, 1, 2. */
 #define IDC_COPY              7002
 #define IDC_COPY_HIDE         7003

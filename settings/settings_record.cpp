@@ -1,6 +1,7 @@
 #include "settings/settings_record.h"
 
 #include "settings/core/autostart_value.h"
+#include "settings/core/capture_hotkey.h"
 #include "handles/handles.h"
 #include "ui/module_path.h"
 
@@ -62,6 +63,11 @@ void settings_record::load_settings(HINSTANCE new_instance, HWND new_main_window
     statusdetails_in_file = switch_in_file(extras, key_statusdetails);
     recentcolours = recentcolours_in_file.value_or(default_recentcolours);
     statusdetails = statusdetails_in_file.value_or(default_statusdetails);
+    if (const std::optional<std::wstring> hotkey = value_of(extras, key_capturehotkey))
+        capturehotkey_in_file = hotkey_from_stored(hotkey);
+    capturehotkey = capturehotkey_in_file.value_or(default_capturehotkey);
+    statusruler_in_file = switch_in_file(extras, key_statusruler);
+    statusruler = statusruler_in_file.value_or(default_statusruler);
 }
 
 // The keys in the order they are written.
@@ -92,12 +98,19 @@ void settings_record::save_settings() {
     };
     write_switch(key_recentcolours, recentcolours, default_recentcolours, recentcolours_in_file);
     write_switch(key_statusdetails, statusdetails, default_statusdetails, statusdetails_in_file);
+    if (capturehotkey_in_file ? *capturehotkey_in_file != capturehotkey : capturehotkey != default_capturehotkey) {
+        file.write_int(extras_section, key_capturehotkey, capturehotkey);
+        capturehotkey_in_file = capturehotkey;
+    }
+    write_switch(key_statusruler, statusruler, default_statusruler, statusruler_in_file);
 }
 
 bool settings_record::unchanged_since_save() const {
     return last_saved && *last_saved == saved_values() && recent.colours() == recent_in_file &&
            recentcolours == recentcolours_in_file.value_or(default_recentcolours) &&
-           statusdetails == statusdetails_in_file.value_or(default_statusdetails);
+           statusdetails == statusdetails_in_file.value_or(default_statusdetails) &&
+           capturehotkey == capturehotkey_in_file.value_or(default_capturehotkey) &&
+           statusruler == statusruler_in_file.value_or(default_statusruler);
 }
 
 void settings_record::check_autostart() {

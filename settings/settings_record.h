@@ -37,12 +37,17 @@ struct settings_record {
     // Section [extras].
     bool recentcolours = true;   // the recent colours are kept and shown
     bool statusdetails = false;  // the status bar shows the colour's details
+    // The capture hotkey's value as the hotkey control gives it; 0 none.
+    int capturehotkey = 0;
+    std::optional<int> capturehotkey_in_file;  // the value read, as the other [extras] keys
+    bool statusruler = false;    // the status bar shows the ruler's figures
     std::optional<std::array<int, 12>> last_saved;
     // What the file holds of [recent] and [extras] since the load or the
     // last save: sections nobody changed are not written again, so that a
     // file stays as it was while the user does nothing new.
     std::vector<colorref> recent_in_file;
     std::optional<bool> recentcolours_in_file, statusdetails_in_file;
+    std::optional<bool> statusruler_in_file;
 
     int& hsbrgb() { return pane_settings[hsbrgb_index]; }
     int& htmlformat() { return pane_settings[htmlformat_index]; }

@@ -82,6 +82,16 @@ LRESULT control_base::user_message(UINT message, WPARAM wparam, LPARAM lparam) {
     }
 }
 
+bool control_base::describe(corvelle::access::facts&) { return false; }
+
+void control_base::name_from_text(corvelle::access::facts& facts, const char* fallback) const {
+    wchar_t text[corvelle::access::facts::text_size] = {};
+    if (GetWindowTextW(window_, text, corvelle::access::facts::text_size) > 0)
+        facts.set_name(text);
+    else
+        facts.set_name(fallback);
+}
+
 bool control_base::common_message(UINT message) {
     return message == TSM_SETNOTIFYTARGET || message == TSM_CLEARNOTIFYTARGET || message == TSM_SETPALETTEMAP ||
            message == TSM_SETDPI;

@@ -1,6 +1,7 @@
 // The object behind every window of the library's classes. The shared
 // window procedure turns messages into these virtual operations.
 #pragma once
+#include "access/accessible.h"
 #include "tessel/core/dpi_scaling.h"
 
 #include <windows.h>
@@ -39,6 +40,9 @@ public:
     virtual bool resize(int cx, int cy);
     virtual LRESULT user_message(UINT message, WPARAM wparam, LPARAM lparam);
     virtual LRESULT notify(uint32_t code);
+    // What a screen reader hears of the control: false, for the standard
+    // object's answers alone, in this base.
+    virtual bool describe(corvelle::access::facts& facts);
 
     // Ends a drag under way, whether the button was released or the
     // capture was taken by another window: both end it the same way.
@@ -60,6 +64,10 @@ protected:
     // Called when TSM_SETDPI gave another DPI: the controls that draw
     // from it lay themselves out again.
     virtual void dpi_changed() {}
+    // Hosts name their controls by the window text; without one the
+    // control's own name is heard.
+    void name_from_text(corvelle::access::facts& facts, const char* fallback) const;
+    void value_changed() const { corvelle::access::value_changed(window_); }
 
     HWND window_ = nullptr;
     DWORD style_ = 0;

@@ -34,6 +34,12 @@ void draw_frame(HDC dc, int left, int top, int right, int bottom, int flags) {
     }
 }
 
+void draw_focus_inside(HDC dc, HWND window, int left, int top, int right, int bottom) {
+    if (GetFocus() != window || right < left || bottom < top) return;
+    const RECT r = {left, top, right + 1, bottom + 1};
+    DrawFocusRect(dc, &r);
+}
+
 void draw_marker(HDC dc, int x, int y, int direction, int size, COLORREF pen_colour, COLORREF brush_colour) {
     std::array<point, 3> corners{};
     if (!marker_points(x, y, direction, size, corners)) return;

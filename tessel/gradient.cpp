@@ -1,6 +1,7 @@
 #include "tessel/gradient.h"
 
 #include "tessel/core/strip_layout.h"
+#include "tessel/core/accessible_text.h"
 #include "tessel/drawing.h"
 #include "tessel/strip_control.h"
 #include "tessel/tessel.h"
@@ -31,6 +32,12 @@ public:
     }
 
     void key_down(WPARAM, LPARAM) override {}
+
+    bool describe(corvelle::access::facts& facts) override {
+        name_from_text(facts, gradient_default_name);
+        facts.set_role(ROLE_SYSTEM_GRAPHIC);
+        return true;
+    }
 
 private:
     int along(int x, int y) const { return surface_.layout().horizontal ? x : y; }

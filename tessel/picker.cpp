@@ -1,6 +1,7 @@
 #include "tessel/picker.h"
 
 #include "tessel/back_buffer.h"
+#include "tessel/core/accessible_text.h"
 #include "tessel/core/picker_geometry.h"
 #include "tessel/drawing.h"
 #include "tessel/library.h"
@@ -100,6 +101,8 @@ public:
             const int mx = centre.x, my = centre.y, r = ring_radius(dpi_);
             Arc(dc, mx - r, my - r, mx + r + 1, my + r + 1, mx, my - r, mx, my - r);
         });
+        // Not in the kept picture: only on the window, while the keys move the ring.
+        draw_focus_inside(ps.hdc, window(), field.left, field.top, field.right, field.bottom);
     }
 
     LRESULT user_message(UINT message, WPARAM wparam, LPARAM lparam) override {
@@ -134,6 +137,13 @@ public:
         show_changes(before);
         notify(colour() | TSN_CHANGED);
         return 0;
+    }
+
+    bool describe(corvelle::access::facts& facts) override {
+        name_from_text(facts, picker_default_name);
+        facts.set_role(ROLE_SYSTEM_GRAPHIC);
+        facts.set_value(picker_value_text(mode_, c_).c_str());
+        return true;
     }
 
     int field_fills() const { return field_fills_; }
@@ -175,12 +185,15 @@ private:
         field_key field;
         point centre;
         COLORREF ring;
+        axis_pair xy;  // what a reader hears, with the mode
     };
     shown now_shown() const {
-        return {field_inputs(), marker_centre(layout_.field, {c_.x, c_.y}, x_max_, y_max_), ring_colour(colour())};
+        return {field_inputs(), marker_centre(layout_.field, {c_.x, c_.y}, x_max_, y_max_), ring_colour(colour()),
+                {c_.x, c_.y}};
     }
     void show_changes(const shown& before) {
         const shown now = now_shown();
+        if (now.xy != before.xy || now.field.mode != before.field.mode) value_changed();
         if (now.field != before.field) {
             invalidate();
         } else if (now.centre.x != before.centre.x || now.centre.y != before.centre.y || now.ring != before.ring) {

@@ -1,5 +1,6 @@
 #include "tessel/slider.h"
 
+#include "tessel/core/accessible_text.h"
 #include "tessel/core/strip_layout.h"
 #include "tessel/core/strips.h"
 #include "tessel/drawing.h"
@@ -136,6 +137,14 @@ public:
         return 0;
     }
 
+    bool describe(corvelle::access::facts& facts) override {
+        name_from_text(facts, slider_channel_name(mode_));
+        facts.set_role(ROLE_SYSTEM_SLIDER);
+        const int value = value_of_position(position_, max_, inverted());
+        facts.set_value(slider_value_text(mode_, value).c_str());
+        return true;
+    }
+
     bool resize(int cx, int cy) override {
         strip_drawn_.reset();  // the strip buffer is made anew
         return strip_control::resize(cx, cy);
@@ -180,6 +189,7 @@ private:
     void show_changes(const shown& before) {
         const shown now = now_shown();
         if (now == before) return;
+        if (now.mode != before.mode || now.position != before.position || now.max != before.max) value_changed();
         shown moved = before;
         moved.position = now.position;
         const strip_layout& l = surface_.layout();
@@ -230,6 +240,12 @@ private:
 
     strip_layout layout_for(int cx, int cy) const override {
         return slider_layout(cx, cy, flags_, marker_size_, dpi_);
+    }
+
+    // Inside the frame, the focus shown while the keys move the marker.
+    void paint_over(HDC dc) override {
+        const box& s = surface_.layout().strip;
+        draw_focus_inside(dc, window(), s.left, s.top, s.right, s.bottom);
     }
 
     void compose(HDC dc) override {

@@ -47,6 +47,7 @@ void strip_control::paint(const PAINTSTRUCT& ps) {
         IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
         compose(dc);
     });
+    paint_over(ps.hdc);
 }
 
 void fill_system(HDC dc, const RECT& r, int colour_index) {

@@ -51,6 +51,8 @@ protected:
     virtual strip_layout layout_for(int cx, int cy) const = 0;
     // Composes the picture on the back buffer's memory DC.
     virtual void compose(HDC dc) = 0;
+    // What is drawn on the window itself over the picture; nothing here.
+    virtual void paint_over(HDC) {}
 
     DWORD flags_ = 0;
     int marker_size_ = 4;

@@ -1,5 +1,6 @@
 #include "tessel/well.h"
 
+#include "tessel/core/accessible_text.h"
 #include "tessel/drawing.h"
 #include "handles/handles.h"
 #include "tessel/tessel.h"
@@ -50,6 +51,13 @@ public:
         draw_frame(ps.hdc, r.left, r.top, r.right, r.bottom, frame_grey_only);
     }
 
+    bool describe(corvelle::access::facts& facts) override {
+        name_from_text(facts, well_default_name);
+        facts.set_role(ROLE_SYSTEM_GRAPHIC);
+        facts.set_value(well_value_text(colour_).c_str());
+        return true;
+    }
+
     LRESULT user_message(UINT message, WPARAM wparam, LPARAM lparam) override {
         // The common messages: the map and the DPI are kept but never applied.
         if (common_message(message)) return control_base::user_message(message, wparam, lparam);
@@ -62,6 +70,7 @@ public:
                 if (c != colour_) {
                     colour_ = c;
                     invalidate();
+                    value_changed();
                 }
                 return 0;
             }

@@ -63,6 +63,13 @@ LRESULT dispatch(control_base& object, HWND window, UINT message, WPARAM wparam,
             SetWindowLongPtrA(window, 0, 0);
             object.window_gone = true;
             return 0;
+        case WM_GETOBJECT: {
+            if (auto* facts = corvelle::access::describe_request(wparam, lparam)) return object.describe(*facts);
+            if (!corvelle::access::asks_for_client(lparam)) return DefWindowProcA(window, message, wparam, lparam);
+            corvelle::access::facts own;
+            const LRESULT answer = object.describe(own) ? corvelle::access::answer_client(window, wparam) : 0;
+            return answer ? answer : DefWindowProcA(window, message, wparam, lparam);
+        }
         case WM_NCHITTEST: return object.hit_test(x, y) ? HTCLIENT : HTNOWHERE;
         case WM_GETDLGCODE: return object.dialog_code();
         case WM_KEYDOWN: object.key_down(wparam, lparam); return 0;

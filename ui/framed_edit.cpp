@@ -2,6 +2,8 @@
 // non-client area itself, so the 3-D client edge is never drawn.
 #include "ui/framed_edit.h"
 
+#include "access/accessible.h"
+
 #include "ui/widget_messages.h"
 #include "handles/handles.h"
 #include "ui/widgets.h"
@@ -90,6 +92,7 @@ public:
     // The selection before the change the edit is making now; the parent's
     // EN_UPDATE handler comes inside that change.
     std::optional<edit_selection> before_change;
+    const wchar_t* accessible_name = nullptr;  // none: the system's guess
 
 private:
     int depth_ = 0;  // messages being handled: those sent during a change are part of it
@@ -118,6 +121,12 @@ private:
                 paint_frame(window(), *frame);
                 return 0;
             case WM_CONTEXTMENU: return context_menu(wparam, lparam);
+            case WM_GETOBJECT:
+                if (!accessible_name) break;
+                if (const auto answer = access::answer_get_object(
+                        window(), wparam, lparam, [this](access::facts& f) { f.set_name(accessible_name); }))
+                    return *answer;
+                break;
             case WM_MENUSELECT:
                 if (!(HIWORD(wparam) & MF_POPUP) && HIWORD(wparam) != 0xFFFF) menu_item_ = LOWORD(wparam);
                 break;
@@ -144,6 +153,10 @@ framed_edit& framed_edit::operator=(framed_edit&& other) noexcept {
 }
 
 framed_edit::~framed_edit() { detach(); }
+
+void framed_edit::set_accessible_name(const wchar_t* name) {
+    if (auto* data = window_object::of<frame_subclass>(record.window)) data->accessible_name = name;
+}
 
 // A window that outlives its frame data must not paint from freed memory.
 void framed_edit::detach() {

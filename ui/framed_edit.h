@@ -40,6 +40,9 @@ public:
     // parent's EN_UPDATE comes then), the selection it had before; nothing
     // at other times.
     std::optional<edit_selection> selection_before_change() const;
+    // The name a screen reader hears for the field, in place of the
+    // label before it.
+    void set_accessible_name(const wchar_t* name);
     // Sets the frame's editable flag and repaints the frame.
     void set_editable(unsigned char editable);
 

@@ -2,6 +2,9 @@
 // its own notifications before the toolbar sees the mouse.
 #include "ui/icon_button.h"
 
+#include "access/accessible.h"
+#include "ui/tooltip.h"
+
 #include "handles/handles.h"
 #include "ui/widget_messages.h"
 #include "ui/dpi.h"
@@ -107,6 +110,13 @@ private:
             initialised = true;
             return 0;
         }
+        if (msg == WM_GETOBJECT)
+            if (const auto answer = access::answer_get_object(window(), wparam, lparam, [this](access::facts& f) {
+                    f.set_role(ROLE_SYSTEM_PUSHBUTTON);
+                    const std::wstring tip = tooltip_text_of(window());
+                    if (!tip.empty()) f.set_name(tip.c_str());
+                }))
+                return *answer;
         if (!initialised) return pass_on(msg, wparam, lparam);
         icon_button_state& s = state;
         switch (msg) {
@@ -134,6 +144,22 @@ private:
             case WM_MOUSELEAVE:
                 invalidate_with_parent(s);
                 break;
+            // A Tab stop: Space and Enter press it, kept from the dialog
+            // manager's default button and its search for a mnemonic.
+            case WM_GETDLGCODE: {
+                const MSG* m = reinterpret_cast<const MSG*>(lparam);
+                const LRESULT code = pass_on(msg, wparam, lparam);
+                const bool key = m && (m->message == WM_KEYDOWN || m->message == WM_CHAR) &&
+                                 (m->wParam == VK_RETURN || m->wParam == VK_SPACE);
+                return key ? code | DLGC_WANTMESSAGE : code;
+            }
+            case WM_CHAR:
+                if (wparam == VK_RETURN || wparam == VK_SPACE) return 0;
+                break;
+            case WM_KEYDOWN:
+                if (wparam != VK_SPACE && wparam != VK_RETURN) break;
+                if (s.enabled && !(lparam & (1 << 30))) notify(s, MSG_BUTTON_KEY_PRESS);
+                return 0;
             case MSG_BUTTON_LATCH:
                 set_state(s, s.enabled ? TBSTATE_ENABLED | TBSTATE_PRESSED : TBSTATE_PRESSED);
                 s.latched = 1;
@@ -200,7 +226,7 @@ icon_button create_icon_button(HINSTANCE instance, HWND parent, int control_id, 
     if (text) lstrcpynW(b.text.get(), text, icon_button_text_size);
 
     b.record = child_record(TOOLBARCLASSNAMEW, instance, parent, control_id, WS_EX_TRANSPARENT,
-                            WS_CHILD | WS_VISIBLE | TBSTYLE_TRANSPARENT | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS |
+                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | TBSTYLE_TRANSPARENT | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS |
                                 CCS_NODIVIDER | CCS_NOPARENTALIGN | CCS_NORESIZE | toolbar_style_bit_0x10,
                             x, y, width, height);
     b.record.create();

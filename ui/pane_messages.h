@@ -26,4 +26,22 @@ constexpr UINT MSG_COLOR_TAKEN = 25821;
 // is now lParam (a COLORREF): a drag, a typed value, a pick, the tab shown.
 constexpr UINT MSG_COLOR_SHOWN = 25822;
 
+// From a pane to the main window: the user cleared the recent colours, so
+// the status bar's details no longer compare with the newest of them.
+constexpr UINT MSG_RECENT_CLEARED = 25823;
+// Sent by the capture view to the main window: its ruler figures (lParam a
+// const ruler_figures*, read during the call) changed.
+constexpr UINT MSG_RULER_FIGURES = 25826;
+
+// From the ruler pane to the main window: a capture mode that no held
+// button drove (the capture hotkey, Space on the capture button) took its
+// capture. The program shows on the ruler tab, as after a button's capture.
+constexpr UINT MSG_KEY_CAPTURE_TAKEN = 25829;
+
+// From the message loop on Tab (wParam 0) or Shift+Tab (1) to the focus's
+// ancestors in turn, lParam the focus: a window that orders its controls
+// otherwise than the dialog manager answers the window the focus goes to;
+// 0 leaves it to the dialog manager.
+constexpr UINT MSG_NEXT_TAB_STOP = 25870;
+
 }  // namespace corvelle

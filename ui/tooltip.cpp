@@ -32,4 +32,41 @@ bool add_tooltip(const tooltip_control& tooltip, HWND tool_window, const RECT* r
     return SendMessageW(tooltip.record.window, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)) != 0;
 }
 
+namespace {
+
+struct tooltip_search {
+    HWND tool_window;
+    std::wstring text;
+};
+
+BOOL CALLBACK search_tooltip(HWND window, LPARAM lparam) {
+    auto& search = *reinterpret_cast<tooltip_search*>(lparam);
+    wchar_t class_name[32] = {};
+    GetClassNameW(window, class_name, 32);
+    if (lstrcmpiW(class_name, TOOLTIPS_CLASSW) != 0) return TRUE;
+    const int count = int(SendMessageW(window, TTM_GETTOOLCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        TTTOOLINFOW info = {};
+        info.cbSize = TTTOOLINFOW_V2_SIZE;
+        if (!SendMessageW(window, TTM_ENUMTOOLSW, WPARAM(i), reinterpret_cast<LPARAM>(&info))) continue;
+        const bool by_handle = (info.uFlags & TTF_IDISHWND) != 0;
+        if ((by_handle ? reinterpret_cast<HWND>(info.uId) : info.hwnd) != search.tool_window) continue;
+        wchar_t text[256] = {};
+        info.lpszText = text;
+        SendMessageW(window, TTM_GETTEXTW, WPARAM(256), reinterpret_cast<LPARAM>(&info));
+        search.text = text;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+std::wstring tooltip_text_of(HWND tool_window) {
+    tooltip_search search = {tool_window, {}};
+    EnumThreadWindows(GetWindowThreadProcessId(tool_window, nullptr), search_tooltip,
+                      reinterpret_cast<LPARAM>(&search));
+    return search.text;
+}
+
 }  // namespace corvelle

@@ -2,6 +2,8 @@
 #pragma once
 #include "ui/window_record.h"
 
+#include <string>
+
 namespace corvelle {
 
 struct tooltip_control {
@@ -20,5 +22,9 @@ tooltip_control make_tooltip_control(HINSTANCE instance, HWND owner, UINT_PTR to
 // rectangle when none), showing text, or asking its parent for the text
 // when none. True when the control took the tool.
 bool add_tooltip(const tooltip_control& tooltip, HWND tool_window, const RECT* rect, const wchar_t* text);
+
+// The text a tooltip control of this thread shows for the tool window;
+// empty when none has it.
+std::wstring tooltip_text_of(HWND tool_window);
 
 }  // namespace corvelle

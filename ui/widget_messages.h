@@ -26,6 +26,10 @@ constexpr UINT MSG_BUTTON_HOVER = 21757;
 // The button lost the mouse while it was held (its press's capture went
 // to another window or to none).
 constexpr UINT MSG_BUTTON_CAPTURE_LOST = 21758;
+// Space or Enter pressed on the icon button while it has the keyboard
+// focus and is enabled; the parent takes it as a click unless the button
+// means something else by the keyboard.
+constexpr UINT MSG_BUTTON_KEY_PRESS = 21765;
 // To an icon button, no arguments.
 constexpr UINT MSG_BUTTON_LATCH = 21761;
 constexpr UINT MSG_BUTTON_UNLATCH = 21762;

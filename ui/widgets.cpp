@@ -8,7 +8,7 @@
 
 namespace corvelle {
 
-HFONT widget_font() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+HFONT widget_font() { return layout_gui_font(); }
 
 namespace {
 
@@ -75,7 +75,7 @@ widget create_label(HINSTANCE instance, HWND parent, int control_id, const wchar
     w.record.title = text;
     // Fonts do not grow in step with the DPI: a label is made wide enough
     // for its text, never narrower than its place.
-    if (screen_dpi() != base_dpi && text) w.record.width = std::max(w.record.width, text_width(text));
+    if (layout_dpi() != base_dpi && text) w.record.width = std::max(w.record.width, text_width(text));
     w.record.create();
     SendMessageW(w.window(), WM_SETFONT, reinterpret_cast<WPARAM>(widget_font()), TRUE);
     return w;

@@ -19,21 +19,6 @@ std::wstring widen(const char* ascii) { return std::wstring(ascii, ascii + std::
 // n / d rounded half up, for n >= 0 and d > 0.
 int round_half_up(std::int64_t n, std::int64_t d) { return int((2 * n + d) / (2 * d)); }
 
-double linear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double lab_curve(double t) {
-    constexpr double delta = 6.0 / 29.0;
-    return t > delta * delta * delta ? std::cbrt(t) : t / (3 * delta * delta) + 4.0 / 29.0;
-}
-
-double squared_distance(const cielab& p, const cielab& q) {
-    const double dl = p.l - q.l, da = p.a - q.a, db = p.b - q.b;
-    return dl * dl + da * da + db * db;
-}
-
 // One decimal, half away from zero; a value that rounds to zero is "0.0".
 std::wstring one_decimal(double v) {
     const long tenths = std::lround(v * 10);
@@ -51,32 +36,8 @@ copy_as_item text_item(std::wstring text) { return {false, false, text, text}; }
 
 }  // namespace
 
-cielab cielab_of(colorref colour) {
-    const double r = linear(red_of(colour)), g = linear(green_of(colour)), b = linear(blue_of(colour));
-    const double x = 0.4124564 * r + 0.3575761 * g + 0.1804375 * b;
-    const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
-    const double z = 0.0193339 * r + 0.1191920 * g + 0.9503041 * b;
-    const double fx = lab_curve(x / 0.95047), fy = lab_curve(y / 1.0), fz = lab_curve(z / 1.08883);
-    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
-}
-
 named_match nearest_named_colour(colorref colour) {
-    static const std::array<cielab, tessel::named_colour_count> table_lab = [] {
-        std::array<cielab, tessel::named_colour_count> labs{};
-        for (std::size_t k = 0; k < labs.size(); ++k) labs[k] = cielab_of(tessel::named_colours()[k].value);
-        return labs;
-    }();
-    const cielab lab = cielab_of(colour);
-    std::size_t best = 0;
-    double best_distance = squared_distance(lab, table_lab[0]);
-    for (std::size_t k = 1; k < table_lab.size(); ++k) {
-        const double d = squared_distance(lab, table_lab[k]);
-        if (d < best_distance) {
-            best = k;
-            best_distance = d;
-        }
-    }
-    const tessel::named_colour& named = tessel::named_colours()[best];
+    const tessel::named_colour& named = tessel::named_colours()[tessel::nearest_named_index(colour)];
     return {named.name, colorref(named.value), named.value == (colour & 0xFFFFFF)};
 }
 

@@ -8,16 +8,13 @@
 
 #include "panel/core/color_record.h"
 #include "panel/core/value_slots.h"
+#include "tessel/core/named_colors.h"
 
 namespace corvelle {
 
-// CIE L*a*b* of a colour: sRGB decoded (linear below 0.04045), the sRGB
-// to XYZ matrix, D65 white (0.95047, 1, 1.08883), the cube-root curve with
-// its linear part below (6/29)^3. In double.
-struct cielab {
-    double l, a, b;
-};
-cielab cielab_of(colorref colour);
+// CIE L*a*b* under D65, as the library computes it for its named colours.
+using tessel::cielab;
+using tessel::cielab_of;
 
 // The named colour nearest by the distance in L*a*b* (CIE76), the first in
 // the table's alphabetical order among equally near ones; an equal colour

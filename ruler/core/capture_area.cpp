@@ -1,6 +1,7 @@
 #include "ruler/core/capture_area.h"
 
 #include "ruler/core/desktop_layout.h"
+#include "ui/core/dpi_scale.h"
 
 namespace corvelle {
 
@@ -70,6 +71,17 @@ lens_side lens_side_for(const pixel_rect& area, lens_side current, const pixel_r
     if (near && monitor.right - area.right < lens_band(lens_width)) return lens_side::left;
     if (near && area.left - monitor.left < lens_band(lens_width)) return lens_side::right;
     return current;
+}
+
+int capture_view_span_at_dpi(int view_dpi) { return scale_for_dpi(capture_view_picture_span, view_dpi); }
+
+int lens_size_at_dpi(int border, int monitor_dpi) { return lens_size(border, capture_view_span_at_dpi(monitor_dpi)); }
+
+lens_place lens_on_monitor(const pixel_rect& area, lens_side current, const dpi_monitor& monitor, int border) {
+    const int size = lens_size_at_dpi(border, monitor.dpi);
+    const lens_side side = lens_side_for(area, current, monitor.bounds, size, size);
+    const lens_rects corners = lens_rects_for(monitor.bounds, size, size);
+    return {side, side == lens_side::left ? corners.left : corners.right};
 }
 
 int lens_ratio(const pixel_rect& lens, const pixel_rect& area) {

@@ -61,4 +61,24 @@ lens_side lens_side_for(const pixel_rect& area, lens_side current, const pixel_r
 // Lens width over area width, truncated: 1 means the lens is a plain copy.
 int lens_ratio(const pixel_rect& lens, const pixel_rect& area);
 
+// Monitors of their own DPIs, in the physical pixels screen coordinates are
+// in for a program aware of each monitor's DPI. The frame takes what the
+// capture view shows at the view's DPI, so that a capture holds exactly
+// what the frame showed; the lens is as large as the view's picture area
+// would be laid out on the monitor it stands on.
+struct dpi_monitor {
+    pixel_rect bounds;
+    int dpi;
+};
+int capture_view_span_at_dpi(int view_dpi);
+int lens_size_at_dpi(int border, int monitor_dpi);
+
+struct lens_place {
+    lens_side side;
+    pixel_rect lens;
+};
+// The lens for the area on the area's monitor: the side it takes there
+// (lens_side_for) and its corner rectangle at that monitor's DPI.
+lens_place lens_on_monitor(const pixel_rect& area, lens_side current, const dpi_monitor& monitor, int border);
+
 }  // namespace corvelle

@@ -93,6 +93,11 @@ void renew_cache(view_geometry& g) {
     g.offset_y = g.view.top - g.cache.top;
 }
 
+void resize_view(view_geometry& g, int width, int height, int border) {
+    set_zoom_and_view(g, g.zoom, view_rect_at(g.view.left, g.view.top, width, height, border));
+    renew_cache(g);
+}
+
 namespace {
 
 int floor_div(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }

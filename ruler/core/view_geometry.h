@@ -75,6 +75,11 @@ bool set_zoom_and_view(view_geometry& g, int zoom, const pixel_rect& r);
 // capture, and for a cache that could not be made and is tried again.
 void renew_cache(view_geometry& g);
 
+// The same capture in a view of another size (the view laid out at another
+// DPI): the view keeps its top-left and zoom where the screen allows, and
+// the cache is put round it afresh.
+void resize_view(view_geometry& g, int width, int height, int border);
+
 // The screen pixels behind part of the picture area (client coordinates,
 // right and bottom exclusive), kept on the screen copy, and the client
 // point where the first one's zoom x zoom block starts: what a paint

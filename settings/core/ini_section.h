@@ -25,6 +25,14 @@ constexpr const wchar_t* key_recentcolours = L"recentcolours";  // remember rece
 constexpr const wchar_t* key_statusdetails = L"statusdetails";  // show color details in the status bar
 constexpr bool default_recentcolours = true;
 constexpr bool default_statusdetails = false;
+// The ruler's pointer and selection figures in the status bar and on the
+// full-screen toolbar.
+constexpr const wchar_t* key_statusruler = L"statusruler";
+constexpr bool default_statusruler = false;
+
+// The capture hotkey (settings/core/capture_hotkey.h): 0, the default, is none.
+constexpr const wchar_t* key_capturehotkey = L"capturehotkey";
+constexpr int default_capturehotkey = 0;
 
 // A switch of its stored text: a missing key is `fallback`; a present one
 // is read as the other keys are (first 9 characters, an empty value -1)

@@ -1,5 +1,7 @@
 #include "tessel/core/named_colors.h"
 
+#include <cmath>
+
 namespace tessel {
 
 namespace {
@@ -9,7 +11,50 @@ constexpr std::uint32_t hex(std::uint32_t rrggbb) {
     return (rrggbb >> 16 & 0xFF) | (rrggbb & 0xFF00) | (rrggbb & 0xFF) << 16;
 }
 
+double linear(std::uint32_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double lab_curve(double t) {
+    constexpr double delta = 6.0 / 29.0;
+    return t > delta * delta * delta ? std::cbrt(t) : t / (3 * delta * delta) + 4.0 / 29.0;
+}
+
+double squared_distance(const cielab& p, const cielab& q) {
+    const double dl = p.l - q.l, da = p.a - q.a, db = p.b - q.b;
+    return dl * dl + da * da + db * db;
+}
+
 }  // namespace
+
+cielab cielab_of(std::uint32_t colour) {
+    const double r = linear(colour & 0xFF), g = linear(colour >> 8 & 0xFF), b = linear(colour >> 16 & 0xFF);
+    const double x = 0.4124564 * r + 0.3575761 * g + 0.1804375 * b;
+    const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
+    const double z = 0.0193339 * r + 0.1191920 * g + 0.9503041 * b;
+    const double fx = lab_curve(x / 0.95047), fy = lab_curve(y / 1.0), fz = lab_curve(z / 1.08883);
+    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+}
+
+std::size_t nearest_named_index(std::uint32_t colour) {
+    static const std::array<cielab, named_colour_count> table = [] {
+        std::array<cielab, named_colour_count> labs{};
+        for (std::size_t k = 0; k < labs.size(); ++k) labs[k] = cielab_of(named_colours()[k].value);
+        return labs;
+    }();
+    const cielab lab = cielab_of(colour);
+    std::size_t best = 0;
+    double best_distance = squared_distance(lab, table[0]);
+    for (std::size_t k = 1; k < table.size(); ++k) {
+        const double d = squared_distance(lab, table[k]);
+        if (d < best_distance) {
+            best = k;
+            best_distance = d;
+        }
+    }
+    return best;
+}
 
 const std::array<named_colour, named_colour_count>& named_colours() {
     static constexpr std::array<named_colour, named_colour_count> list = {{

@@ -179,6 +179,52 @@ TEST(CaptureOnAMonitor, AreaAndLensStayOnThePointersMonitor) {
     for (const side_row& r : sides) EXPECT_EQ(lens_side_for(r.area, r.before, r.monitor, 226, 226), r.after) << r.name;
 }
 
+// A desktop of three DPIs in physical pixels: the primary at 96, a monitor
+// at 144 to its right and higher, one at 192 to its left.
+const dpi_monitor at_96 = {{0, 0, 1920, 1080}, 96};
+const dpi_monitor at_144 = {{1920, -270, 4800, 1350}, 144};
+const dpi_monitor at_192 = {{-3840, 0, 0, 2160}, 192};
+
+TEST(CaptureAtMonitorDpis, TheFrameFollowsTheViewsDpiWhereverThePointerIs) {
+    struct row { int view_dpi, zoom, border, e; };
+    const row rows[] = {{96, 2, 15, 113}, {144, 2, 15, 177}, {192, 2, 15, 241}, {144, 1, 15, 354},
+                        {192, 16, 0, 32},  {144, 4, 0, 96}};
+    for (const row& r : rows) {
+        const int e = capture_area_size(r.zoom, r.border, capture_view_span_at_dpi(r.view_dpi));
+        EXPECT_EQ(e, r.e) << r.view_dpi << " DPI zoom " << r.zoom;
+        // The same area on every monitor, whatever its DPI: in its physical pixels.
+        for (const dpi_monitor& m : {at_96, at_144, at_192}) {
+            const pixel_point middle = {(m.bounds.left + m.bounds.right) / 2, (m.bounds.top + m.bounds.bottom) / 2};
+            const pixel_rect area = capture_area_at(middle, e, m.bounds);
+            EXPECT_EQ(area.right - area.left, e - e % 2) << m.dpi;
+            EXPECT_EQ(area.left, middle.x + capture_pointer_offset - e / 2) << m.dpi;
+        }
+    }
+}
+
+TEST(CaptureAtMonitorDpis, TheLensTakesTheDpiOfItsMonitor) {
+    struct row { const char* name; pixel_rect area; lens_side before; dpi_monitor monitor; lens_place want; };
+    const row rows[] = {
+        {"96, middle", {872, 452, 1048, 628}, lens_side::right, at_96, {lens_side::right, {1690, 4, 1916, 230}}},
+        {"144, middle", {3272, 452, 3448, 628}, lens_side::right, at_144, {lens_side::right, {4442, -266, 4796, 88}}},
+        {"192, middle", {-2000, 900, -1824, 1076}, lens_side::left, at_192, {lens_side::left, {-3836, 4, -3354, 486}}},
+        {"144, top-right corner", {4624, -270, 4800, -94}, lens_side::right, at_144, {lens_side::left, {1924, -266, 2278, 88}}},
+        {"192, top-left corner", {-3840, 0, -3664, 176}, lens_side::left, at_192, {lens_side::right, {-486, 4, -4, 486}}},
+        // 300 below the top: inside the band of a lens at 192 DPI (490),
+        // outside the one at 96 (234).
+        {"192, 300 below its top", {-176, 300, 0, 476}, lens_side::right, at_192, {lens_side::left, {-3836, 4, -3354, 486}}},
+        {"96, 300 below its top", {1744, 300, 1920, 476}, lens_side::right, at_96, {lens_side::right, {1690, 4, 1916, 230}}},
+    };
+    for (const row& r : rows) {
+        const lens_place got = lens_on_monitor(r.area, r.before, r.monitor, 15);
+        EXPECT_EQ(got.side, r.want.side) << r.name;
+        EXPECT_EQ(got.lens, r.want.lens) << r.name;
+    }
+    // Without side rulers the lens is the whole span at that DPI.
+    EXPECT_EQ(lens_on_monitor({-2000, 900, -1990, 910}, lens_side::right, at_192, 0).lens, (pixel_rect{-516, 4, -4, 516}));
+    EXPECT_EQ(lens_size_at_dpi(15, 96), lens_size(15, capture_view_picture_span)) << "at 96 DPI as before";
+}
+
 TEST(LensRatio, OneForAPlainCopyElseTheTruncatedFactor) {
     struct row { int lens, area, ratio; };
     const row rows[] = {{226, 226, 1}, {256, 256, 1}, {226, 112, 2}, {226, 56, 4}, {256, 16, 16}, {226, 14, 16}};

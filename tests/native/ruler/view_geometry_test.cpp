@@ -223,6 +223,31 @@ TEST(CaptureAt, RebuildsTheCacheEvenInsideTheOldOne) {
     EXPECT_EQ(g.offset_x, 804 - g.cache.left);
 }
 
+// The view laid out at another DPI shows the same capture: the top-left
+// and zoom stay, the size is the new picture's, pushed back at the screen's
+// edge as any view is; the cache is round the new view.
+TEST(ResizeView, KeepsTheTopLeftAndZoomInTheNewSize) {
+    struct row { const char* name; int x, y, zoom, width, border; pixel_rect before, after; };
+    const row rows[] = {
+        {"96 to 144 DPI", 100, 100, 2, 384, 15, {200, 200, 426, 426}, {200, 200, 554, 554}},
+        {"96 to 192 DPI, no rulers", 10, 20, 4, 512, 0, {40, 80, 296, 336}, {40, 80, 552, 592}},
+        {"grown past the right and bottom edges", 400, 250, 1, 384, 15, {400, 250, 626, 476}, {286, 126, 640, 480}},
+        {"144 to 96 DPI", 100, 100, 2, 256, 15, {200, 200, 426, 426}, {200, 200, 426, 426}},
+    };
+    for (const row& r : rows) {
+        view_geometry g;
+        capture_at(g, r.x, r.y, r.zoom, 256, 256, 15 * (r.border != 0), screen_w, screen_h);
+        ASSERT_EQ(g.view, r.before) << r.name;
+        resize_view(g, r.width, r.width, r.border);
+        EXPECT_EQ(g.view, r.after) << r.name;
+        EXPECT_EQ(g.zoom, r.zoom) << r.name;
+        EXPECT_TRUE(g.has_capture) << r.name;
+        EXPECT_EQ(g.cache, cache_on_screen(g.view, r.zoom, screen_w, screen_h)) << r.name;
+        EXPECT_EQ(g.offset_x, g.view.left - g.cache.left) << r.name;
+        EXPECT_EQ(g.offset_y, g.view.top - g.cache.top) << r.name;
+    }
+}
+
 // The copy holds the virtual screen from its top-left: a screen point
 // left of or above the primary is a copy point from 0, and the rulers
 // count from the primary's top-left again.

@@ -2,7 +2,10 @@
 // on both tabs and the three pages of the options dialog every control lies
 // inside its parent, no two overlap and no text is cut. run-tests.sh runs
 // it at 96, 120, 144, 168 and 192 DPI. The colour controls line up and
-// their markers grow with the layout.
+// their markers grow with the layout. After WM_DPICHANGED (a move to a
+// monitor of another DPI) the window's content is what a start at that DPI
+// gives, window by window; the sessions of other DPIs leave their trees in
+// CORVELLE_DPI_TREES for each other.
 #include "app_runner.h"
 #include "host_window.h"
 #include "input.h"
@@ -13,13 +16,16 @@
 
 #include "app/messages.h"
 #include "res/resource_ids.h"
+#include "ruler/ruler_messages.h"
 #include "panel/color_controls.h"
 #include "settings/options_dialog_ids.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,7 +87,12 @@ std::vector<HWND> visible_children(HWND parent) {
 class layout_check {
 public:
     layout_check(int dpi, HFONT widget_font, HFONT dialog_font) : widget_font_(widget_font), dialog_font_(dialog_font) {
-        check_box_ = GetSystemMetrics(SM_CXMENUCHECK) + MulDiv(4, dpi, 96);
+        // The check box at this DPI: Wine draws it at the system's size
+        // whatever the layout's, as it does the caption.
+        using for_dpi = int(WINAPI*)(int, UINT);
+        const auto metric = reinterpret_cast<for_dpi>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+        check_box_ = (metric ? metric(SM_CXMENUCHECK, UINT(dpi)) : GetSystemMetrics(SM_CXMENUCHECK)) + MulDiv(4, dpi, 96);
     }
 
     // Checks the children of parent and, below them, theirs.
@@ -219,6 +230,234 @@ void expect_colour_controls_line_up(HWND pane, int dpi) {
                           << ".." << shown.field_bottom << "; marker " << shown.marker.width << " x "
                           << shown.marker.height << " (want " << a << " x " << 2 * a - 1 << "), ring "
                           << shown.ring.width << " x " << shown.ring.height << " (want " << ring << ")";
+}
+
+// The program's fonts cannot be read from another process; what they make
+// of a control can: the tab's height, a list item's, the width of an edit's text.
+int font_measure(HWND w) {
+    const std::wstring k = class_of(w);
+    if (k == L"SysTabControl32") {
+        const RECT item = testing_support::remote_rect(w, TCM_GETITEMRECT, 0);
+        return item.bottom - item.top;
+    }
+    if (k == L"ComboBox") return int(SendMessageW(w, CB_GETITEMHEIGHT, 0, 0));
+    const int length = GetWindowTextLengthW(w);
+    if (k == L"Edit" && length > 1) {
+        const auto x = [w](int i) { return short(LOWORD(SendMessageW(w, EM_POSFROMCHAR, WPARAM(i), 0))); };
+        return x(length - 1) - x(0);
+    }
+    return 0;
+}
+
+// The client area's window tree: each window's class, id, place in its
+// parent, size and what its font makes of it, one line each, depth first.
+// The status bar is written as docked or not: Wine sizes it from the
+// system's metrics, as it does the caption and the menu bar.
+void write_tree(std::ostringstream& out, HWND parent, int depth) {
+    RECT area = {};
+    GetClientRect(parent, &area);
+    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        RECT r = window_rect(c);
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+        const std::wstring k = class_of(c);
+        const bool docked = k == L"msctls_statusbar32";
+        out << depth << " " << narrow(k) << " " << GetDlgCtrlID(c);
+        if (docked)
+            out << (r.left == 0 && r.right == area.right && r.bottom == area.bottom ? " docked" : " not docked");
+        else
+            out << " at " << r.left << "," << r.top << " size " << r.right - r.left << "x" << r.bottom - r.top
+                << " font " << font_measure(c);
+        out << (IsWindowVisible(c) ? "" : " hidden") << "\n";
+        write_tree(out, c, depth + 1);
+    }
+}
+
+std::string client_tree(HWND main) {
+    std::ostringstream out;
+    write_tree(out, main, 0);
+    return out.str();
+}
+
+// The tree a session of another DPI left, under a name for its build.
+std::string tree_file(const std::string& name) {
+    const char* folder = std::getenv("CORVELLE_DPI_TREES");
+    if (!folder) return {};
+    return std::string(folder) + "/" + name + (sizeof(void*) == 8 ? "-x64" : "-x86") + ".txt";
+}
+void keep_tree(const std::string& name, const std::string& tree) {
+    const std::string file = tree_file(name);
+    if (!file.empty()) std::ofstream(file, std::ios::binary) << tree;
+}
+std::string kept_tree(const std::string& name) {
+    const std::string file = tree_file(name);
+    if (file.empty()) return {};
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Line by line, so that a failure names the windows that differ.
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// Line by line, so that a failure names the windows that differ.
+void expect_same_tree(const std::string& got, const std::string& want, const std::string& what) {
+    const std::vector<std::string> a = lines_of(got), b = lines_of(want);
+    int differing = 0;
+    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string la = i < a.size() ? a[i] : "(none)", lb = i < b.size() ? b[i] : "(none)";
+        if (la != lb && ++differing <= 12) ADD_FAILURE() << what << ", window " << i + 1 << ": " << la << "  wanted  " << lb;
+    }
+    EXPECT_EQ(differing, 0) << what;
+}
+
+// What the system sends on a move to a monitor of that DPI: the window's
+// rectangle where it stands, its client area grown in proportion (Wine
+// keeps the frame, caption and menu bar at the system's size). The
+// rectangle is handed in the program's own memory, as the system hands it.
+void change_dpi(HWND main, DWORD pid, int from, int to) {
+    RECT r = window_rect(main), client = {};
+    GetClientRect(main, &client);
+    r.right += MulDiv(client.right, to, from) - client.right;
+    r.bottom += MulDiv(client.bottom, to, from) - client.bottom;
+    testing_support::remote_block suggested(pid, sizeof r);
+    ASSERT_TRUE(suggested.valid() && suggested.write(&r, sizeof r));
+    SendMessageW(main, WM_DPICHANGED, MAKEWPARAM(to, to), suggested.address());
+    const RECT shown = window_rect(main);
+    EXPECT_TRUE(EqualRect(&r, &shown)) << "the window takes the rectangle";
+}
+
+void expect_tabs_laid_out(HWND main, int dpi, layout_check& check, const char* shot) {
+    HWND tabs = GetDlgItem(main, corvelle::IDC_MAINTAB);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(inside(window_rect(tabs), client_on_screen(main)));
+    for (int command : {IDM_VIEW_RULER, IDM_VIEW_PICKER}) {
+        SCOPED_TRACE(command == IDM_VIEW_PICKER ? "Color Picker" : "Eyedropper and Pixel Ruler");
+        const wchar_t* pane_class = command == IDM_VIEW_PICKER ? L"class_cpicker" : L"class_cruler";
+        SendMessageW(main, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+        HWND pane = FindWindowExW(tabs, nullptr, pane_class, nullptr);
+        ASSERT_TRUE(pane && inside(window_rect(pane), client_on_screen(tabs)));
+        check.tree(pane, false);
+        if (command == IDM_VIEW_PICKER) expect_colour_controls_line_up(pane, dpi);
+    }
+    screenshot(shot);
+}
+
+TEST(dpi_layout, AfterADpiChangeTheContentIsAStartAtThatDpi) {
+    SetProcessDPIAware();
+    const int start_dpi = screen_dpi();
+    app_files files;
+    files.ini_text =
+        "[common]\r\nx_pos=20\r\ny_pos=20\r\ntabindex=1\r\ntrayalways=0\r\nhsbrgb=0\r\ncurrentcolor=8445056\r\n";
+    app_runner app(files);
+    const DWORD pid = app.start();
+    HWND main = app.main_window(pid);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(wait_until([&] { return IsWindowVisible(main) != 0; }));
+    // Panes and fields made: both tabs shown once.
+    for (int command : {IDM_VIEW_RULER, IDM_VIEW_PICKER}) SendMessageW(main, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    const std::string at_start = client_tree(main);
+    ASSERT_NE(at_start.find("class_cpicker"), std::string::npos) << at_start;
+    ASSERT_GT(font_measure(GetDlgItem(main, corvelle::IDC_MAINTAB)), 0) << "the tab's height can be read";
+    const std::string start_name = "start-" + std::to_string(start_dpi);
+    keep_tree(start_name, at_start);
+    // Sessions of other DPIs that ran before this one changed to it.
+    for (int from : {96, 120}) {
+        const std::string changed = kept_tree("changed-" + std::to_string(from) + "-to-" + std::to_string(start_dpi));
+        if (from != start_dpi && !changed.empty())
+            expect_same_tree(changed, at_start, "a change from " + std::to_string(from) + " DPI against a start");
+    }
+
+    // To 144 DPI, then to 96: each time the layout holds and the tree is a
+    // start's there (this session's own start when it comes back to it).
+    int dpi = start_dpi;
+    for (int to : {144, 96}) {
+        if (to == dpi) continue;
+        SCOPED_TRACE("from " + std::to_string(dpi) + " to " + std::to_string(to) + " DPI");
+        change_dpi(main, pid, dpi, to);
+        HFONT dialog_font = CreateFontW(-MulDiv(8, to, 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                                        L"MS Shell Dlg");
+        LOGFONTW gui = {};
+        GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof gui, &gui);
+        gui.lfHeight = MulDiv(gui.lfHeight, to, start_dpi);
+        HFONT widget_font = CreateFontIndirectW(&gui);
+        layout_check check(to, widget_font, dialog_font);
+        expect_tabs_laid_out(main, to, check, to == 144 ? "changed_to_144" : "changed_to_96");
+        DeleteObject(widget_font);
+        DeleteObject(dialog_font);
+        SendMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_VIEW_PICKER, 0), 0);
+        const std::string tree = client_tree(main);
+        if (dpi == start_dpi) keep_tree("changed-" + std::to_string(start_dpi) + "-to-" + std::to_string(to), tree);
+        const std::string want = to == start_dpi ? at_start : kept_tree("start-" + std::to_string(to));
+        if (!want.empty()) expect_same_tree(tree, want, "after the change to " + std::to_string(to) + " DPI");
+        dpi = to;
+    }
+    app.end(pid);
+}
+
+// A capture made before a change of DPI is still shown after it, in the
+// view's new size: the view's picture shows the captured pattern from the
+// same top-left.
+TEST(dpi_layout, ACaptureStaysThroughAChangeOfDpi) {
+    SetProcessDPIAware();
+    const int start_dpi = screen_dpi();
+    const int other_dpi = start_dpi == 144 ? 96 : 144;
+    testing_support::pattern_window pattern;
+    app_files files;
+    files.ini_text = "[common]\r\nx_pos=20\r\ny_pos=20\r\ntabindex=0\r\ntrayalways=0\r\nsiderulers=1\r\n";
+    app_runner app(files);
+    const DWORD pid = app.start();
+    HWND main = app.main_window(pid);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(pattern.wait_until_shown(window_rect(main)));
+    const auto view_of = [main] {
+        HWND pane = FindWindowExW(GetDlgItem(main, corvelle::IDC_MAINTAB), nullptr, L"class_cruler", nullptr);
+        return FindWindowExW(pane, nullptr, L"class_ruler", nullptr);
+    };
+    SendMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_VIEW_RULER, 0), 0);
+    ASSERT_NE(view_of(), nullptr);
+    // Below and right of the program's window at 96 DPI, with the view of
+    // either DPI inside the screen: a view past its edge is pushed back.
+    constexpr int border = 15;
+    const int widest = MulDiv(256, std::max(start_dpi, other_dpi), 96) - 2 * border;
+    const int at_x = std::min(800, GetSystemMetrics(SM_CXSCREEN) - widest);
+    const int at_y = std::min(600, GetSystemMetrics(SM_CYSCREEN) - widest);
+    SendMessageW(view_of(), corvelle::MSG_CAPTURE_AT, MAKEWPARAM(at_x, at_y), 1);
+    const RECT before = window_rect(main);
+    change_dpi(main, pid, start_dpi, other_dpi);
+    HWND view = view_of();
+    ASSERT_NE(view, nullptr);
+    RECT client = {};
+    GetClientRect(view, &client);
+    ASSERT_EQ(client.right, MulDiv(256, other_dpi, 96)) << "the view has the new DPI's size";
+    const int inner = client.right - 2 * border;
+    std::string wrong;
+    int checked = 0;
+    const bool shown = wait_until([&] {
+        wrong.clear();
+        checked = 0;
+        for (int i = 0; i < inner; i += inner / 8)
+            for (int j = 0; j < inner; j += inner / 8) {
+                // What the program's own window covered was captured too.
+                const POINT captured = {at_x + i, at_y + j};
+                if (PtInRect(&before, captured)) continue;
+                ++checked;
+                POINT p = {border + i, border + j};
+                ClientToScreen(view, &p);
+                if (testing_support::screen_pixel(p.x, p.y) != testing_support::pattern(at_x + i, at_y + j))
+                    wrong += " (" + std::to_string(i) + ", " + std::to_string(j) + ")";
+            }
+        return wrong.empty();
+    });
+    EXPECT_TRUE(shown) << "picture points that do not show the capture:" << wrong;
+    EXPECT_GE(checked, 20) << "points outside the program's window";
+    screenshot("capture_after_change");
+    app.end(pid);
 }
 
 TEST(dpi_layout, NoControlIsCutOverlappingOrOutsideItsParent) {

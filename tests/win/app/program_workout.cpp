@@ -143,7 +143,7 @@ program_workout::program_workout() {
     const corvelle::size window_size = corvelle::main_window_size(
         {GetSystemMetrics(SM_CXBORDER), GetSystemMetrics(SM_CXEDGE), GetSystemMetrics(SM_CYSIZE),
          GetSystemMetrics(SM_CYMENUSIZE), GetSystemMetrics(SM_CYBORDER), GetSystemMetrics(SM_CYEDGE)},
-        corvelle::screen_dpi());
+        corvelle::layout_dpi());
     corvelle::ini_file settings(L"corvo");
     const corvelle::start_position pos = corvelle::choose_start_position(
         settings.read_int(L"x_pos"), settings.read_int(L"y_pos"), corvelle::primary_monitor(), window_size,

@@ -7,10 +7,12 @@
 #include "files.h"
 #include "keep_desktop.h"
 #include "pattern_window.h"
+#include "popup_menu.h"
 #include "processes.h"
 #include "program_fixture.h"
 #include "wait.h"
 
+#include "app/messages.h"
 #include "panel/color_controls.h"
 #include "panel/controls_bar_ids.h"
 #include "picker/picker_pane.h"
@@ -97,8 +99,8 @@ struct recent_colours : testing_support::program_test {
     HWND well() const { return GetDlgItem(picker_pane(), IDC_WELL); }
     HWND swatch() const { return FindWindowExW(ruler_pane(), nullptr, L"class_cvwell", nullptr); }
     static std::wstring text(HWND w) {
-        wchar_t buffer[64] = {};
-        SendMessageW(w, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(buffer));
+        wchar_t buffer[256] = {};
+        SendMessageW(w, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(buffer));
         return buffer;
     }
     std::wstring html_field(HWND pane) const {
@@ -121,9 +123,9 @@ struct recent_colours : testing_support::program_test {
         const POINT c = centre_of(on);
         xdotool("mousemove " + xdotool_at(c) + " sleep 0.2 click 3");
         ASSERT_TRUE(wait_until([&] { return open_menu() != nullptr; })) << "no menu opened";
-        std::string keys = "key";
-        for (int i = 0; i < downs; ++i) keys += " Down";
-        xdotool(keys + " Return");
+        // Posted to the menu: keys through the display were now and then
+        // lost, choosing another item.
+        testing_support::choose_item(downs - 1);
         ASSERT_TRUE(wait_until([&] { return open_menu() == nullptr; }));
     }
     // The whole [recent] section after the program has ended.
@@ -260,6 +262,17 @@ TEST_F(recent_colours, ClearEmptiesTheListForGood) {
     EXPECT_EQ(saved_list(), std::vector<std::wstring>{});
 }
 
+// The status bar's details compare with the newest recent colour; once
+// the list is cleared they compare with none.
+TEST_F(recent_colours, ClearingTheListTakesItOutOfTheStatusDetails) {
+    open(1, two_colours() + "[extras]\r\nstatusdetails=1\r\n");
+    const HWND bar = GetDlgItem(main, IDC_STATUSBAR);
+    ASSERT_TRUE(wait_until([&] { return text(bar).find(L" with #") != std::wstring::npos; })) << text(bar);
+    choose(well(), 4);  // "Clear recent colors"
+    EXPECT_TRUE(wait_until([&] { return !text(bar).empty() && text(bar).find(L" with ") == std::wstring::npos; }))
+        << text(bar);
+}
+
 TEST_F(recent_colours, SwitchedOffNothingIsKeptOrShownAndTheFileStays) {
     open(1, two_colours() + "[extras]\r\nrecentcolours=0\r\n");
     PostMessageW(main, MSG_COLOR_TAKEN, 0, LPARAM(RGB(1, 2, 3)));
@@ -361,8 +374,10 @@ TEST_F(recent_colours, SaveAsPaletteWritesEachFormatExactly) {
         ASSERT_TRUE(wait_until([&] { return int(SendMessageW(types, CB_GETCURSEL, 0, 0)) == c.type_downs; }));
         xdotool("key Return");
         const std::wstring path = base + L"." + std::wstring(c.extension, c.extension + 3);
-        ASSERT_TRUE(wait_until([&] { return !IsWindow(dialog) && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000));
-        const std::string bytes = testing_support::file_bytes(path);
+        // Read once the file can be read: under Wine a read just after the
+        // move now and then found it empty.
+        std::string bytes;
+        ASSERT_TRUE(wait_until([&] { return !IsWindow(dialog) && !(bytes = testing_support::file_bytes(path)).empty(); }, 15000));
         EXPECT_EQ(bytes, c.bytes);
         const std::vector<COLORREF> expected = {blue_code, yellow_code};
         EXPECT_EQ(c.reader(bytes), expected);

@@ -2,7 +2,9 @@
 """Checks the binaries a portable zip of make dist ships: optimised release
 images without debug sections or a symbol table, each linked to the
 symbols file kept beside the packages (same name, same CRC), so that a
-crash report from a user's copy can be read.
+crash report from a user's copy can be read; and neither imports COM, OLE
+automation or oleacc, which are loaded by name when a screen reader
+first asks, so that start-up pays nothing for them.
 
     check_shipped_binaries.py <objdump> <objcopy> <dist folder> <x64|x86>
 """
@@ -23,6 +25,14 @@ def sections(objdump, path):
 def symbol_count(objdump, path):
     out = subprocess.run([objdump, "-t", path], capture_output=True, text=True, check=True).stdout
     return 0 if "no symbols" in out else sum(1 for l in out.splitlines() if l.startswith("["))
+
+
+LOADED_BY_NAME = {"ole32.dll", "oleaut32.dll", "oleacc.dll"}
+
+
+def imported_dlls(objdump, path):
+    out = subprocess.run([objdump, "-p", path], capture_output=True, text=True, check=True).stdout
+    return {line.split()[-1].lower() for line in out.splitlines() if line.strip().startswith("DLL Name:")}
 
 
 def debuglink(objcopy, path, work):
@@ -52,6 +62,9 @@ def main(objdump, objcopy, dist, arch):
                 faults.append(f"{name}: ships debug sections {debug}")
             if symbol_count(objdump, path):
                 faults.append(f"{name}: ships a symbol table")
+            imported = sorted(imported_dlls(objdump, path) & LOADED_BY_NAME)
+            if imported:
+                faults.append(f"{name}: imports {imported}, which must be loaded by name")
             link = debuglink(objcopy, path, work)
             kept = os.path.join(symbols, f"{name}.debug")
             if not link:

@@ -326,13 +326,13 @@ TEST_F(CaptureMode, WithoutRulersAtZoom16TheLensKeepsItsSideBetweenRuns) {
 // frame takes in what its picture area shows and the lens is that area's
 // size. run-tests.sh runs this case again at 120, 144, 168 and 192 DPI.
 TEST_F(CaptureMode, TheFrameAndLensAreThoseOfTheViewAtThisDpi) {
-    const int span = MulDiv(256, corvelle::screen_dpi(), 96), lens = span - 30;
+    const int span = MulDiv(256, corvelle::layout_dpi(), 96), lens = span - 30;
     const int e = lens / 2, across = e - e % 2;  // odd areas are one pixel narrower
     point_at(w / 2, h / 2);
     monitor.start(2, 15);
     const pixel_rect middle = {w / 2 + 5 - across / 2, h / 2 + 5 - across / 2, w / 2 + 5 + across / 2,
                                h / 2 + 5 + across / 2};
-    EXPECT_EQ(screen_mismatches({middle, right_lens(lens)}), "") << "at " << corvelle::screen_dpi() << " DPI";
+    EXPECT_EQ(screen_mismatches({middle, right_lens(lens)}), "") << "at " << corvelle::layout_dpi() << " DPI";
     EXPECT_EQ(monitor.end(), middle);
 }
 

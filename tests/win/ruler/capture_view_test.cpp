@@ -168,6 +168,26 @@ TEST_F(CaptureView, ShowsTheScreenMagnifiedAtEveryZoom) {
     }
 }
 
+// The pane made again at another DPI hands the capture to its new, larger
+// view: the same screen copy from the same top-left at the same zoom, and
+// the old view keeps none.
+TEST_F(CaptureView, ACaptureHandedToALargerViewShowsTheSame) {
+    capture(100, 50, 2);
+    kept_capture kept = take_capture(view);
+    ASSERT_TRUE(kept.copy && kept.geometry.has_capture);
+    EXPECT_FALSE(take_capture(view).copy) << "the capture was taken once";
+    DestroyWindow(view);
+    constexpr int larger = 290;
+    params.width = params.height = larger;
+    view = create_capture_view(GetModuleHandleW(nullptr), host.hwnd(), &params);
+    give_capture(view, std::move(kept));
+    UpdateWindow(view);
+    pump_messages();
+    EXPECT_EQ(state().zoom, 2);
+    EXPECT_EQ(state().view, (pixel_rect{200, 100, 200 + larger - 2 * border, 100 + larger - 2 * border}));
+    EXPECT_EQ(picture_mismatches(read_window_pixels(view), {border, border, larger - border, larger - border}), "");
+}
+
 // The capture's pictures made as if the memory were refused: the cache
 // when the view needs a larger one, or the screen copy itself.
 class RefusedPictures : public CaptureView {

@@ -65,7 +65,8 @@ TEST(widgets, BuildersMakeTheirControlsWithClassStyleIdTextPlaceAndGuiFont) {
         {"push button, is-default 2", other_flag.record, L"Button", 0x50010C00, 0, 0, 804, L"Two", {40, 54, 100, 76}},
         {"label", label.record, L"Static", 0x50000000, 0, WS_EX_TRANSPARENT, 8500, L"\u00b0", {48, 3, 65, 19}},
         {"framed edit", edit.record, L"Edit", 0x50010000 | ES_NUMBER, 0, WS_EX_CLIENTEDGE, 8000, L"", {0, 100, 43, 120}},
-        {"icon button", icon.record, L"ToolbarWindow32", 0x5000895C, CCS_TOP, WS_EX_TRANSPARENT, 9000, L"",
+        // A Tab stop, pressed by Space and Enter.
+        {"icon button", icon.record, L"ToolbarWindow32", 0x5000895C | WS_TABSTOP, CCS_TOP, WS_EX_TRANSPARENT, 9000, L"",
          {71, 165, 91, 185}},
     };
     const HFONT gui = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
